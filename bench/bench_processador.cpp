@@ -1,0 +1,37 @@
+// Instructions per second of the instruction cycle on a loop program.
+
+#include "uSimula.h"
+
+#include <chrono>
+#include <cstdio>
+
+int main() {
+    // A loop that exercises the common paths: load, add, store, compare,
+    // conditional jump, indirect load and an output.
+    //   00 LDA 40      20 40
+    //   02 ADD 41      30 41
+    //   04 STA 40      10 40
+    //   06 LDA @42     21 42
+    //   08 SUB 41      70 41
+    //   0A OUT 0       D0 00
+    //   0C JNZ 00      B0 00
+    //   0E JMP 00      80 00
+    static const int programa[] = {0x20, 0x40, 0x30, 0x41, 0x10, 0x40, 0x21, 0x42,
+                                   0x70, 0x41, 0xD0, 0x00, 0xB0, 0x00, 0x80, 0x00};
+    InicMaquina(true);
+    for (int i = 0; i < 16; ++i)
+        Memoria[i] = programa[i];
+    Memoria[0x41] = 3;
+    Memoria[0x42] = 0x40;
+
+    constexpr long long passos = 500'000'000;
+    const auto inicio = std::chrono::steady_clock::now();
+    for (long long i = 0; i < passos; ++i)
+        ExecutaInstrucao();
+    const auto fim = std::chrono::steady_clock::now();
+    const double segundos = std::chrono::duration<double>(fim - inicio).count();
+    std::printf("ExecutaInstrucao: %lld instructions in %.3f s = %.1f million instructions/s"
+                " (ACC=%02X PC=%02X)\n",
+                passos, segundos, passos / segundos / 1e6, ACC, PC);
+    return 0;
+}

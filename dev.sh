@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds the project and then either
+# starts the simulator ("start") or runs the whole test suite headless ("test").
+set -euo pipefail
+cd "$(dirname "$0")"
+
+what=${1:-start}
+case $what in start|test|build) ;; *) echo "usage: $0 start|test|build" >&2; exit 64;; esac
+
+packages=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+          fonts-liberation2 fp-utils)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$(nproc)"
+
+case $what in
+  start) exec build/app/zevovizazo ;;
+  test)  QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure ;;
+  build) ;;
+esac

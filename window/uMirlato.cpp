@@ -1,0 +1,607 @@
+#include "uMirlato.h"
+
+#include "uSimula.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTimer>
+
+TformPrincipal* formPrincipal = nullptr;
+int32_t EnderAlterado = 0;
+QString NomeArq;
+bool ExecucaoRapida = false;
+
+namespace {
+
+// Size of the client area the positions below were designed for.
+constexpr int LarguraProjeto = 532;
+constexpr int AlturaProjeto = 455;
+// Size of the whole window at creation.
+constexpr int LarguraJanela = 532;
+constexpr int AlturaJanela = 497;
+
+const QColor AzulCeu(166, 202, 240);
+const QColor CianoClaro(170, 255, 255);
+const QColor VerdeVisor(189, 205, 180);
+const QColor Azulado(0, 128, 128);
+
+// The fonts the window is drawn in. Debian has no "MS Sans Serif", "Arial"
+// or "Courier New": each is mapped once to a metric-compatible family.
+void RegistraSubstitutos() {
+    static bool feito = false;
+    if (feito)
+        return;
+    feito = true;
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
+QFont Fonte(const QString& familia, int pixels, bool negrito = false) {
+    QFont f(familia);
+    f.setPixelSize(pixels);
+    f.setBold(negrito);
+    if (familia == QLatin1String("Courier New")) {
+        f.setStyleHint(QFont::TypeWriter);
+        f.setFixedPitch(true);
+    } else {
+        f.setStyleHint(QFont::SansSerif);
+    }
+    return f;
+}
+
+void PintaFundo(QWidget* w, const QColor& cor) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, cor);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// Two upper-case hex digits for a value in 0..255, built once.
+const QString& Hex2(int32_t v) {
+    static const auto tabela = [] {
+        std::array<QString, 256> t;
+        for (int i = 0; i < 256; ++i)
+            t[i] = QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper();
+        return t;
+    }();
+    return tabela[static_cast<std::size_t>(v & 0xFF)];
+}
+
+const QString& Flag(bool f) {
+    static const QString um = QStringLiteral("1");
+    static const QString zero = QStringLiteral("0");
+    return f ? um : zero;
+}
+
+void PoeTexto(QLabel* l, const QString& texto) {
+    if (l->text() != texto)
+        l->setText(texto);
+}
+
+// The rounded outline that frames the switches.
+class TForma : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
+
+QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y) {
+    auto* l = new QLabel(texto, pai);
+    l->setObjectName(QLatin1String(nome));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int w,
+                   int h) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setGeometry(x, y, w, h);
+    b->setAutoDefault(false);
+    return b;
+}
+
+TBotaoImagem* BotaoImagem(QWidget* pai, const char* nome, const QString& imagem, int x, int y,
+                          int w, int h, QSize tamanhoImagem, int tag = 0) {
+    auto* b = new TBotaoImagem(pai, tag);
+    b->setObjectName(QLatin1String(nome));
+    b->setIcon(QIcon(imagem));
+    b->setIconSize(tamanhoImagem);
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+} // namespace
+
+TBotaoImagem::TBotaoImagem(QWidget* pai, int tag) : QToolButton(pai), Tag(tag) {
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+TformPrincipal::TformPrincipal(QWidget* pai) : QMainWindow(pai) {
+    setObjectName(QStringLiteral("formPrincipal"));
+    RegistraSubstitutos();
+    setFont(Fonte(QStringLiteral("MS Sans Serif"), 11));
+    setWindowTitle(TituloInicial);
+    setWindowIcon(QIcon(QStringLiteral(":/images/zevovizazo.svg")));
+
+    CriaControles();
+    CriaMenu();
+    Conecta();
+
+    resize(LarguraJanela, AlturaJanela);
+    setMinimumWidth(LarguraJanela);
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(tela->availableGeometry().center());
+        move(r.topLeft());
+    }
+    FormCreate();
+}
+
+void TformPrincipal::CriaControles() {
+    areaCliente = new QWidget(this);
+    areaCliente->setObjectName(QStringLiteral("areaCliente"));
+    areaCliente->resize(LarguraProjeto, AlturaProjeto);
+    setCentralWidget(areaCliente);
+    areaCliente->installEventFilter(this);
+    QWidget* c = areaCliente;
+
+    // Toolbar.
+    Panel1 = new QWidget(c);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(1, 0, 522, 28);
+    const QSize icone(20, 20);
+    NewBnt = BotaoImagem(Panel1, "NewBnt", QStringLiteral(":/images/novo.svg"), 1, 0, 25, 25, icone);
+    OpenBtn = BotaoImagem(Panel1, "OpenBtn", QStringLiteral(":/images/abrir.svg"), 26, 0, 25, 25, icone);
+    SaveBtn = BotaoImagem(Panel1, "SaveBtn", QStringLiteral(":/images/salvar.svg"), 51, 0, 25, 25, icone);
+    CutBtn = BotaoImagem(Panel1, "CutBtn", QStringLiteral(":/images/cortar.svg"), 89, 0, 25, 25, icone);
+    CopyBtn = BotaoImagem(Panel1, "CopyBtn", QStringLiteral(":/images/copiar.svg"), 114, 0, 25, 25, icone);
+    PasteBtn = BotaoImagem(Panel1, "PasteBtn", QStringLiteral(":/images/colar.svg"), 139, 0, 25, 25, icone);
+    SpeedButton1 = BotaoImagem(Panel1, "SpeedButton1", QStringLiteral(":/images/fonte.svg"), 177, 0, 25, 25, icone);
+    // Hints are kept with each button but not shown: the window leaves hints off.
+    OpenBtn->setAccessibleName(QStringLiteral("Abrir"));
+    SaveBtn->setAccessibleName(QStringLiteral("Salvar"));
+    CutBtn->setAccessibleName(QStringLiteral("Cortar seleção"));
+    CopyBtn->setAccessibleName(QStringLiteral("Copiar seleção"));
+    PasteBtn->setAccessibleName(QStringLiteral("Colar"));
+    SpeedButton1->setAccessibleName(QStringLiteral("Fonte na tela"));
+
+    // Front panel.
+    GroupBox2 = new QGroupBox(c);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    GroupBox2->setGeometry(0, 25, 524, 134);
+    PintaFundo(GroupBox2, AzulCeu);
+    QWidget* g2 = GroupBox2;
+
+    Shape1 = new TForma(g2);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(9, 17, 201, 42);
+
+    static const char* const nomesOff[8] = {"ch128off", "ch64off", "ch32off", "ch16off",
+                                            "ch8off",   "ch4off",  "ch2off",  "ch1off"};
+    static const char* const nomesOn[8] = {"ch128on", "ch64on", "ch32on", "ch16on",
+                                           "ch8on",   "ch4on",  "ch2on",  "ch1on"};
+    const QSize chave(17, 40);
+    for (int k = 0; k < 8; ++k) {
+        const int esquerda = 14 + 24 * k;
+        const int peso = 128 >> k;
+        chOff[k] = BotaoImagem(g2, nomesOff[k], QStringLiteral(":/images/chave_off.svg"), esquerda,
+                               18, 23, 41, chave, peso);
+        chOn[k] = BotaoImagem(g2, nomesOn[k], QStringLiteral(":/images/chave_on.svg"), esquerda, 20,
+                              23, 41, chave, peso);
+        chOn[k]->hide();
+    }
+
+    Label1 = Rotulo(g2, "Label1", QStringLiteral("Pronto"), 10, 62);
+    const QSize lampada(16, 16);
+    LedOn_dado = BotaoImagem(g2, "LedOn_dado", QStringLiteral(":/images/led_on.svg"), 14, 74, 23, 22, lampada);
+    ledOff_dado = BotaoImagem(g2, "ledOff_dado", QStringLiteral(":/images/led_off.svg"), 14, 74, 23, 22, lampada);
+    LedOn_dado->hide();
+
+    Label6 = Rotulo(g2, "Label6", QStringLiteral(" Valor"), 125, 70);
+    l_teclado = new QLabel(QStringLiteral("00"), g2);
+    l_teclado->setObjectName(QStringLiteral("l_teclado"));
+    l_teclado->setGeometry(129, 82, 22, 22);
+    l_teclado->setFont(Fonte(QStringLiteral("Courier New"), 19));
+    PintaFundo(l_teclado, CianoClaro);
+
+    b_entrar = Botao(g2, "b_entrar", QStringLiteral("Entrar"), 158, 74, 49, 33);
+    b_zera = Botao(g2, "b_zera", QStringLiteral("Limpar"), 6, 98, 41, 17);
+
+    Label5 = Rotulo(g2, "Label5", QStringLiteral("Visor"), 246, 26);
+    l_display = new QLabel(QStringLiteral("00"), g2);
+    l_display->setObjectName(QStringLiteral("l_display"));
+    l_display->setGeometry(230, 42, 57, 43);
+    l_display->setFixedSize(57, 43);
+    l_display->setAlignment(Qt::AlignCenter);
+    l_display->setFont(Fonte(QStringLiteral("Arial"), 37, true));
+    PintaFundo(l_display, VerdeVisor);
+
+    GroupBox3 = new QGroupBox(QStringLiteral("Controle de execução"), g2);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    GroupBox3->setGeometry(302, 0, 216, 96);
+    PintaFundo(GroupBox3, CianoClaro);
+    Label4 = Rotulo(GroupBox3, "Label4", QStringLiteral("Exec."), 86, 18);
+    ledOn_exec = BotaoImagem(GroupBox3, "ledOn_exec", QStringLiteral(":/images/led_on.svg"), 86, 34, 23, 22, lampada);
+    ledOff_exec = BotaoImagem(GroupBox3, "ledOff_exec", QStringLiteral(":/images/led_off.svg"), 86, 34, 23, 22, lampada);
+    ledOn_exec->hide();
+    cb_rapido = new QCheckBox(QStringLiteral("Rápido"), GroupBox3);
+    cb_rapido->setObjectName(QStringLiteral("cb_rapido"));
+    cb_rapido->setGeometry(6, 56, 74, 24);
+
+    // The execution buttons belong to the front panel and are drawn over
+    // the "Controle de execução" box.
+    b_executar = Botao(g2, "b_executar", QStringLiteral("Executar"), 318, 18, 67, 41);
+    b_passoAPasso = Botao(g2, "b_passoAPasso", QStringLiteral("Passo a passo"), 422, 18, 88, 25);
+    b_parar = Botao(g2, "b_parar", QStringLiteral("Parar"), 422, 50, 33, 25);
+    b_reset = Botao(g2, "b_reset", QStringLiteral("Reset"), 462, 50, 39, 25);
+
+    // Banner, drawn over the front panel.
+    p_banner = new QLabel(c);
+    p_banner->setObjectName(QStringLiteral("p_banner"));
+    p_banner->setGeometry(240, 32, 48, 22);
+    p_banner->setFont(Fonte(QStringLiteral("Courier New"), 21, true));
+    p_banner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    p_banner->setTextFormat(Qt::PlainText);
+    p_banner->setWordWrap(false);
+    PintaFundo(p_banner, Azulado);
+    {
+        QPalette p = p_banner->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        p_banner->setPalette(p);
+    }
+
+    // Register box. Its contents start below the caption line.
+    GroupBox1 = new QGroupBox(QStringLiteral("Próxima instrução e registradores"), c);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(304, 137, 218, 113);
+    PintaFundo(GroupBox1, AzulCeu);
+    QWidget* g1 = GroupBox1;
+    const int dy = 12;
+    const QFont fonteRegistro = Fonte(QStringLiteral("MS Sans Serif"), 19);
+    auto rotuloRegistro = [&](const char* nome, const QString& texto, int x, int y) {
+        QLabel* l = Rotulo(g1, nome, texto, x, y + dy);
+        l->setFont(fonteRegistro);
+        l->setTextFormat(Qt::PlainText);
+        l->resize(x == 70 ? 54 : 36, 24);
+        return l;
+    };
+    l_instrucao = rotuloRegistro("l_instrucao", QStringLiteral("NOP"), 70, 2);
+    l_operInstrucao = rotuloRegistro("l_operInstrucao", QString(), 126, 2);
+    l_operInstrucao->resize(60, 24);
+    b_PC = Botao(g1, "b_PC", QStringLiteral("PC"), 30, 34 + dy, 41, 25);
+    l_PC = rotuloRegistro("l_PC", QStringLiteral("00"), 86, 34);
+    b_ACC = Botao(g1, "b_ACC", QStringLiteral("ACC"), 30, 66 + dy, 41, 25);
+    l_ACC = rotuloRegistro("l_ACC", QStringLiteral("00"), 86, 66);
+    b_Z = Botao(g1, "b_Z", QStringLiteral("Z"), 126, 34 + dy, 41, 25);
+    l_Z = rotuloRegistro("l_Z", QStringLiteral("0"), 182, 34);
+    b_N = Botao(g1, "b_N", QStringLiteral("N"), 126, 66 + dy, 41, 25);
+    l_N = rotuloRegistro("l_N", QStringLiteral("0"), 182, 66);
+
+    // Memory dump.
+    dumpMem = new QListWidget(c);
+    dumpMem->setObjectName(QStringLiteral("dumpMem"));
+    dumpMem->setGeometry(304, 256, 218, 121);
+    dumpMem->setFont(Fonte(QStringLiteral("Courier New"), 11));
+    dumpMem->setSelectionMode(QAbstractItemView::SingleSelection);
+    dumpMem->setUniformItemSizes(true);
+    for (int i = 0; i < 8; ++i)
+        dumpMem->addItem(QString()); // placeholder lines, replaced at creation
+
+    // Memory-edit fields.
+    Label3 = Rotulo(c, "Label3", QStringLiteral("Endereço"), 300, 387);
+    e_ender = new TEditLinha(c);
+    e_ender->setObjectName(QStringLiteral("e_ender"));
+    e_ender->setGeometry(362, 385, 42, 24);
+    Label8 = Rotulo(c, "Label8", QStringLiteral("Novo valor"), 296, 417);
+    e_valor = new TEditLinha(c);
+    e_valor->setObjectName(QStringLiteral("e_valor"));
+    e_valor->setGeometry(362, 415, 41, 24);
+    b_recua = Botao(c, "b_recua", QStringLiteral("<<"), 416, 403, 41, 25);
+    b_avanca = Botao(c, "b_avanca", QStringLiteral(">>"), 464, 403, 41, 25);
+
+    // Source editor.
+    editor = new QPlainTextEdit(c);
+    editor->setObjectName(QStringLiteral("editor"));
+    editor->setGeometry(0, 160, 297, 290);
+    editor->setFont(Fonte(QStringLiteral("Courier New"), 13));
+    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    Ancora(Panel1, Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge);
+    Ancora(GroupBox1, Qt::TopEdge | Qt::RightEdge);
+    Ancora(dumpMem, Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
+    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(e_ender),
+                       static_cast<QWidget*>(Label8), static_cast<QWidget*>(e_valor),
+                       static_cast<QWidget*>(b_recua), static_cast<QWidget*>(b_avanca)})
+        Ancora(w, Qt::RightEdge | Qt::BottomEdge);
+    Ancora(editor, Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+}
+
+void TformPrincipal::CriaMenu() {
+    QMenuBar* Simulador = menuBar();
+    Simulador->setObjectName(QStringLiteral("Simulador"));
+
+    auto item = [this](QMenu* menu, const char* nome, const QString& texto,
+                       const QKeySequence& atalho = {}) {
+        QAction* a = menu->addAction(texto);
+        a->setObjectName(QLatin1String(nome));
+        if (!atalho.isEmpty())
+            a->setShortcut(atalho);
+        return a;
+    };
+
+    Arquivo1 = Simulador->addMenu(QStringLiteral("&Arquivo"));
+    Arquivo1->setObjectName(QStringLiteral("Arquivo1"));
+    Novo1 = item(Arquivo1, "Novo1", QStringLiteral("&Novo"));
+    Abrir1 = item(Arquivo1, "Abrir1", QStringLiteral("&Abrir"));
+    Salvar1 = item(Arquivo1, "Salvar1", QStringLiteral("&Salvar"));
+    SalvarComo1 = item(Arquivo1, "SalvarComo1", QStringLiteral("Salvar &Como"));
+    AbrirLingMquina1 = item(Arquivo1, "AbrirLingMquina1", QStringLiteral("&Carregar Hexa"));
+    SalvarLingMquina1 = item(Arquivo1, "SalvarLingMquina1", QStringLiteral("&Descarregar Hexa"));
+    Zerarmemria1 = item(Arquivo1, "Zerarmemria1", QStringLiteral("&Zerar memória"));
+    Sair1 = item(Arquivo1, "Sair1", QStringLiteral("Sai&r"));
+
+    Editar1 = Simulador->addMenu(QStringLiteral("&Editar"));
+    Editar1->setObjectName(QStringLiteral("Editar1"));
+    Desfazer1 = item(Editar1, "Desfazer1", QStringLiteral("&Desfazer"), QKeySequence(QStringLiteral("Ctrl+Z")));
+    Copiar1 = item(Editar1, "Copiar1", QStringLiteral("&Copiar"), QKeySequence(QStringLiteral("Ctrl+C")));
+    cOlar1 = item(Editar1, "cOlar1", QStringLiteral("Co&lar"), QKeySequence(QStringLiteral("Ctrl+V")));
+    Recortar1 = item(Editar1, "Recortar1", QStringLiteral("&Recortar"), QKeySequence(QStringLiteral("Ctrl+X")));
+
+    Assistente1 = Simulador->addAction(QStringLiteral("&Tutor de programação"));
+    Assistente1->setObjectName(QStringLiteral("Assistente1"));
+    Compilar1 = Simulador->addAction(QStringLiteral("&Compilar"));
+    Compilar1->setObjectName(QStringLiteral("Compilar1"));
+    DecHex1 = Simulador->addAction(QStringLiteral("Conversor de &bases"));
+    DecHex1->setObjectName(QStringLiteral("DecHex1"));
+
+    N1 = Simulador->addMenu(QStringLiteral("&?"));
+    N1->setObjectName(QStringLiteral("N1"));
+    Ajuda2 = item(N1, "Ajuda2", QStringLiteral("&Ajuda"));
+    Ajuda1 = item(N1, "Ajuda1", QStringLiteral("&Lista de instruções"));
+    Sobreoprograma1 = item(N1, "Sobreoprograma1", QStringLiteral("&Sobre o programa"));
+}
+
+void TformPrincipal::Conecta() {
+    using T = TformPrincipal;
+    connect(NewBnt, &QToolButton::clicked, this, &T::Novo1Click);
+    connect(OpenBtn, &QToolButton::clicked, this, &T::Abrir1Click);
+    connect(SaveBtn, &QToolButton::clicked, this, &T::Salvar1Click);
+    connect(CutBtn, &QToolButton::clicked, this, &T::CutBtnClick);
+    connect(CopyBtn, &QToolButton::clicked, this, &T::CopyBtnClick);
+    connect(PasteBtn, &QToolButton::clicked, this, &T::PasteBtnClick);
+    connect(SpeedButton1, &QToolButton::clicked, this, &T::Assistente1Click);
+
+    for (int k = 0; k < 8; ++k) {
+        TBotaoImagem* off = chOff[k];
+        TBotaoImagem* on = chOn[k];
+        connect(off, &QToolButton::clicked, this, [this, off] { click_liga(off); });
+        connect(on, &QToolButton::clicked, this, [this, on] { click_desliga(on); });
+    }
+    connect(b_entrar, &QPushButton::clicked, this, &T::b_entrarClick);
+    connect(b_zera, &QPushButton::clicked, this, &T::b_zeraClick);
+
+    connect(b_executar, &QPushButton::clicked, this, &T::b_executarClick);
+    connect(b_passoAPasso, &QPushButton::clicked, this, &T::b_passoAPassoClick);
+    connect(b_parar, &QPushButton::clicked, this, &T::b_pararClick);
+    connect(b_reset, &QPushButton::clicked, this, &T::b_resetClick);
+    connect(cb_rapido, &QCheckBox::clicked, this, &T::cb_rapidoClick);
+    connect(Timer1, &QTimer::timeout, this, &T::Timer1Timer);
+
+    connect(b_PC, &QPushButton::clicked, this, &T::b_PCClick);
+    connect(b_ACC, &QPushButton::clicked, this, &T::b_ACCClick);
+    connect(b_Z, &QPushButton::clicked, this, &T::b_ZClick);
+    connect(b_N, &QPushButton::clicked, this, &T::b_NClick);
+    connect(e_ender, &TEditLinha::Saiu, this, &T::e_enderExit);
+    connect(e_valor, &TEditLinha::Saiu, this, &T::e_valorExit);
+    connect(e_valor, &TEditLinha::TeclaSolta, this, &T::e_valorKeyUp);
+    connect(b_recua, &QPushButton::clicked, this, &T::b_recuaClick);
+    connect(b_avanca, &QPushButton::clicked, this, &T::b_avancaClick);
+
+    connect(Novo1, &QAction::triggered, this, &T::Novo1Click);
+    connect(Abrir1, &QAction::triggered, this, &T::Abrir1Click);
+    connect(Salvar1, &QAction::triggered, this, &T::Salvar1Click);
+    connect(SalvarComo1, &QAction::triggered, this, &T::SalvarComo1Click);
+    connect(AbrirLingMquina1, &QAction::triggered, this, &T::AbrirLingMquina1Click);
+    connect(SalvarLingMquina1, &QAction::triggered, this, &T::SalvarLingMquina1Click);
+    connect(Zerarmemria1, &QAction::triggered, this, &T::Zerarmemria1Click);
+    connect(Sair1, &QAction::triggered, this, &T::Sair1Click);
+    connect(Desfazer1, &QAction::triggered, this, &T::Desfazer1Click);
+    connect(Copiar1, &QAction::triggered, this, &T::CopyBtnClick);
+    connect(cOlar1, &QAction::triggered, this, &T::PasteBtnClick);
+    connect(Recortar1, &QAction::triggered, this, &T::CutBtnClick);
+    connect(Assistente1, &QAction::triggered, this, &T::Assistente1Click);
+    connect(Compilar1, &QAction::triggered, this, &T::Compilar1Click);
+    connect(DecHex1, &QAction::triggered, this, &T::DecHex1Click);
+    connect(Ajuda2, &QAction::triggered, this, &T::Ajuda2Click);
+    connect(Ajuda1, &QAction::triggered, this, &T::Ajuda1Click);
+    connect(Sobreoprograma1, &QAction::triggered, this, &T::Sobreoprograma1Click);
+}
+
+void TformPrincipal::FormCreate() {
+    MinWidth = width();
+    MinHeight = height();
+    InicMaquina(true);
+    dumpMem->clear();
+    for (int32_t ender = 0; ender <= MaxMemoria; ender += 8) {
+        auto* linha = new QListWidgetItem(dumpMem);
+        linha->setSizeHint(QSize(0, 20));
+        textoDump[ender / 8].clear();
+        GeraDump(ender);
+    }
+    ExecucaoRapida = cb_rapido->isChecked();
+    LimpaEditor();
+}
+
+void TformPrincipal::Ancora(QWidget* controle, Qt::Edges lados) {
+    ancoras.append({controle, lados, controle->geometry()});
+}
+
+void TformPrincipal::AplicaAncoras() {
+    const int dx = areaCliente->width() - LarguraProjeto;
+    const int dy = areaCliente->height() - AlturaProjeto;
+    for (const TAncora& a : ancoras) {
+        QRect r = a.Projeto;
+        if (a.Lados & Qt::RightEdge) {
+            if (a.Lados & Qt::LeftEdge)
+                r.setWidth(r.width() + dx);
+            else
+                r.moveLeft(r.left() + dx);
+        }
+        if (a.Lados & Qt::BottomEdge) {
+            if (a.Lados & Qt::TopEdge)
+                r.setHeight(r.height() + dy);
+            else
+                r.moveTop(r.top() + dy);
+        }
+        a.Controle->setGeometry(r);
+    }
+}
+
+bool TformPrincipal::eventFilter(QObject* alvo, QEvent* e) {
+    if (alvo == areaCliente && e->type() == QEvent::Resize)
+        AplicaAncoras();
+    return QMainWindow::eventFilter(alvo, e);
+}
+
+bool TformPrincipal::event(QEvent* e) {
+    const bool tratado = QMainWindow::event(e);
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return tratado;
+}
+
+void TformPrincipal::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    FormResize();
+}
+
+void TformPrincipal::closeEvent(QCloseEvent* e) {
+    QMainWindow::closeEvent(e);
+    if (e->isAccepted())
+        emit Fechada();
+}
+
+void TformPrincipal::FormActivate() { AtualizaInterface(); }
+
+void TformPrincipal::FormResize() {
+    if (MinWidth == 0)
+        return; // still being created
+    if (width() < MinWidth)
+        resize(MinWidth, height());
+    if (height() < MinHeight)
+        resize(width(), MinHeight);
+}
+
+void TformPrincipal::AtualizaInterface() {
+    PoeTexto(l_display, Hex2(DisplayReg));
+    PoeTexto(l_teclado, Hex2(KeyReg));
+    AtualizaLeds();
+
+    const int32_t palavra = Memoria[PC];
+    const int32_t op = (palavra >> 4) & 0x0F;
+    const std::string_view mnemonico = TabInstrucoes[static_cast<std::size_t>(op)];
+    PoeTexto(l_instrucao, QString::fromLatin1(mnemonico.data(), static_cast<qsizetype>(mnemonico.size())));
+    if (!TemOperando(op)) {
+        PoeTexto(l_operInstrucao, QString());
+    } else {
+        const QString& operando = Hex2(Memoria[(PC + 1) & 0xFF]);
+        PoeTexto(l_operInstrucao, (palavra & 1) ? QLatin1Char('@') + operando : operando);
+    }
+
+    PoeTexto(l_PC, Hex2(PC));
+    PoeTexto(l_ACC, Hex2(ACC));
+    PoeTexto(l_N, Flag(ALU_N));
+    PoeTexto(l_Z, Flag(ALU_Z));
+    // The banner holds bytes; characters outside printable ASCII are shown
+    // as their Latin-1 glyphs, control codes as a middle dot.
+    QString banner(static_cast<qsizetype>(BannerReg.size()), QChar());
+    for (std::size_t i = 0; i < BannerReg.size(); ++i) {
+        const auto c = static_cast<unsigned char>(BannerReg[i]);
+        banner[static_cast<qsizetype>(i)] = (c < 32 || (c >= 127 && c < 160)) ? QChar(0x00B7) : QChar(c);
+    }
+    PoeTexto(p_banner, banner);
+    MostraAlterado();
+    AtualizaDump();
+}
+
+void TformPrincipal::AtualizaLeds() {
+    ledOn_exec->setVisible(Running);
+    ledOff_exec->setVisible(!Running);
+    LedOn_dado->setVisible(KeyStatusReg != 0);
+    ledOff_dado->setVisible(KeyStatusReg == 0);
+}
+
+void TformPrincipal::GeraDump(int32_t Ender) {
+    const int32_t base = Ender & 0xF8;
+    QString linha;
+    linha.reserve(28);
+    linha += Hex2(base);
+    linha += QLatin1String(": ");
+    for (int32_t i = base; i < base + 8; ++i) {
+        linha += Hex2(Memoria[i]);
+        linha += QLatin1Char(' ');
+    }
+    QString& atual = textoDump[base / 8];
+    if (atual != linha) {
+        atual = linha;
+        dumpMem->item(base / 8)->setText(linha);
+    }
+}
+
+void TformPrincipal::AtualizaDump() {
+    for (int32_t ender = 0; ender <= MaxMemoria; ender += 8)
+        GeraDump(ender);
+}
+
+void TformPrincipal::MostraAlterado() {
+    e_ender->setText(Hex2(EnderAlterado));
+    e_valor->setText(Hex2(Memoria[EnderAlterado]));
+    e_valor->selectAll();
+    GeraDump(EnderAlterado);
+    dumpMem->setCurrentRow(EnderAlterado / 8);
+}
+
+void TformPrincipal::LimpaEditor() {
+    static const QString traco = QStringLiteral(";") + QString(51, QLatin1Char('-'));
+    editor->clear();
+    editor->appendPlainText(traco);
+    editor->appendPlainText(QStringLiteral("; Programa:"));
+    editor->appendPlainText(QStringLiteral("; Autor:"));
+    editor->appendPlainText(QStringLiteral("; Data:"));
+    editor->appendPlainText(traco);
+    QTextCursor cursor = editor->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    editor->setTextCursor(cursor);
+}

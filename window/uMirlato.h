@@ -1,0 +1,226 @@
+#pragma once
+// The main window: toolbar, menu, front panel, register box, memory dump,
+// memory-edit fields and the source editor. Its handlers change the machine
+// state and end by refreshing the window.
+
+#include <QLabel>
+#include <QList>
+#include <QRect>
+#include <QMainWindow>
+#include <QString>
+#include <QToolButton>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+// A flat picture button that carries an integer tag (the switches and lamps).
+class TBotaoImagem : public QToolButton {
+    Q_OBJECT
+public:
+    explicit TBotaoImagem(QWidget* pai, int tag = 0);
+    int Tag;
+};
+
+#include "TEditLinha.h"
+
+class TformPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TformPrincipal(QWidget* pai = nullptr);
+
+    // Design size, taken at creation; the window never becomes smaller.
+    int32_t MinWidth = 0;
+    int32_t MinHeight = 0;
+
+    // Refresh routines.
+    void AtualizaInterface();
+    void AtualizaLeds();
+    void GeraDump(int32_t Ender);
+    void AtualizaDump();
+    void MostraAlterado();
+    void LimpaEditor();
+
+    // Execution control.
+    void b_executarClick();
+    void b_passoAPassoClick();
+    void b_pararClick();
+    void b_resetClick();
+    void cb_rapidoClick();
+    void Timer1Timer();
+
+    // Front-panel switches and key.
+    void click_liga(TBotaoImagem* Sender);
+    void click_desliga(TBotaoImagem* Sender);
+    void b_entrarClick();
+    void b_zeraClick();
+
+    // Register and memory editing.
+    void b_PCClick();
+    void b_ACCClick();
+    void b_ZClick();
+    void b_NClick();
+    void e_enderExit();
+    void e_valorExit();
+    void e_valorKeyUp(int Key);
+    void b_recuaClick();
+    void b_avancaClick();
+    void Zerarmemria1Click();
+
+    // Source editor and files.
+    void Novo1Click();
+    void Abrir1Click();
+    void Salvar1Click();
+    void SalvarComo1Click();
+    void Sair1Click();
+    void CutBtnClick();
+    void CopyBtnClick();
+    void PasteBtnClick();
+    void Desfazer1Click();
+
+    // Memory image files.
+    void AbrirLingMquina1Click();
+    void SalvarLingMquina1Click();
+
+    // Assembler and the secondary windows.
+    void Compilar1Click();
+    void Assistente1Click();
+    void DecHex1Click();
+    void Ajuda1Click();
+    void Ajuda2Click();
+    void Sobreoprograma1Click();
+
+    // Controls.
+    QWidget* Panel1;
+    TBotaoImagem* NewBnt;
+    TBotaoImagem* OpenBtn;
+    TBotaoImagem* SaveBtn;
+    TBotaoImagem* CutBtn;
+    TBotaoImagem* CopyBtn;
+    TBotaoImagem* PasteBtn;
+    TBotaoImagem* SpeedButton1;
+
+    QGroupBox* GroupBox2;
+    QWidget* Shape1;
+    TBotaoImagem* chOff[8]; // ch128off … ch1off, left to right
+    TBotaoImagem* chOn[8];  // ch128on … ch1on, left to right
+    QLabel* Label1;
+    TBotaoImagem* LedOn_dado;
+    TBotaoImagem* ledOff_dado;
+    QLabel* Label6;
+    QLabel* l_teclado;
+    QPushButton* b_entrar;
+    QPushButton* b_zera;
+    QLabel* Label5;
+    QLabel* l_display;
+    QGroupBox* GroupBox3;
+    QPushButton* b_executar;
+    QPushButton* b_passoAPasso;
+    QPushButton* b_parar;
+    QPushButton* b_reset;
+    QLabel* Label4;
+    TBotaoImagem* ledOn_exec;
+    TBotaoImagem* ledOff_exec;
+    QCheckBox* cb_rapido;
+    QLabel* p_banner;
+
+    QGroupBox* GroupBox1;
+    QLabel* l_instrucao;
+    QLabel* l_operInstrucao;
+    QPushButton* b_PC;
+    QLabel* l_PC;
+    QPushButton* b_ACC;
+    QLabel* l_ACC;
+    QPushButton* b_Z;
+    QLabel* l_Z;
+    QPushButton* b_N;
+    QLabel* l_N;
+
+    QListWidget* dumpMem;
+    QLabel* Label3;
+    TEditLinha* e_ender;
+    QLabel* Label8;
+    TEditLinha* e_valor;
+    QPushButton* b_recua;
+    QPushButton* b_avanca;
+
+    QPlainTextEdit* editor;
+
+    QMenu* Arquivo1;
+    QAction* Novo1;
+    QAction* Abrir1;
+    QAction* Salvar1;
+    QAction* SalvarComo1;
+    QAction* AbrirLingMquina1;
+    QAction* SalvarLingMquina1;
+    QAction* Zerarmemria1;
+    QAction* Sair1;
+    QMenu* Editar1;
+    QAction* Desfazer1;
+    QAction* Copiar1;
+    QAction* cOlar1;
+    QAction* Recortar1;
+    QAction* Assistente1;
+    QAction* Compilar1;
+    QAction* DecHex1;
+    QMenu* N1;
+    QAction* Ajuda2;
+    QAction* Ajuda1;
+    QAction* Sobreoprograma1;
+
+    QTimer* Timer1;
+
+signals:
+    // The main window was closed: the program ends.
+    void Fechada();
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+    // Window events, public so that tests can drive them.
+    void FormActivate();
+    void FormResize();
+
+private:
+    struct TAncora {
+        QWidget* Controle;
+        Qt::Edges Lados;
+        QRect Projeto; // geometry in the design client area
+    };
+
+    void FormCreate();
+    void CriaControles();
+    void CriaMenu();
+    void Conecta();
+    void Ancora(QWidget* controle, Qt::Edges lados);
+    void AplicaAncoras();
+
+    QWidget* areaCliente = nullptr;
+    QList<TAncora> ancoras;
+    QString textoDump[32]; // what each dump line shows, to skip unchanged lines
+    void EditaRegistrador(int32_t& Registrador, QLabel* Rotulo, const QString& Prompt);
+    void EditaFlag(bool& Flag, QLabel* Rotulo, const QString& Prompt);
+    void CarregaFonte(const QString& Caminho);
+    void GravaFonte(const QString& Caminho);
+    void MostraTitulo();
+};
+
+// Module-level state of the main window's unit.
+extern TformPrincipal* formPrincipal;
+extern int32_t EnderAlterado; // memory address under edit, 0..255
+extern QString NomeArq;       // current source file, empty when none
+extern bool ExecucaoRapida;   // fast mode ("Rápido")
+
+// Window titles.
+inline const QString TituloInicial = QStringLiteral("Simulador do processador Mirlato/X3");
+inline const QString TituloBase = QStringLiteral("Simulador do processador Mirlato/X");

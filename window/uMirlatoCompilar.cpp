@@ -1,0 +1,3 @@
+#include "uMirlato.h"
+
+void TformPrincipal::Compilar1Click() {}
