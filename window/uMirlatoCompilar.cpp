@@ -1,3 +1,13 @@
 #include "uMirlato.h"
 
-void TformPrincipal::Compilar1Click() {}
+#include "TformAssembler.h"
+
+#include <QPlainTextEdit>
+
+// "&Compilar": shows the listing window, assembles the editor's text as it
+// stands (saved or not) into the machine, and shows the new state.
+void TformPrincipal::Compilar1Click() {
+    formAssembler->show();
+    formAssembler->Compila(NomeArq, editor->toPlainText());
+    AtualizaInterface();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The listing window: shows what the last assembly did, line by line, with
+// its error lines, symbol table and error count. It floats above the main
+// window and closing it only hides it.
+
+#include "uAssemb.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <string_view>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class TformAssembler : public QWidget, public TListagem {
+    Q_OBJECT
+public:
+    explicit TformAssembler(QWidget* pai);
+
+    QPushButton* b_clipboard = nullptr;
+    QPlainTextEdit* listagem = nullptr;
+
+    // Assembles Texto (an editor's text) into the machine and replaces the
+    // listing with the new one. Nome is the source file's name for the title.
+    void Compila(const QString& Nome, const QString& Texto);
+
+    // Copies the selected text of the listing to the clipboard, or all of it
+    // when nothing is selected (leaving nothing selected).
+    void b_clipboardClick();
+
+    // Appends an error line and counts it.
+    using TListagem::MostraErro;
+    void MostraErro(const QString& S);
+
+    void Limpa() override;
+    void Escreve(std::string_view Linha) override;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // During an assembly the lines gather here and reach the text control
+    // once, at the end.
+    std::string texto;
+    bool compilando = false;
+};
+
+extern TformAssembler* formAssembler;

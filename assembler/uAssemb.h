@@ -1,0 +1,182 @@
+#pragma once
+// The Mirlato/X assembler: takes source lines apart, runs the two passes,
+// fills memory and PC, and writes the listing through a small sink, so the
+// listing window and the command-line tool run the very same code.
+// Plain C++: no window, no Qt in this header.
+//
+// Text is bytes (UTF-8): lengths, positions and column widths count bytes,
+// and folding to upper case touches only the ASCII letters.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// The kind of a source line.
+enum class TTipoOper : uint8_t {
+    Nulo,      // no statement: empty line, comment or a label alone
+    Operacao,  // a machine instruction
+    Org,
+    Equ,
+    DS,
+    DB,
+    _End,
+    Coment,    // reserved; no line gets this kind
+    Invalido   // the statement is not recognised
+};
+
+// Orders two names: negative, zero (the same name) or positive.
+using TComparaNomes = std::function<int(std::string_view, std::string_view)>;
+
+// Byte order with ASCII letters folded to upper case; for tests and for
+// callers that have no locale at hand.
+int ComparaBytes(std::string_view A, std::string_view B);
+
+// What the symbol table knows about one name.
+struct TInfoSimbolo {
+    int32_t Linha = 0; // zero-based index of the line that defined the name
+    int32_t Ender = 0; // the label's address or the EQU value
+};
+
+// Names and their values, each name once, kept sorted by the comparator
+// given at creation (names equal for it are the same name).
+class TTabSimbolos {
+public:
+    explicit TTabSimbolos(TComparaNomes Compara);
+    TTabSimbolos(const TTabSimbolos&) = delete;
+    TTabSimbolos& operator=(const TTabSimbolos&) = delete;
+
+    // The entry of Nome, or nullptr when the table does not hold it.
+    const TInfoSimbolo* Busca(std::string_view Nome) const;
+
+    // Adds Nome. Returns false, leaving the table unchanged, when it is
+    // already there.
+    bool Insere(std::string_view Nome, TInfoSimbolo Info);
+
+    bool Vazia() const { return entradas.empty(); }
+    std::size_t Tamanho() const { return entradas.size(); }
+
+private:
+    struct Ordem {
+        const TComparaNomes* compara;
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const {
+            return (*compara)(a, b) < 0;
+        }
+    };
+    struct Espalha {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    using TIndice =
+        std::unordered_map<std::string, const TInfoSimbolo*, Espalha, std::equal_to<>>;
+
+    TComparaNomes compara;
+    std::map<std::string, TInfoSimbolo, Ordem> entradas;
+    // Shortcuts that spare the comparator: the names as stored, and the
+    // answers already given for other spellings (forgotten at each insertion).
+    TIndice exatos;
+    mutable TIndice vistos;
+
+public:
+    using const_iterator = decltype(entradas)::const_iterator;
+    const_iterator begin() const { return entradas.begin(); }
+    const_iterator end() const { return entradas.end(); }
+};
+
+// Where an assembly writes its listing: the listing window, the
+// command-line tool or a test.
+class TListagem {
+public:
+    virtual ~TListagem() = default;
+    // Empties the listing.
+    virtual void Limpa() = 0;
+    // Appends one line (without its line end).
+    virtual void Escreve(std::string_view Linha) = 0;
+    // Appends the line "********* Erro: " followed by S and counts it in NumErros.
+    virtual void MostraErro(std::string_view S);
+};
+
+// Prefix of every error line of the listing.
+inline constexpr std::string_view PrefixoErro = "********* Erro: ";
+
+// The assembler's module-level state. TabSimbolos exists only during one
+// assembly (InicAssembler to FimAssembler); ListagemAtual is where errors go
+// meanwhile.
+extern int32_t LC;        // location counter
+extern int32_t Passo;     // the pass being run, 1 or 2
+extern int32_t NumErros;  // errors reported in this assembly
+extern std::unique_ptr<TTabSimbolos> TabSimbolos;
+extern TListagem* ListagemAtual;
+
+// Splits a text into lines at line feeds. A final line feed ends the last
+// line instead of starting an empty one ("a\nb\n" has two lines, "" none),
+// and a carriage return just before a line feed is dropped.
+// The views point into Texto.
+std::vector<std::string_view> DivideLinhas(std::string_view Texto);
+
+// Takes the next token off the front of S: the bytes before the first
+// space, upper-cased. S loses the token and that one space, then every byte
+// of code 32 or less at both ends. An empty S gives an empty token.
+std::string PegaToken(std::string_view& S);
+
+// Classifies one trimmed source line. Reports its errors through
+// ListagemAtual only while Passo is 2; in pass 1 the outputs are the same.
+// Post: the six outputs describe the line (Nulo, "", -1, "", false, false
+// when it has no such part).
+void CompilaLinha(std::string_view S, TTipoOper& TipoInstrucao, std::string& Rotulo,
+                  int32_t& Instrucao, std::string& Operando, bool& Indireto,
+                  bool& ExigeOperando);
+
+// Value of the numeric literal S: decimal, or hexadecimal with the suffix H,
+// always starting with a decimal digit. Erro is true and the result 0 when S
+// is no literal or its exact value exceeds ValorMaximo.
+int32_t PegaValor(std::string_view S, int32_t ValorMaximo, bool& Erro);
+
+// Value of an instruction's or END's operand: a name of the symbol table,
+// else a literal up to 255. An empty operand gives 0 silently; anything
+// else that is neither gives 0 and reports "Operando inválido ou não
+// encontrado". A label whose address lies beyond the memory also gives 0,
+// with its own report.
+int32_t PegaValorOuSimbolo(std::string_view Operando);
+
+// Creates an empty symbol table ordered by Compara, sets NumErros to 0 and
+// sends the errors of this assembly to Saida.
+void InicAssembler(TListagem& Saida, TComparaNomes Compara);
+
+// Pass 1: the address of every label and the value of every EQU name.
+// Pre: InicAssembler.
+void Passo1(std::span<const std::string_view> Linhas);
+
+// Defines a name; reports "<name> - rótulo duplicado" when it is already
+// defined, and then the first definition stays.
+void InsereTabSimb(std::string_view Rotulo, int32_t Linha, int32_t Valor);
+
+// Pass 2: places words in Memoria, sets PC from END, writes one listing line
+// per source line into Listagem, each below its error lines.
+// Pre: Passo1 over the same lines.
+void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem);
+
+// Writes the symbol table's section header and one line per name, in order.
+void ListaTabSimbolos();
+
+// Writes the error count when there were errors, and destroys the table.
+void FimAssembler();
+
+// The whole assembly of Linhas into the machine, with the listing written
+// into Saida: title lines (Nome and the date text Data), the passes, the
+// symbol table and the error count. Compara orders the symbol table.
+void Compila(std::string_view Nome, std::span<const std::string_view> Linhas,
+             TListagem& Saida, std::string_view Data, TComparaNomes Compara);
+
+// The user's locale at work: names compared case-insensitively in its
+// collation order, and today's date in its short numeric form.
+TComparaNomes ComparadorDoLocal();
+std::string DataDeHoje();
