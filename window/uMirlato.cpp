@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -604,4 +605,6 @@ void TformPrincipal::LimpaEditor() {
     QTextCursor cursor = editor->textCursor();
     cursor.movePosition(QTextCursor::End);
     editor->setTextCursor(cursor);
+    // Keep the start of the lines in view rather than the caret's column.
+    editor->horizontalScrollBar()->setValue(0);
 }
