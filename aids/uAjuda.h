@@ -1,0 +1,53 @@
+#pragma once
+// Help: the instruction summary window ("Resumo"), which shows the plain-text
+// summary file installed with the program and reads it again at every
+// activation, and the start of the outside viewer on the help document.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QPlainTextEdit;
+
+// Where the help files are installed and the viewer that opens the document.
+// Tests point them elsewhere; the program never changes them.
+extern QString ArquivoResumo;     // "/usr/share/rarezarizu/zevovizazo.txt"
+extern QString DocumentoAjuda;    // "/usr/share/rarezarizu/zevovizazo.chm"
+extern QString VisualizadorAjuda; // "xchm", looked up on the search path
+
+// Starts Programa with Argumentos as a detached process (no shell, no
+// waiting, nothing kept). Returns an empty text on success, else a message
+// for the user.
+using TIniciaProcesso = std::function<QString(const QString& Programa,
+                                              const QStringList& Argumentos)>;
+
+// The starter the program uses; IniciaDesacoplado unless a test replaces it.
+extern TIniciaProcesso IniciaProcesso;
+
+// Starts the program with QProcess::startDetached and tells a program that
+// is not on the search path from one that failed to start.
+QString IniciaDesacoplado(const QString& Programa, const QStringList& Argumentos);
+
+// Starts VisualizadorAjuda with DocumentoAjuda as its one argument. Throws
+// ErroDeAcao with the starter's message when it cannot start.
+void AbreDocumentoAjuda();
+
+class TformAjuda : public QWidget {
+    Q_OBJECT
+public:
+    explicit TformAjuda(QWidget* pai);
+
+    // Replaces the memo's text with the summary file: its text when it can
+    // be read, nothing when it is empty or unreadable, two lines saying that
+    // help is not available when it is missing.
+    void FormActivate();
+
+    QPlainTextEdit* memoAjuda;
+
+protected:
+    bool event(QEvent* e) override;
+};
+
+extern TformAjuda* formAjuda;

@@ -1,0 +1,217 @@
+// The instruction summary window, reloaded at every activation, and the
+// start of the outside help viewer.
+
+#include "uAjuda.h"
+#include "uDialogos.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString Ausente = QStringLiteral("Arquivo zevovizazo.txt não foi achado.\n"
+                                       "Ajuda não está disponível.");
+
+void grava(const QString& caminho, const QByteArray& bytes) {
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Records every start asked of the viewer seam and answers with Falha.
+struct Iniciador {
+    QStringList Programas;
+    QList<QStringList> Argumentos;
+    QString Falha;
+
+    Iniciador() {
+        IniciaProcesso = [this](const QString& p, const QStringList& a) {
+            Programas << p;
+            Argumentos << a;
+            return Falha;
+        };
+    }
+    ~Iniciador() { IniciaProcesso = IniciaDesacoplado; }
+};
+
+} // namespace
+
+class TesteResumo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void janela();
+    void carrega_data();
+    void carrega();
+    void releACadaAtivacao();
+    void ativacaoDaJanelaCarrega();
+
+    void visualizadorNoDocumento();
+    void visualizadorQueFalha();
+    void iniciaDeVerdade();
+    void programaInexistente();
+
+private:
+    QTemporaryDir pasta;
+    QString resumoOriginal;
+};
+
+void TesteResumo::init() {
+    QVERIFY(pasta.isValid());
+    resumoOriginal = ArquivoResumo;
+    ArquivoResumo = pasta.filePath(QStringLiteral("zevovizazo.txt"));
+    QFile::remove(ArquivoResumo);
+}
+
+void TesteResumo::cleanup() {
+    QFile::remove(ArquivoResumo);
+    QDir(ArquivoResumo).removeRecursively();
+    ArquivoResumo = resumoOriginal;
+}
+
+void TesteResumo::janela() {
+    TformAjuda f(nullptr);
+    QCOMPARE(f.windowTitle(), QStringLiteral("Resumo"));
+    QCOMPARE(f.size(), QSize(709, 415));
+    QVERIFY(f.memoAjuda->font().fixedPitch());
+    QCOMPARE(f.memoAjuda->font().pixelSize(), 13);
+    QVERIFY(!f.memoAjuda->isReadOnly());
+    QCOMPARE(f.memoAjuda->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(resumoOriginal, QStringLiteral("/usr/share/rarezarizu/zevovizazo.txt"));
+}
+
+void TesteResumo::carrega_data() {
+    // conteudo: the bytes of the summary file; "<none>" for no file at all,
+    // "<folder>" for a folder in its place (exists, cannot be read).
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QString>("memo");
+
+    QTest::newRow("missing") << QByteArray("<none>") << Ausente;
+    QTest::newRow("present") << QByteArray("LDA  end   ACC := mem\nOR   end   ACC := ACC ou mem\n")
+                             << "LDA  end   ACC := mem\nOR   end   ACC := ACC ou mem\n";
+    QTest::newRow("accents in UTF-8") << QByteArray("Instruções de desvio: ação\n")
+                                      << QStringLiteral("Instruções de desvio: ação\n");
+    QTest::newRow("invalid byte") << QByteArray("A\xff" "B") << QStringLiteral("A\uFFFDB");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("folder in its place") << QByteArray("<folder>") << QString();
+}
+
+void TesteResumo::carrega() {
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QString, memo);
+
+    if (conteudo == "<folder>")
+        QVERIFY(QDir().mkpath(ArquivoResumo));
+    else if (conteudo != "<none>")
+        grava(ArquivoResumo, conteudo);
+
+    TformAjuda f(nullptr);
+    f.memoAjuda->setPlainText(QStringLiteral("texto anterior"));
+    f.FormActivate();
+    QCOMPARE(f.memoAjuda->toPlainText(), memo);
+}
+
+void TesteResumo::releACadaAtivacao() {
+    TformAjuda f(nullptr);
+    f.FormActivate();
+    QCOMPARE(f.memoAjuda->toPlainText(), Ausente);
+
+    // Installed while the program runs: shown at the next activation.
+    grava(ArquivoResumo, "primeira versão\n");
+    f.FormActivate();
+    QCOMPARE(f.memoAjuda->toPlainText(), QStringLiteral("primeira versão\n"));
+
+    // What the user typed is replaced; a changed file is read again.
+    f.memoAjuda->appendPlainText(QStringLiteral("digitado"));
+    grava(ArquivoResumo, "segunda versão\n");
+    f.FormActivate();
+    QCOMPARE(f.memoAjuda->toPlainText(), QStringLiteral("segunda versão\n"));
+
+    QVERIFY(QFile::remove(ArquivoResumo));
+    f.FormActivate();
+    QCOMPARE(f.memoAjuda->toPlainText(), Ausente);
+}
+
+void TesteResumo::ativacaoDaJanelaCarrega() {
+    grava(ArquivoResumo, "resumo\n");
+    TformAjuda f(nullptr);
+    QVERIFY(f.memoAjuda->toPlainText().isEmpty());
+    f.show();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCOMPARE(f.memoAjuda->toPlainText(), QStringLiteral("resumo\n"));
+
+    f.memoAjuda->setPlainText(QStringLiteral("digitado"));
+    QEvent ativa(QEvent::WindowActivate);
+    QApplication::sendEvent(&f, &ativa);
+    QCOMPARE(f.memoAjuda->toPlainText(), QStringLiteral("resumo\n"));
+}
+
+void TesteResumo::visualizadorNoDocumento() {
+    Iniciador inicio;
+    AbreDocumentoAjuda();
+    AbreDocumentoAjuda();
+    const QStringList umArgumento = {QStringLiteral("/usr/share/rarezarizu/zevovizazo.chm")};
+    QCOMPARE(inicio.Programas, QStringList({"xchm", "xchm"}));
+    QCOMPARE(inicio.Argumentos, QList<QStringList>({umArgumento, umArgumento}));
+}
+
+void TesteResumo::visualizadorQueFalha() {
+    Iniciador inicio;
+    inicio.Falha = QStringLiteral("o programa não foi encontrado");
+    QVERIFY_THROWS_EXCEPTION(ErroDeAcao, AbreDocumentoAjuda());
+    try {
+        AbreDocumentoAjuda();
+    } catch (const ErroDeAcao& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), inicio.Falha);
+    }
+    QCOMPARE(inicio.Programas.size(), 2);
+}
+
+// The real starter: the program gets the document's path as one argument,
+// blanks included, with no shell in between, and the call does not wait.
+void TesteResumo::iniciaDeVerdade() {
+    const QString registro = pasta.filePath(QStringLiteral("argumentos"));
+    const QString visualizador = pasta.filePath(QStringLiteral("visualizador"));
+    grava(visualizador, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.tmp\"\n"
+                        "mv \"$0.tmp\" \"$(dirname \"$0\")/argumentos\"\n");
+    QFile::setPermissions(visualizador, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
+
+    const QString programa = VisualizadorAjuda;
+    const QString documento = DocumentoAjuda;
+    VisualizadorAjuda = visualizador;
+    DocumentoAjuda = QStringLiteral("/pasta com brancos/ajuda; $(echo x).chm");
+    AbreDocumentoAjuda();
+    VisualizadorAjuda = programa;
+    DocumentoAjuda = documento;
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(registro), 10000);
+    QFile f(registro);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()), QStringLiteral("1|/pasta com brancos/ajuda; $(echo x).chm"));
+}
+
+void TesteResumo::programaInexistente() {
+    const QString programa = VisualizadorAjuda;
+    VisualizadorAjuda = QStringLiteral("zevovizazo-visualizador-que-nao-existe");
+    QString mensagem;
+    try {
+        AbreDocumentoAjuda();
+    } catch (const ErroDeAcao& e) {
+        mensagem = QString::fromUtf8(e.what());
+    }
+    VisualizadorAjuda = programa;
+    QCOMPARE(mensagem, QStringLiteral("Não foi possível abrir a ajuda: o programa "
+                                      "\"zevovizazo-visualizador-que-nao-existe\" não foi "
+                                      "encontrado."));
+}
+
+QTEST_MAIN(TesteResumo)
+#include "tst_resumo.moc"
