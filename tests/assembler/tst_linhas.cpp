@@ -1,0 +1,252 @@
+// One source line taken apart: tokens, the classifier with its error
+// reports, numeric literals, operands, and the splitting of a text into lines.
+
+#include "Coleta.h"
+#include "uAssemb.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TTipoOper)
+
+class TesteLinhas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        TabSimbolos.reset();
+        ListagemAtual = nullptr;
+    }
+
+    void PegaToken_data() {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("resto");
+
+        QTest::newRow("duas palavras") << "lda x" << "LDA" << "x";
+        QTest::newRow("varios espacos e brancos no fim")
+            << "Lda    x  ;c \t " << "LDA" << "x  ;c";
+        QTest::newRow("uma palavra so") << "hlt" << "HLT" << "";
+        QTest::newRow("linha vazia") << "" << "" << "";
+        QTest::newRow("espaco no inicio da token vazia") << " LDA" << "" << "LDA";
+        QTest::newRow("tab pertence a palavra") << "LDA\tX Y" << "LDA\tX" << "Y";
+        QTest::newRow("tab depois do espaco e aparado") << "LDA \tX" << "LDA" << "X";
+        QTest::newRow("controle no fim do resto e aparado")
+            << QString("A B\x01") << "A" << "B";
+        QTest::newRow("so letras ASCII mudam de caixa") << "ação fim" << "AçãO" << "fim";
+        QTest::newRow("rotulo com dois pontos") << "fim: hlt" << "FIM:" << "hlt";
+    }
+    void PegaToken() {
+        QFETCH(QString, linha);
+        QFETCH(QString, token);
+        QFETCH(QString, resto);
+        const std::string bytes = Bytes(linha);
+        std::string_view S = bytes;
+        QCOMPARE(QString::fromStdString(::PegaToken(S)), token);
+        QCOMPARE(QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size())), resto);
+    }
+
+    void CompilaLinha_data() {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<TTipoOper>("tipo");
+        QTest::addColumn<QString>("rotulo");
+        QTest::addColumn<int>("instrucao");
+        QTest::addColumn<QString>("operando");
+        QTest::addColumn<bool>("indireto");
+        QTest::addColumn<bool>("exige");
+        QTest::addColumn<QStringList>("erros");
+
+        using T = TTipoOper;
+        const QStringList nenhum;
+        QTest::newRow("minusculas") << "lda x" << T::Operacao << "" << 2 << "X" << false << true
+                                    << nenhum;
+        QTest::newRow("rotulo e comentario")
+            << "Inicio: ADD @py ; soma" << T::Operacao << "INICIO" << 3 << "PY" << true << true
+            << nenhum;
+        QTest::newRow("sem operando") << "not" << T::Operacao << "" << 6 << "" << false << false
+                                      << nenhum;
+        QTest::newRow("rotulo sozinho") << "fim:" << T::Nulo << "FIM" << -1 << "" << false
+                                        << false << nenhum;
+        QTest::newRow("rotulo e comentario sem instrucao")
+            << "X: ;nada" << T::Nulo << "X" << -1 << "" << false << false << nenhum;
+        QTest::newRow("dois pontos sozinho nao e rotulo")
+            << ": NOP" << T::Operacao << "" << 0 << "" << false << false << nenhum;
+        QTest::newRow("comentario") << "; so comentario" << T::Nulo << "" << -1 << "" << false
+                                    << false << nenhum;
+        QTest::newRow("rotulo de digitos") << "10: NOP" << T::Operacao << "10" << 0 << ""
+                                           << false << false << nenhum;
+        QTest::newRow("ponto e virgula colado ao operando")
+            << "LDA X;FIM" << T::Operacao << "" << 2 << "X;FIM" << false << true << nenhum;
+        QTest::newRow("tab colado ao mnemonico")
+            << "LDA\tX" << T::Invalido << "" << -1 << "" << false << false
+            << QStringList{"Instrução não reconhecida"};
+        QTest::newRow("espaco antes do tab") << "LDA \tX" << T::Operacao << "" << 2 << "X"
+                                             << false << true << nenhum;
+        QTest::newRow("comentario no lugar do operando")
+            << "LDA ; comentário" << T::Operacao << "" << 2 << ";" << false << true
+            << QStringList{"Faltou operando", "Comentário mal formado"};
+        QTest::newRow("comentario colado no lugar do operando")
+            << "LDA ;comentário" << T::Operacao << "" << 2 << ";COMENTáRIO" << false << true
+            << QStringList{"Faltou operando"};
+        QTest::newRow("operando a mais") << "HLT 5" << T::Operacao << "" << 15 << "5" << false
+                                         << false << QStringList{"Instrução não usa operando"};
+        QTest::newRow("palavra a mais") << "LDA X Y" << T::Operacao << "" << 2 << "X" << false
+                                        << true << QStringList{"Comentário mal formado"};
+        QTest::newRow("arroba sozinho") << "LDA @" << T::Operacao << "" << 2 << "" << true
+                                        << true << QStringList{"Faltou operando"};
+        QTest::newRow("arroba sozinho sem operando")
+            << "NOP @" << T::Operacao << "" << 0 << "" << true << false << nenhum;
+        QTest::newRow("equ") << "x equ 0FH" << T::Equ << "X" << -1 << "0FH" << false << true
+                             << nenhum;
+        QTest::newRow("equ com valor que nao e literal")
+            << "X EQU FFH" << T::Equ << "X" << -1 << "FFH" << false << true << nenhum;
+        QTest::newRow("equ com dois pontos")
+            << "X: EQU 5" << T::Invalido << "X" << -1 << "" << false << false
+            << QStringList{"Instrução não reconhecida"};
+        QTest::newRow("rotulo antes do equ") << "L: X EQU 5" << T::Equ << "X" << -1 << "5"
+                                             << false << true << nenhum;
+        QTest::newRow("palavra desconhecida") << "xyz" << T::Invalido << "" << -1 << "" << false
+                                              << false << QStringList{"Instrução não reconhecida"};
+        QTest::newRow("org") << "ORG 10H" << T::Org << "" << -1 << "10H" << false << true
+                             << nenhum;
+        QTest::newRow("org com rotulo")
+            << "A: ORG 10H" << T::Org << "A" << -1 << "10H" << false << true
+            << QStringList{"Rótulo não pode vir em END ou ORG"};
+        QTest::newRow("org com rotulo e sem operando")
+            << "A: ORG" << T::Org << "A" << -1 << "" << false << true
+            << QStringList{"Rótulo não pode vir em END ou ORG", "Faltou operando"};
+        QTest::newRow("org indireto") << "ORG @5" << T::Org << "" << -1 << "5" << true << true
+                                      << nenhum;
+        QTest::newRow("ds") << "Z: DS 1" << T::DS << "Z" << -1 << "1" << false << true << nenhum;
+        QTest::newRow("db") << "db 0ch" << T::DB << "" << -1 << "0CH" << false << true << nenhum;
+        QTest::newRow("end com rotulo")
+            << "F: END INICIO" << T::_End << "F" << -1 << "INICIO" << false << true
+            << QStringList{"Rótulo não pode vir em END ou ORG"};
+        QTest::newRow("end sem operando") << "END" << T::_End << "" << -1 << "" << false << true
+                                          << QStringList{"Faltou operando"};
+    }
+    void CompilaLinha() {
+        QFETCH(QString, linha);
+        QFETCH(TTipoOper, tipo);
+        QFETCH(QString, rotulo);
+        QFETCH(int, instrucao);
+        QFETCH(QString, operando);
+        QFETCH(bool, indireto);
+        QFETCH(bool, exige);
+        QFETCH(QStringList, erros);
+
+        QStringList esperadas;
+        for (const QString& e : erros)
+            esperadas << "********* Erro: " + e;
+
+        const std::string bytes = Bytes(linha);
+        // Both passes classify alike; only pass 2 reports.
+        for (int passo : {1, 2}) {
+            TColeta saida;
+            InicAssembler(saida, ComparaBytes);
+            Passo = passo;
+            TTipoOper t;
+            std::string r, o;
+            int32_t i;
+            bool ind, ex;
+            ::CompilaLinha(bytes, t, r, i, o, ind, ex);
+            QCOMPARE(t, tipo);
+            QCOMPARE(QString::fromStdString(r), rotulo);
+            QCOMPARE(i, instrucao);
+            QCOMPARE(QString::fromStdString(o), operando);
+            QCOMPARE(ind, indireto);
+            QCOMPARE(ex, exige);
+            QCOMPARE(saida.Linhas, passo == 2 ? esperadas : QStringList{});
+            QCOMPARE(NumErros, passo == 2 ? esperadas.size() : 0);
+        }
+    }
+
+    void PegaValor_data() {
+        QTest::addColumn<QString>("literal");
+        QTest::addColumn<int>("valor");
+        QTest::addColumn<bool>("erro");
+
+        QTest::newRow("zero") << "0" << 0 << false;
+        QTest::newRow("decimal maximo") << "255" << 255 << false;
+        QTest::newRow("decimal acima do maximo") << "256" << 0 << true;
+        QTest::newRow("zeros a esquerda") << "000000000255" << 255 << false;
+        QTest::newRow("hexa maximo") << "0FFH" << 255 << false;
+        QTest::newRow("hexa minusculo") << "0ffh" << 255 << false;
+        QTest::newRow("hexa com digito decimal no inicio") << "5Ah" << 0x5A << false;
+        QTest::newRow("hexa de um digito") << "0H" << 0 << false;
+        QTest::newRow("hexa acima do maximo") << "100H" << 0 << true;
+        QTest::newRow("hexa comecando com letra") << "FFH" << 0 << true;
+        QTest::newRow("digito hexa invalido") << "1GH" << 0 << true;
+        QTest::newRow("decimal com letra") << "12A" << 0 << true;
+        QTest::newRow("vazio") << "" << 0 << true;
+        QTest::newRow("H sozinho") << "H" << 0 << true;
+        QTest::newRow("sinal") << "-1" << 0 << true;
+        QTest::newRow("prefixo 0x") << "0x10" << 0 << true;
+        QTest::newRow("nove digitos hexa nao dao a volta") << "100000000H" << 0 << true;
+        QTest::newRow("hexa que daria 0 em 32 bits") << "080000000H" << 0 << true;
+        QTest::newRow("decimal que daria 255 em 32 bits") << "4294967551" << 0 << true;
+        QTest::newRow("decimal muito longo") << "99999999999999999999999" << 0 << true;
+    }
+    void PegaValor() {
+        QFETCH(QString, literal);
+        QFETCH(int, valor);
+        QFETCH(bool, erro);
+        bool e = !erro;
+        QCOMPARE(::PegaValor(Bytes(literal), 255, e), valor);
+        QCOMPARE(e, erro);
+    }
+
+    void PegaValorOuSimbolo_data() {
+        QTest::addColumn<QString>("operando");
+        QTest::addColumn<int>("valor");
+        QTest::addColumn<QString>("erro");
+
+        QTest::newRow("nome") << "X" << 7 << "";
+        QTest::newRow("nome antes de numero") << "10" << 0x20 << "";
+        QTest::newRow("numero") << "0FFH" << 255 << "";
+        QTest::newRow("vazio") << "" << 0 << "";
+        QTest::newRow("nome desconhecido") << "Y" << 0
+                                           << "********* Erro: Operando inválido ou não encontrado";
+        QTest::newRow("comentario colado") << "X;FIM" << 0
+                                           << "********* Erro: Operando inválido ou não encontrado";
+        QTest::newRow("rotulo alem da memoria")
+            << "LONGE" << 0 << "********* Erro: LONGE - rótulo fora da memória";
+    }
+    void PegaValorOuSimbolo() {
+        QFETCH(QString, operando);
+        QFETCH(int, valor);
+        QFETCH(QString, erro);
+        TColeta saida;
+        InicAssembler(saida, ComparaBytes);
+        Passo = 2;
+        TabSimbolos->Insere("X", {0, 7});
+        TabSimbolos->Insere("10", {1, 0x20});
+        TabSimbolos->Insere("LONGE", {2, 0x100});
+        QCOMPARE(::PegaValorOuSimbolo(Bytes(operando)), valor);
+        QCOMPARE(saida.Linhas, erro.isEmpty() ? QStringList{} : QStringList{erro});
+    }
+
+    void DivideLinhas_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("linhas");
+
+        QTest::newRow("vazio") << "" << QStringList{};
+        QTest::newRow("sem fim de linha") << "a" << QStringList{"a"};
+        QTest::newRow("fim de linha final termina a linha") << "a\nb\n" << QStringList{"a", "b"};
+        QTest::newRow("so um fim de linha") << "\n" << QStringList{""};
+        QTest::newRow("linha vazia no fim") << "a\n\n" << QStringList{"a", ""};
+        QTest::newRow("CR LF") << "a\r\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("CR no meio fica") << "a\rb\n" << QStringList{"a\rb"};
+    }
+    void DivideLinhas() {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, linhas);
+        const std::string bytes = Bytes(texto);
+        QStringList obtidas;
+        for (std::string_view l : ::DivideLinhas(bytes))
+            obtidas << QString::fromUtf8(l.data(), static_cast<qsizetype>(l.size()));
+        QCOMPARE(obtidas, linhas);
+    }
+};
+
+QTEST_APPLESS_MAIN(TesteLinhas)
+#include "tst_linhas.moc"
