@@ -4,8 +4,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
-int main() {
+int main(int argc, char** argv) {
     // A loop that exercises the common paths: load, add, store, compare,
     // conditional jump, indirect load and an output.
     //   00 LDA 40      20 40
@@ -24,7 +25,7 @@ int main() {
     Memoria[0x41] = 3;
     Memoria[0x42] = 0x40;
 
-    constexpr long long passos = 500'000'000;
+    const long long passos = argc > 1 ? std::atoll(argv[1]) : 500'000'000;
     const auto inicio = std::chrono::steady_clock::now();
     for (long long i = 0; i < passos; ++i)
         ExecutaInstrucao();

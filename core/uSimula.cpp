@@ -37,90 +37,104 @@ void AtualizaNZ() {
 }
 
 void ExecutaInstrucao() {
-    const int32_t palavra = Memoria[PC];
-    InstReg = (palavra >> 4) & 0x0F;
-    EndIndireto = (palavra & 1) != 0;
-    PC = (PC + 1) & 0xFF;
-    OperandReg = 0;
+    // Work on local copies of the registers: the compiler cannot keep the
+    // globals in registers across the stores into Memoria, which shares
+    // their type.
+    int32_t pc = PC;
+    int32_t acc = ACC;
 
-    if (TemOperando(InstReg)) {
-        OperandReg = Memoria[PC] & 0xFF;
-        if (EndIndireto)
-            OperandReg = Memoria[OperandReg] & 0xFF;
-        PC = (PC + 1) & 0xFF;
+    const int32_t palavra = Memoria[pc];
+    const int32_t op = (palavra >> 4) & 0x0F;
+    const bool indireto = (palavra & 1) != 0;
+    pc = (pc + 1) & 0xFF;
+    int32_t operando = 0;
+    if (TemOperando(op)) {
+        operando = Memoria[pc] & 0xFF;
+        if (indireto)
+            operando = Memoria[operando] & 0xFF;
+        pc = (pc + 1) & 0xFF;
     }
+    InstReg = op;
+    EndIndireto = indireto;
+    OperandReg = operando;
 
-    switch (InstReg) {
+    bool flags = false; // the instruction sets N and Z from the new ACC
+    switch (op) {
     case _NOP:
         break;
     case _STA:
-        Memoria[OperandReg] = ACC;
+        Memoria[operando] = acc;
         break;
     case _LDA:
-        ACC = Memoria[OperandReg];
-        AtualizaNZ();
+        acc = Memoria[operando];
+        flags = true;
         break;
     case _ADD:
-        ACC = (ACC + Memoria[OperandReg]) & 0xFF;
-        AtualizaNZ();
+        acc = (acc + Memoria[operando]) & 0xFF;
+        flags = true;
         break;
     case _OR:
-        ACC = ACC | Memoria[OperandReg];
-        AtualizaNZ();
+        acc = acc | Memoria[operando];
+        flags = true;
         break;
     case _AND:
-        ACC = ACC & Memoria[OperandReg];
-        AtualizaNZ();
+        acc = acc & Memoria[operando];
+        flags = true;
         break;
     case _NOT:
-        ACC = ACC ^ 0xFF;
-        AtualizaNZ();
+        acc = acc ^ 0xFF;
+        flags = true;
         break;
     case _SUB:
-        ACC = (ACC - Memoria[OperandReg]) & 0xFF;
-        AtualizaNZ();
+        acc = (acc - Memoria[operando]) & 0xFF;
+        flags = true;
         break;
     case _JMP:
-        PC = OperandReg;
+        pc = operando;
         break;
     case _JN:
         if (ALU_N)
-            PC = OperandReg;
+            pc = operando;
         break;
     case _JZ:
         if (ALU_Z)
-            PC = OperandReg;
+            pc = operando;
         break;
     case _JNZ:
         if (!ALU_Z)
-            PC = OperandReg;
+            pc = operando;
         break;
     case _IN:
-        if (OperandReg == 0) {
-            ACC = KeyReg;
+        if (operando == 0) {
+            acc = KeyReg;
             KeyStatusReg = 0;
-        } else if (OperandReg == 1) {
-            ACC = KeyStatusReg;
+        } else if (operando == 1) {
+            acc = KeyStatusReg;
         }
         break;
     case _OUT:
-        if (OperandReg == 0) {
-            DisplayReg = ACC;
-        } else if (OperandReg == 2) {
-            BannerReg.push_back(static_cast<char>(ACC & 0xFF));
+        if (operando == 0) {
+            DisplayReg = acc;
+        } else if (operando == 2) {
+            BannerReg.push_back(static_cast<char>(acc & 0xFF));
             if (BannerReg.size() > MaxBanner)
                 BannerReg.erase(0, BannerReg.size() - MaxBanner);
-        } else if (OperandReg == 3) {
+        } else if (operando == 3) {
             BannerReg.clear();
         }
         break;
     case _LDI:
-        ACC = OperandReg;
-        AtualizaNZ();
+        acc = operando;
+        flags = true;
         break;
     case _HLT:
         Running = false;
-        PC = (PC - 1) & 0xFF;
+        pc = (pc - 1) & 0xFF;
         break;
     }
+
+    PC = pc;
+    ACC = acc;
+    if (flags)
+        AtualizaNZ();
 }

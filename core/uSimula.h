@@ -50,7 +50,8 @@ constexpr std::array<std::string_view, 16> TabInstrucoes = {
 
 // True for the opcodes that take an operand byte (all but NOP, NOT and HLT).
 constexpr bool TemOperando(int32_t opcode) {
-    return opcode != _NOP && opcode != _NOT && opcode != _HLT;
+    constexpr uint32_t semOperando = (1u << _NOP) | (1u << _NOT) | (1u << _HLT);
+    return ((semOperando >> (opcode & 0x0F)) & 1u) == 0;
 }
 
 // Sets all 256 memory words to 0.
