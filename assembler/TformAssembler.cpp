@@ -13,9 +13,7 @@ TformAssembler::TformAssembler(QWidget* pai)
     : QWidget(pai, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("formAssembler"));
     setWindowTitle(QStringLiteral("Assembler - saída da compilação"));
-    // Client area of the designed 545 x 380 frame: the button row above a
-    // 537 x 329 listing.
-    setGeometry(181, 107, 537, 353);
+    setGeometry(181, 107, 545, 380);
 
     b_clipboard = new QPushButton(QStringLiteral("Copiar para o Clipboard"), this);
     b_clipboard->setObjectName(QStringLiteral("b_clipboard"));
@@ -23,7 +21,7 @@ TformAssembler::TformAssembler(QWidget* pai)
 
     listagem = new QPlainTextEdit(this);
     listagem->setObjectName(QStringLiteral("listagem"));
-    listagem->setGeometry(0, 24, 537, 329);
+    listagem->setGeometry(0, 24, width(), height() - 24);
     listagem->setLineWrapMode(QPlainTextEdit::NoWrap);
     listagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listagem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
