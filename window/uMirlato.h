@@ -208,10 +208,15 @@ private:
     QWidget* areaCliente = nullptr;
     QList<TAncora> ancoras;
     QString textoDump[32]; // what each dump line shows, to skip unchanged lines
+    // The "Informe" box for PC or ACC (hexadecimal, cut to eight bits) and
+    // for a flag ("1" sets it). Both halt a run first and refresh at the end.
     void EditaRegistrador(int32_t& Registrador, QLabel* Rotulo, const QString& Prompt);
     void EditaFlag(bool& Flag, QLabel* Rotulo, const QString& Prompt);
+    // Source file to editor and back. Throw ErroDeAcao on failure, with the
+    // editor, the file on disk and NomeArq as they were.
     void CarregaFonte(const QString& Caminho);
     void GravaFonte(const QString& Caminho);
+    // Title naming the current file.
     void MostraTitulo();
 };
 
