@@ -92,6 +92,11 @@ bool TformAjuda::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+void TformAjuda::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    FormActivate();
+}
+
 void TformAjuda::FormActivate() {
     if (QFileInfo::exists(ArquivoResumo)) {
         memoAjuda->setPlainText(LeResumo(ArquivoResumo));

@@ -47,7 +47,11 @@ public:
     QPlainTextEdit* memoAjuda;
 
 protected:
+    // Loads the summary whenever the window becomes active, and also when it
+    // is shown, so that it is filled even where the desktop does not activate
+    // a window that the program shows.
     bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 };
 
 extern TformAjuda* formAjuda;
