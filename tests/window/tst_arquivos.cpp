@@ -149,6 +149,7 @@ void TstArquivos::init() {
 }
 
 void TstArquivos::cleanup() {
+    w->hide(); // a field that loses the focus must find the window whole
     delete w;
     w = nullptr;
     formPrincipal = nullptr;

@@ -62,6 +62,9 @@ void TstPainel::init() {
 
 void TstPainel::cleanup() {
     Dialogos::DefineRespondedor({});
+    // Hidden first, so that a memory-edit field that loses the focus finds
+    // the window whole.
+    w->hide();
     delete w;
     w = nullptr;
     formPrincipal = nullptr;
@@ -466,9 +469,6 @@ void TstPainel::digitaPrograma() {
         w->b_passoAPasso->click();
     QCOMPARE(w->l_display->text(), QStringLiteral("2A"));
     QCOMPARE(w->l_instrucao->text(), QStringLiteral("HLT"));
-
-    w->editor->setFocus(); // leave the fields before the window goes away
-    QTRY_VERIFY(w->editor->hasFocus());
 }
 
 // "Zerar memória" clears every word without a question and leaves the
