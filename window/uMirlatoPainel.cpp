@@ -28,8 +28,7 @@ int32_t LeHexa(const QString& texto) {
 // An off picture was clicked: its switch goes on. Only KeyReg, its label and
 // the two pictures change; a running program sees the new value at its next IN 0.
 void TformPrincipal::click_liga(TBotaoImagem* Sender) {
-    if (Sender == nullptr)
-        return;
+    if (Sender == nullptr) return;
     const int B = Sender->Tag;
     KeyReg = (KeyReg | B) & 0xFF;
     l_teclado->setText(Hex2(KeyReg));
@@ -43,8 +42,7 @@ void TformPrincipal::click_liga(TBotaoImagem* Sender) {
 
 // An on picture was clicked: its switch goes off.
 void TformPrincipal::click_desliga(TBotaoImagem* Sender) {
-    if (Sender == nullptr)
-        return;
+    if (Sender == nullptr) return;
     const int B = Sender->Tag;
     KeyReg = KeyReg & ~B & 0xFF;
     l_teclado->setText(Hex2(KeyReg));
@@ -71,8 +69,7 @@ void TformPrincipal::b_zeraClick() {
 // Asks for a new value of PC or ACC in hexadecimal. A run is halted before
 // the box opens, so nothing overwrites the value typed. A value above FF is
 // cut to its low eight bits, as the memory fields do. The flags are left alone.
-void TformPrincipal::EditaRegistrador(int32_t& Registrador, QLabel* Rotulo,
-                                      const QString& Prompt) {
+void TformPrincipal::EditaRegistrador(int32_t& Registrador, QLabel* Rotulo, const QString& Prompt) {
     Running = false;
     AtualizaLeds();
     QString texto = Hex2(Registrador);
@@ -93,15 +90,21 @@ void TformPrincipal::EditaFlag(bool& Flag, QLabel* Rotulo, const QString& Prompt
     AtualizaInterface();
 }
 
-void TformPrincipal::b_PCClick() { EditaRegistrador(PC, l_PC, QStringLiteral("Novo valor do PC")); }
+void TformPrincipal::b_PCClick() {
+    EditaRegistrador(PC, l_PC, QStringLiteral("Novo valor do PC"));
+}
 
 void TformPrincipal::b_ACCClick() {
     EditaRegistrador(ACC, l_ACC, QStringLiteral("Novo valor do ACC"));
 }
 
-void TformPrincipal::b_ZClick() { EditaFlag(ALU_Z, l_Z, QStringLiteral("Novo valor do flag Z")); }
+void TformPrincipal::b_ZClick() {
+    EditaFlag(ALU_Z, l_Z, QStringLiteral("Novo valor do flag Z"));
+}
 
-void TformPrincipal::b_NClick() { EditaFlag(ALU_N, l_N, QStringLiteral("Novo valor do flag N")); }
+void TformPrincipal::b_NClick() {
+    EditaFlag(ALU_N, l_N, QStringLiteral("Novo valor do flag N"));
+}
 
 // The address field was left: its text, cut to eight bits, becomes the
 // address under edit. Memory is not changed.
@@ -120,8 +123,7 @@ void TformPrincipal::e_valorExit() {
 // Enter in the value field stores the value and brings up the next address,
 // its value selected, so a program is keyed in as value, Enter, value, Enter.
 void TformPrincipal::e_valorKeyUp(int Key) {
-    if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
-        return;
+    if (Key != Qt::Key_Return && Key != Qt::Key_Enter) return;
     e_valorExit();
     b_avancaClick();
 }

@@ -51,8 +51,7 @@ void Grava(const QString& caminho, const QByteArray& dados) {
 
 QByteArray Le(const QString& caminho) {
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<ausente>");
+    if (!f.open(QIODevice::ReadOnly)) return QByteArrayLiteral("<ausente>");
     return f.readAll();
 }
 
@@ -70,7 +69,7 @@ QString Falha(const std::function<void()>& comando) {
 // Files may grow to at most `limite` bytes while it lives: a write beyond
 // fails as on a full disk, whoever runs the test (root included).
 class TLimiteDeArquivo {
-public:
+  public:
     explicit TLimiteDeArquivo(rlim_t limite) {
         getrlimit(RLIMIT_FSIZE, &anterior);
         sinalAnterior = std::signal(SIGXFSZ, SIG_IGN);
@@ -84,7 +83,7 @@ public:
     }
     bool ok = false;
 
-private:
+  private:
     rlimit anterior{};
     void (*sinalAnterior)(int) = nullptr;
 };
@@ -94,7 +93,7 @@ private:
 class TstArquivos : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -124,7 +123,7 @@ private slots:
     void imagemIdaEVolta();
     void imagemCancelada();
 
-private:
+  private:
     TformPrincipal* w = nullptr;
     std::unique_ptr<QTemporaryDir> pasta;
     std::unique_ptr<TRespostas> r;
@@ -212,7 +211,8 @@ void TstArquivos::abrir_data() {
     QTest::newRow("última linha sem fim") << QByteArray("LDI 1\nHLT") << "LDI 1\nHLT";
     QTest::newRow("linhas vazias") << QByteArray("\n\nA\n\n") << "\n\nA\n\n";
     QTest::newRow("vazio") << QByteArray() << "";
-    QTest::newRow("UTF-8 acentuado") << QByteArray("; ação é €\n") << QStringLiteral("; ação é €\n");
+    QTest::newRow("UTF-8 acentuado")
+        << QByteArray("; ação é €\n") << QStringLiteral("; ação é €\n");
     QTest::newRow("Windows-1252 acentuado") << QByteArray("; a\xe7\xe3o \x80 \x93x\x94\r\n")
                                             << QStringLiteral("; ação € \u201cx\u201d\n");
 }
@@ -282,7 +282,9 @@ void TstArquivos::leituraRecusada() {
     if (caso == QStringLiteral("pasta")) {
         QVERIFY(QDir(pasta->path()).mkdir(QStringLiteral("ruim")));
     } else if (caso == QStringLiteral("binário")) {
-        conteudoRuim = QByteArray("0102\0" "0304\n", 10);
+        conteudoRuim = QByteArray("0102\0"
+                                  "0304\n",
+                                  10);
         Grava(ruim, conteudoRuim);
     } else if (caso == QStringLiteral("grande")) {
         QFile f(ruim);
@@ -297,19 +299,19 @@ void TstArquivos::leituraRecusada() {
         else
             w->Abrir1Click();
     });
-    QCOMPARE(erro, QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2.").arg(ruim, motivo));
+    QCOMPARE(erro,
+             QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2.").arg(ruim, motivo));
 
     QCOMPARE(w->editor->toPlainText(), QStringLiteral("editado"));
     QCOMPARE(NomeArq, atual);
     QCOMPARE(w->windowTitle(), TituloCom(atual));
-    QVERIFY(std::all_of(std::begin(Memoria), std::end(Memoria), [](int32_t p) { return p == 0xEE; }));
+    QVERIFY(
+        std::all_of(std::begin(Memoria), std::end(Memoria), [](int32_t p) { return p == 0xEE; }));
 
     w->Salvar1->trigger();
     QCOMPARE(Le(atual), QByteArray("editado"));
-    if (caso == QStringLiteral("binário"))
-        QCOMPARE(Le(ruim), conteudoRuim);
-    if (caso == QStringLiteral("inexistente"))
-        QVERIFY(!QFile::exists(ruim));
+    if (caso == QStringLiteral("binário")) QCOMPARE(Le(ruim), conteudoRuim);
+    if (caso == QStringLiteral("inexistente")) QVERIFY(!QFile::exists(ruim));
     QCOMPARE(r->Inesperados, 0);
 }
 
@@ -327,7 +329,8 @@ void TstArquivos::erroChegaAoUsuario() {
     QCOMPARE(r->Pedidos.size(), 2);
     QCOMPARE(r->Pedidos[1].tipo, Dialogos::Tipo::Erro);
     QCOMPARE(r->Pedidos[1].Texto,
-             QStringLiteral("Não foi possível abrir o arquivo \"%1\": o arquivo não existe.").arg(ausente));
+             QStringLiteral("Não foi possível abrir o arquivo \"%1\": o arquivo não existe.")
+                 .arg(ausente));
     QCOMPARE(w->windowTitle(), TituloInicialEsperado);
 }
 
@@ -387,10 +390,12 @@ void TstArquivos::salvarComoFalha_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("motivo");
 
-    QTest::newRow("pasta inexistente") << "nao/existe.asm" << "a pasta \"<tmp>/nao\" não existe";
-    QTest::newRow("sob um arquivo comum")
-        << "arquivo.txt/sub.asm" << "\"<tmp>/arquivo.txt\" não é uma pasta";
-    QTest::newRow("é uma pasta") << "pasta" << "é uma pasta, não um arquivo";
+    QTest::newRow("pasta inexistente") << "nao/existe.asm"
+                                       << "a pasta \"<tmp>/nao\" não existe";
+    QTest::newRow("sob um arquivo comum") << "arquivo.txt/sub.asm"
+                                          << "\"<tmp>/arquivo.txt\" não é uma pasta";
+    QTest::newRow("é uma pasta") << "pasta"
+                                 << "é uma pasta, não um arquivo";
 }
 
 // A name that cannot be written ends "Salvar Como" with a message; the
@@ -463,12 +468,24 @@ void TstArquivos::areaDeTransferencia_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("transferencia");
 
-    QTest::newRow("CutBtn") << "CutBtn" << "ABC " << "DEF";
-    QTest::newRow("Recortar1") << "Recortar1" << "ABC " << "DEF";
-    QTest::newRow("CopyBtn") << "CopyBtn" << "ABC DEF" << "DEF";
-    QTest::newRow("Copiar1") << "Copiar1" << "ABC DEF" << "DEF";
-    QTest::newRow("PasteBtn") << "PasteBtn" << "ABC XYZ" << "XYZ";
-    QTest::newRow("cOlar1") << "cOlar1" << "ABC XYZ" << "XYZ";
+    QTest::newRow("CutBtn") << "CutBtn"
+                            << "ABC "
+                            << "DEF";
+    QTest::newRow("Recortar1") << "Recortar1"
+                               << "ABC "
+                               << "DEF";
+    QTest::newRow("CopyBtn") << "CopyBtn"
+                             << "ABC DEF"
+                             << "DEF";
+    QTest::newRow("Copiar1") << "Copiar1"
+                             << "ABC DEF"
+                             << "DEF";
+    QTest::newRow("PasteBtn") << "PasteBtn"
+                              << "ABC XYZ"
+                              << "XYZ";
+    QTest::newRow("cOlar1") << "cOlar1"
+                            << "ABC XYZ"
+                            << "XYZ";
 }
 
 // Toolbar buttons and menu entries cut, copy and paste the editor's
@@ -539,11 +556,12 @@ void TstArquivos::imagemGrava_data() {
     QTest::newRow("tudo zero") << QList<int>{} << QByteArray("00\n");
     QTest::newRow("só a palavra 00") << QList<int>{0x00, 0x5A} << QByteArray("5A\n");
     QTest::newRow("doze palavras")
-        << QList<int>{0x00, 0x20, 0x01, 0x0A, 0x02, 0x30, 0x03, 0x0B, 0x04, 0x10,
-                      0x05, 0x0C, 0x06, 0xF0, 0x0A, 0x05, 0x0B, 0x03}
+        << QList<int>{0x00, 0x20, 0x01, 0x0A, 0x02, 0x30, 0x03, 0x0B, 0x04,
+                      0x10, 0x05, 0x0C, 0x06, 0xF0, 0x0A, 0x05, 0x0B, 0x03}
         << QByteArray("200A300B100CF000\n00000503\n");
     QTest::newRow("oito palavras") << QList<int>{0x07, 0x08} << QByteArray("0000000000000008\n\n");
-    QTest::newRow("nove palavras") << QList<int>{0x08, 0xC1} << QByteArray("0000000000000000\nC1\n");
+    QTest::newRow("nove palavras")
+        << QList<int>{0x08, 0xC1} << QByteArray("0000000000000000\nC1\n");
     QTest::newRow("palavra FF") << QList<int>{0xFF, 0xA7} << cheia;
 }
 
@@ -593,12 +611,13 @@ void TstArquivos::imagemLe_data() {
                                 << "00: A5 FF EE EE EE EE EE EE " << false;
     QTest::newRow("linha vazia") << QByteArray("12\n\n34\n") << QList<int>{0x12, 0x34}
                                  << "00: 12 34 EE EE EE EE EE EE " << false;
-    QTest::newRow("branco no meio") << QByteArray("1 2\n") << QList<int>{0x01, 0x02}
-                                    << "00: 01 02 EE EE EE EE EE EE " << false;
+    QTest::newRow("branco no meio")
+        << QByteArray("1 2\n") << QList<int>{0x01, 0x02} << "00: 01 02 EE EE EE EE EE EE " << false;
     QTest::newRow("escrita pelo programa") << QByteArray("200A300B100CF000\n00000503\n") << doze
                                            << "00: 20 0A 30 0B 10 0C F0 00 " << false;
-    QTest::newRow("256 palavras") << QByteArray("01").repeated(256) + "\n" << QList<int>(256, 0x01)
-                                  << "00: 01 01 01 01 01 01 01 01 " << false;
+    QTest::newRow("256 palavras") << QByteArray("01").repeated(256) + "\n"
+                                  << QList<int>(256, 0x01) << "00: 01 01 01 01 01 01 01 01 "
+                                  << false;
     QTest::newRow("mais de 256 palavras")
         << QByteArray("01").repeated(128) + "\n" + QByteArray("01").repeated(128) + "\n0203\n"
         << QList<int>(256, 0x01) << "00: 01 01 01 01 01 01 01 01 " << true;
@@ -621,8 +640,7 @@ void TstArquivos::imagemLe() {
     Grava(arq, conteudo);
 
     r->Responde(true, arq);
-    if (aviso)
-        r->Responde(true);
+    if (aviso) r->Responde(true);
     w->AbrirLingMquina1->trigger();
 
     QCOMPARE(r->Pedidos[0].tipo, Dialogos::Tipo::Abrir);

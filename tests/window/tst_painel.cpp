@@ -20,7 +20,7 @@
 class TstPainel : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -42,7 +42,7 @@ private slots:
     void digitaPrograma();
     void zerarMemoria();
 
-private:
+  private:
     TformPrincipal* w = nullptr;
 
     void ClicaChave(int peso);
@@ -74,8 +74,7 @@ void TstPainel::cleanup() {
 // two pictures is showing.
 void TstPainel::ClicaChave(int peso) {
     for (int k = 0; k < 8; ++k) {
-        if (w->chOff[k]->Tag != peso)
-            continue;
+        if (w->chOff[k]->Tag != peso) continue;
         QVERIFY(w->chOff[k]->isHidden() != w->chOn[k]->isHidden());
         (w->chOff[k]->isHidden() ? w->chOn[k] : w->chOff[k])->click();
         return;
@@ -134,12 +133,12 @@ void TstPainel::chaves() {
 // IN 1 reads the status that "Entrar" raised, IN 0 reads the switches and
 // puts the "Pronto" lamp out.
 void TstPainel::programaLeChavesETecla() {
-    PoePrograma({0xC0, 0x01,   // IN 1
-                 0xD0, 0x00,   // OUT 0
-                 0xC0, 0x00,   // IN 0
-                 0xD0, 0x00,   // OUT 0
-                 0xC0, 0x01,   // IN 1
-                 0xF0});       // HLT
+    PoePrograma({0xC0, 0x01, // IN 1
+                 0xD0, 0x00, // OUT 0
+                 0xC0, 0x00, // IN 0
+                 0xD0, 0x00, // OUT 0
+                 0xC0, 0x01, // IN 1
+                 0xF0});     // HLT
     for (int peso : {32, 16, 8, 4})
         ClicaChave(peso);
 
@@ -205,10 +204,8 @@ void TstPainel::chaveDuranteExecucao() {
 namespace {
 
 int32_t LeRegistro(const QString& botao) {
-    if (botao == QLatin1String("b_PC"))
-        return PC;
-    if (botao == QLatin1String("b_ACC"))
-        return ACC;
+    if (botao == QLatin1String("b_PC")) return PC;
+    if (botao == QLatin1String("b_ACC")) return ACC;
     return botao == QLatin1String("b_Z") ? ALU_Z : ALU_N;
 }
 
@@ -240,15 +237,21 @@ void TstPainel::dialogosDeRegistro_data() {
     const QString z = QStringLiteral("Novo valor do flag Z");
     const QString n = QStringLiteral("Novo valor do flag N");
 
-    QTest::newRow("PC ff minúsculo") << "b_PC" << 0x12 << pc << "12" << true << "ff" << 0xFF << "FF";
+    QTest::newRow("PC ff minúsculo")
+        << "b_PC" << 0x12 << pc << "12" << true << "ff" << 0xFF << "FF";
     QTest::newRow("PC FF") << "b_PC" << 0x12 << pc << "12" << true << "FF" << 0xFF << "FF";
-    QTest::newRow("PC 10 é dezesseis") << "b_PC" << 0x12 << pc << "12" << true << "10" << 0x10 << "10";
-    QTest::newRow("PC 1FF cortado") << "b_PC" << 0x12 << pc << "12" << true << "1FF" << 0xFF << "FF";
-    QTest::newRow("PC 100 cortado") << "b_PC" << 0x12 << pc << "12" << true << "100" << 0x00 << "00";
+    QTest::newRow("PC 10 é dezesseis")
+        << "b_PC" << 0x12 << pc << "12" << true << "10" << 0x10 << "10";
+    QTest::newRow("PC 1FF cortado")
+        << "b_PC" << 0x12 << pc << "12" << true << "1FF" << 0xFF << "FF";
+    QTest::newRow("PC 100 cortado")
+        << "b_PC" << 0x12 << pc << "12" << true << "100" << 0x00 << "00";
     QTest::newRow("PC cancelado") << "b_PC" << 0x12 << pc << "12" << false << "77" << 0x12 << "12";
     QTest::newRow("ACC 3c") << "b_ACC" << 0xA0 << acc << "A0" << true << "3c" << 0x3C << "3C";
-    QTest::newRow("ACC 00 não mexe em Z") << "b_ACC" << 0x05 << acc << "05" << true << "00" << 0x00 << "00";
-    QTest::newRow("ACC cancelado") << "b_ACC" << 0xA0 << acc << "A0" << false << "3c" << 0xA0 << "A0";
+    QTest::newRow("ACC 00 não mexe em Z")
+        << "b_ACC" << 0x05 << acc << "05" << true << "00" << 0x00 << "00";
+    QTest::newRow("ACC cancelado")
+        << "b_ACC" << 0xA0 << acc << "A0" << false << "3c" << 0xA0 << "A0";
     QTest::newRow("Z 1 liga") << "b_Z" << 0 << z << "0" << true << "1" << 1 << "1";
     QTest::newRow("Z 0 desliga") << "b_Z" << 1 << z << "1" << true << "0" << 0 << "0";
     QTest::newRow("Z vazio desliga") << "b_Z" << 1 << z << "1" << true << "" << 0 << "0";
@@ -321,12 +324,18 @@ void TstPainel::endereco_data() {
     QTest::addColumn<QString>("mostrado");
     QTest::addColumn<QString>("valor");
 
-    QTest::newRow("1FF dá FF") << "1FF" << 0xFF << "FF" << "42";
-    QTest::newRow("FF") << "FF" << 0xFF << "FF" << "42";
-    QTest::newRow("vazio dá 00") << "" << 0x00 << "00" << "11";
-    QTest::newRow("100 dá 00") << "100" << 0x00 << "00" << "11";
-    QTest::newRow("a minúsculo") << "a" << 0x0A << "0A" << "B0";
-    QTest::newRow("brancos em volta") << " 3 " << 0x03 << "03" << "33";
+    QTest::newRow("1FF dá FF") << "1FF" << 0xFF << "FF"
+                               << "42";
+    QTest::newRow("FF") << "FF" << 0xFF << "FF"
+                        << "42";
+    QTest::newRow("vazio dá 00") << "" << 0x00 << "00"
+                                 << "11";
+    QTest::newRow("100 dá 00") << "100" << 0x00 << "00"
+                               << "11";
+    QTest::newRow("a minúsculo") << "a" << 0x0A << "0A"
+                                 << "B0";
+    QTest::newRow("brancos em volta") << " 3 " << 0x03 << "03"
+                                      << "33";
 }
 
 // Leaving the address field selects the address, cut to eight bits, shows
@@ -395,16 +404,23 @@ void TstPainel::setas_data() {
     QTest::addColumn<QString>("acao");
     QTest::addColumn<QString>("digitado");
     QTest::addColumn<int>("fim");
-    QTest::addColumn<int>("guardado");    // the word at inicio afterwards
+    QTest::addColumn<int>("guardado");     // the word at inicio afterwards
     QTest::addColumn<QString>("mostrado"); // the value field afterwards
 
-    QTest::newRow(">> em FF volta a 00") << 0xFF << ">>" << "" << 0x00 << 0x42 << "11";
-    QTest::newRow("<< em 00 vai a FF") << 0x00 << "<<" << "" << 0xFF << 0x11 << "42";
-    QTest::newRow(">> no meio") << 0x41 << ">>" << "" << 0x42 << 0x00 << "00";
-    QTest::newRow("<< no meio") << 0x42 << "<<" << "" << 0x41 << 0x00 << "00";
-    QTest::newRow(">> não grava o campo") << 0x10 << ">>" << "77" << 0x11 << 0x00 << "00";
-    QTest::newRow("Enter grava e avança") << 0x10 << "Enter" << "3c" << 0x11 << 0x3C << "00";
-    QTest::newRow("Enter em FF grava e volta a 00") << 0xFF << "Enter" << "5a" << 0x00 << 0x5A << "11";
+    QTest::newRow(">> em FF volta a 00") << 0xFF << ">>"
+                                         << "" << 0x00 << 0x42 << "11";
+    QTest::newRow("<< em 00 vai a FF") << 0x00 << "<<"
+                                       << "" << 0xFF << 0x11 << "42";
+    QTest::newRow(">> no meio") << 0x41 << ">>"
+                                << "" << 0x42 << 0x00 << "00";
+    QTest::newRow("<< no meio") << 0x42 << "<<"
+                                << "" << 0x41 << 0x00 << "00";
+    QTest::newRow(">> não grava o campo") << 0x10 << ">>"
+                                          << "77" << 0x11 << 0x00 << "00";
+    QTest::newRow("Enter grava e avança") << 0x10 << "Enter"
+                                          << "3c" << 0x11 << 0x3C << "00";
+    QTest::newRow("Enter em FF grava e volta a 00") << 0xFF << "Enter"
+                                                    << "5a" << 0x00 << 0x5A << "11";
 }
 
 // The arrows and Enter move the address under edit with wrap-around and
@@ -490,8 +506,8 @@ void TstPainel::zerarMemoria() {
     QVERIFY(respostas.Pedidos.isEmpty());
     QVERIFY(std::all_of(std::begin(Memoria), std::end(Memoria), [](int32_t p) { return p == 0; }));
     for (int linha = 0; linha < 32; ++linha)
-        QVERIFY(w->dumpMem->item(linha)->text().endsWith(
-            QStringLiteral(": 00 00 00 00 00 00 00 00 ")));
+        QVERIFY(
+            w->dumpMem->item(linha)->text().endsWith(QStringLiteral(": 00 00 00 00 00 00 00 00 ")));
     QCOMPARE(w->dumpMem->currentRow(), 0);
     QCOMPARE(w->e_valor->text(), QStringLiteral("00"));
     QCOMPARE(w->e_ender->text(), QStringLiteral("42"));
