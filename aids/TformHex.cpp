@@ -20,13 +20,13 @@ TformHex* formHex = nullptr;
 
 namespace {
 
-const QString MsgInconsistente = QStringLiteral("Valor digitado inconsistente com a base especificada");
+const QString MsgInconsistente =
+    QStringLiteral("Valor digitado inconsistente com a base especificada");
 
 // The first character of S outside Digitos, or npos when all belong.
 std::size_t ForaDoConjunto(std::string_view S, std::string_view Digitos) {
     for (std::size_t i = 0; i < S.size(); ++i)
-        if (Digitos.find(S[i]) == std::string_view::npos)
-            return i;
+        if (Digitos.find(S[i]) == std::string_view::npos) return i;
     return std::string_view::npos;
 }
 
@@ -41,14 +41,12 @@ int32_t LeBinario(std::string_view S) {
 // Decimal digits read as a 64-bit number whose low 32 bits are kept. False
 // when the text is empty or the number is above the largest 64-bit value.
 bool LeDecimal(std::string_view S, int32_t& Valor) {
-    if (S.empty())
-        return false;
+    if (S.empty()) return false;
     constexpr uint64_t maximo = std::numeric_limits<int64_t>::max();
     uint64_t v = 0;
     for (char c : S) {
         const uint64_t digito = static_cast<uint64_t>(c - '0');
-        if (v > (maximo - digito) / 10)
-            return false;
+        if (v > (maximo - digito) / 10) return false;
         v = v * 10 + digito;
     }
     Valor = static_cast<int32_t>(static_cast<uint32_t>(v));
@@ -58,8 +56,7 @@ bool LeDecimal(std::string_view S, int32_t& Valor) {
 std::string EmBinario16(int32_t Valor) {
     std::string texto(16, '0');
     for (int bit = 0; bit < 16; ++bit)
-        if (Valor & (1 << bit))
-            texto[15 - bit] = '1';
+        if (Valor & (1 << bit)) texto[15 - bit] = '1';
     return texto;
 }
 
@@ -108,8 +105,7 @@ TformHex::TformHex(QWidget* pai) : QWidget(pai, Qt::Window | Qt::WindowStaysOnTo
     for (QGroupBox* grupo : {GroupBox1, GroupBox2}) {
         auto* coluna = new QVBoxLayout(grupo);
         for (QObject* filho : grupo->children())
-            if (auto* r = qobject_cast<QRadioButton*>(filho))
-                coluna->addWidget(r);
+            if (auto* r = qobject_cast<QRadioButton*>(filho)) coluna->addWidget(r);
     }
 
     // Edit on top, answer below it, button at the bottom; the two groups of
@@ -147,14 +143,13 @@ void TformHex::Button1Click() {
             return;
         }
         if (!LeDecimal(texto, valor))
-            throw ErroDeAcao(QStringLiteral("'%1' não é um número inteiro válido")
-                                 .arg(QString::fromUtf8(texto.data(),
-                                                        static_cast<qsizetype>(texto.size()))));
+            throw ErroDeAcao(
+                QStringLiteral("'%1' não é um número inteiro válido")
+                    .arg(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()))));
     } else {
         std::string maiusculo(texto);
         for (char& c : maiusculo)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (ForaDoConjunto(maiusculo, TabHex) != std::string_view::npos) {
             Dialogos::Mensagem(this, MsgInconsistente);
             return;

@@ -20,7 +20,7 @@ inline constexpr std::string_view TabHex = "0123456789ABCDEF";
 
 class TformHex : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TformHex(QWidget* pai);
 
     // Converts the text of Edit1 from the "De" base to the "Para" base and

@@ -37,9 +37,9 @@ TAboutBox::TAboutBox(QWidget* pai) : QDialog(pai, Qt::Dialog) {
     Copyright = rotulo("Copyright",
                        QStringLiteral("Programa livre para uso no ensino de arquitetura de "
                                       "computadores; pode ser copiado e distribuído à vontade."));
-    Comments = rotulo("Comments",
-                      QStringLiteral("Desenvolvido pela equipe do ZevovizAzo: simulador, "
-                                     "montador, tutor e ajudas."));
+    Comments =
+        rotulo("Comments", QStringLiteral("Desenvolvido pela equipe do ZevovizAzo: simulador, "
+                                          "montador, tutor e ajudas."));
     Agradecimentos = rotulo("Agradecimentos",
                             QStringLiteral("Agradecemos aos professores e estudantes que usaram "
                                            "as primeiras versões em sala de aula e nos ajudaram, "
@@ -77,7 +77,9 @@ TAboutBox::TAboutBox(QWidget* pai) : QDialog(pai, Qt::Dialog) {
     principal->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TAboutBox::OKButtonClick() { close(); }
+void TAboutBox::OKButtonClick() {
+    close();
+}
 
 void TAboutBox::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

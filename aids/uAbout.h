@@ -10,7 +10,7 @@ class QPushButton;
 
 class TAboutBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TAboutBox(QWidget* pai);
 
     // Hides the box.
@@ -24,7 +24,7 @@ public:
     QLabel* Agradecimentos;
     QPushButton* OKButton;
 
-protected:
+  protected:
     // Centres the box on its screen each time it is shown.
     void showEvent(QShowEvent* e) override;
 };

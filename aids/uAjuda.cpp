@@ -30,14 +30,11 @@ constexpr qint64 MaiorResumo = 16 * 1024 * 1024;
 QString LeResumo(const QString& Caminho) {
     // Only a regular file is read: a folder or a pipe in its place counts as
     // unreadable (opening a pipe would wait for a writer).
-    if (!QFileInfo(Caminho).isFile())
-        return {};
+    if (!QFileInfo(Caminho).isFile()) return {};
     QFile arquivo(Caminho);
-    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() > MaiorResumo)
-        return {};
+    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() > MaiorResumo) return {};
     const QByteArray bytes = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError || bytes.size() != arquivo.size())
-        return {};
+    if (arquivo.error() != QFileDevice::NoError || bytes.size() != arquivo.size()) return {};
     QStringDecoder decodificador(QStringConverter::System);
     return decodificador.decode(bytes);
 }
@@ -48,20 +45,19 @@ QString IniciaDesacoplado(const QString& Programa, const QStringList& Argumentos
     QProcess processo;
     processo.setProgram(Programa);
     processo.setArguments(Argumentos);
-    if (processo.startDetached())
-        return {};
+    if (processo.startDetached()) return {};
     if (QStandardPaths::findExecutable(Programa).isEmpty())
         return QStringLiteral("Não foi possível abrir a ajuda: o programa \"%1\" não foi "
                               "encontrado.")
             .arg(Programa);
-    return QStringLiteral("Não foi possível abrir a ajuda: o programa \"%1\" não pôde ser iniciado.")
+    return QStringLiteral(
+               "Não foi possível abrir a ajuda: o programa \"%1\" não pôde ser iniciado.")
         .arg(Programa);
 }
 
 void AbreDocumentoAjuda() {
     const QString erro = IniciaProcesso(VisualizadorAjuda, QStringList{DocumentoAjuda});
-    if (!erro.isEmpty())
-        throw ErroDeAcao(erro);
+    if (!erro.isEmpty()) throw ErroDeAcao(erro);
 }
 
 TformAjuda::TformAjuda(QWidget* pai) : QWidget(pai, Qt::Window | Qt::WindowStaysOnTopHint) {
@@ -87,8 +83,7 @@ TformAjuda::TformAjuda(QWidget* pai) : QWidget(pai, Qt::Window | Qt::WindowStays
 }
 
 bool TformAjuda::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate)
-        FormActivate();
+    if (e->type() == QEvent::WindowActivate) FormActivate();
     return QWidget::event(e);
 }
 

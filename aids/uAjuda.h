@@ -20,8 +20,8 @@ extern QString VisualizadorAjuda; // "xchm", looked up on the search path
 // Starts Programa with Argumentos as a detached process (no shell, no
 // waiting, nothing kept). Returns an empty text on success, else a message
 // for the user.
-using TIniciaProcesso = std::function<QString(const QString& Programa,
-                                              const QStringList& Argumentos)>;
+using TIniciaProcesso =
+    std::function<QString(const QString& Programa, const QStringList& Argumentos)>;
 
 // The starter the program uses; IniciaDesacoplado unless a test replaces it.
 extern TIniciaProcesso IniciaProcesso;
@@ -36,7 +36,7 @@ void AbreDocumentoAjuda();
 
 class TformAjuda : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TformAjuda(QWidget* pai);
 
     // Replaces the memo's text with the summary file: its text when it can
@@ -46,7 +46,7 @@ public:
 
     QPlainTextEdit* memoAjuda;
 
-protected:
+  protected:
     // Loads the summary whenever the window becomes active, and also when it
     // is shown, so that it is filled even where the desktop does not activate
     // a window that the program shows.

@@ -33,57 +33,94 @@ struct TItem {
 // In the order of the item buttons: the sixteen mnemonics in opcode order,
 // then ORG, EQU, END, DS, DB, the comment and the label.
 constexpr TItem Itens[] = {
-    {"NOP", "NOP ", false, false, false,
-     "O comando NOP é usado apenas para gastar tempo."},
+    {"NOP", "NOP ", false, false, false, "O comando NOP é usado apenas para gastar tempo."},
     {"STA", "STA ", false, true, true,
-     "O comando STA transfere o valor do acumulador para a posição de memória indicada pelo operando."},
+     "O comando STA transfere o valor do acumulador para a posição de memória indicada pelo "
+     "operando."},
     {"LDA", "LDA ", false, true, true,
-     "O comando LDA atribui ao acumulador o conteúdo da posição de memória indicada pelo operando."},
+     "O comando LDA atribui ao acumulador o conteúdo da posição de memória indicada pelo "
+     "operando."},
     {"ADD", "ADD ", false, true, true,
-     "O comando ADD soma ao acumulador o conteúdo de uma posição de memória indicada pelo operando."},
+     "O comando ADD soma ao acumulador o conteúdo de uma posição de memória indicada pelo "
+     "operando."},
     {"OR", "OR  ", false, true, true,
-     "O comando OR realiza um \"ou\" lógico entre o acumulador e o conteúdo  de uma posição de memória indicada pelo operando."},
+     "O comando OR realiza um \"ou\" lógico entre o acumulador e o conteúdo  de uma posição de "
+     "memória indicada pelo operando."},
     {"AND", "AND ", false, true, true,
-     "O comando AND realiza um \"e\" lógico entre o acumulador e o conteúdo  de uma posição de memória indicada pelo operando."},
-    {"NOT", "NOT ", false, false, false,
-     "O comando NOT inverte os bits do acumulador"},
+     "O comando AND realiza um \"e\" lógico entre o acumulador e o conteúdo  de uma posição de "
+     "memória indicada pelo operando."},
+    {"NOT", "NOT ", false, false, false, "O comando NOT inverte os bits do acumulador"},
     {"SUB", "SUB ", false, true, true,
-     "O comando SUB subtrai do acumulador o conteúdo de uma posição de memória indicada pelo operando."},
+     "O comando SUB subtrai do acumulador o conteúdo de uma posição de memória indicada pelo "
+     "operando."},
     {"JMP", "JMP ", false, true, true,
      "O comando JMP (jump) desvia a execução do programa para o endereço indicado pelo operando."},
     {"JN", "JN  ", false, true, true,
-     "O comando JN (jump if negative) desvia a execução do programa para o endereço indicado pelo operando, apenas quando a última operação realizada produziu um valor com o bit 7 ligado."},
+     "O comando JN (jump if negative) desvia a execução do programa para o endereço indicado pelo "
+     "operando, apenas quando a última operação realizada produziu um valor com o bit 7 ligado."},
     {"JZ", "JZ  ", false, true, true,
-     "O comando JZ (jump if zero) desvia a execução do programa para o endereço indicado pelo operando, apenas quando a última operação realizada produziu um valor zero"},
+     "O comando JZ (jump if zero) desvia a execução do programa para o endereço indicado pelo "
+     "operando, apenas quando a última operação realizada produziu um valor zero"},
     {"JNZ", "JNZ ", false, true, true,
-     "O comando JNZ (jump if not zero) desvia a execução do programa para o endereço indicado pelo operando ender, apenas quando a última operação realizada produziu um valor diferente de zero."},
+     "O comando JNZ (jump if not zero) desvia a execução do programa para o endereço indicado pelo "
+     "operando ender, apenas quando a última operação realizada produziu um valor diferente de "
+     "zero."},
     {"IN", "IN  ", false, true, false,
-     "O comando IN (input) carrega no acumulador o valor lido num dispositivo externo indicado pelo operando.  Nesse simulador os dispositivos são: chaves (endereço 0) e o status de \"dado disponível\" das chaves (endereço 1)."},
+     "O comando IN (input) carrega no acumulador o valor lido num dispositivo externo indicado "
+     "pelo operando.  Nesse simulador os dispositivos são: chaves (endereço 0) e o status de "
+     "\"dado disponível\" das chaves (endereço 1)."},
     {"OUT", "OUT ", false, true, false,
-     "O comando OUT (output) transfere o valor do acumulador para um dispositivo externo indicado pelo operando.  Nesse simulador o único dispositivo disponível é um visor (endereço 0)."},
+     "O comando OUT (output) transfere o valor do acumulador para um dispositivo externo indicado "
+     "pelo operando.  Nesse simulador o único dispositivo disponível é um visor (endereço 0)."},
     {"LDI", "LDI ", false, true, false,
      "O comando LDI (load immediate) carrega no acumulador o valor imediato dado pelo operando."},
-    {"HLT", "HLT ", false, false, false,
-     "O comando HLT (halt) para a máquina."},
+    {"HLT", "HLT ", false, false, false, "O comando HLT (halt) para a máquina."},
     {"ORG", "ORG ", false, true, false,
-     "A pseudo-instrução ORG (origin) indica ao assembler a posição de memória onde será colocada a próxima instrução."},
+     "A pseudo-instrução ORG (origin) indica ao assembler a posição de memória onde será colocada "
+     "a próxima instrução."},
     {"EQU", "EQU ", true, true, false,
-     "A pseudo-instrução EQU (equate) atribui um nome a um certo valor.Esse comando é frequentemente usado para especificar variáveis que são posicionadas em certo endereço de memória.\rPor exemplo para posicionar a variável x no endereço hexa f0 use:\r            X EQU 0F0H"},
+     "A pseudo-instrução EQU (equate) atribui um nome a um certo valor.Esse comando é "
+     "frequentemente usado para especificar variáveis que são posicionadas em certo endereço de "
+     "memória.\rPor exemplo para posicionar a variável x no endereço hexa f0 use:\r            X "
+     "EQU 0F0H"},
     {"END", "END ", false, true, false,
-     "A pseudo-instrução END indica que o programa fonte acabou.  O operando é usado para pré-carregar o PC com o endereço inicial de execução do programa."},
+     "A pseudo-instrução END indica que o programa fonte acabou.  O operando é usado para "
+     "pré-carregar o PC com o endereço inicial de execução do programa."},
     {"DS", "DS  ", false, true, false,
-     "A pseudo-instrução DS (define storage) reserva um número de palavras na memória definido pelo operando."},
+     "A pseudo-instrução DS (define storage) reserva um número de palavras na memória definido "
+     "pelo operando."},
     {"DB", "DB  ", false, true, false,
-     "A pseudo-instrução DB (define bytes) carrega nesta palavra de memória o valor definido pelo operando."},
-    {"Comentários", ";", false, false, false,
-     "Os comentários são começados por ponto e vírgula."},
+     "A pseudo-instrução DB (define bytes) carrega nesta palavra de memória o valor definido pelo "
+     "operando."},
+    {"Comentários", ";", false, false, false, "Os comentários são começados por ponto e vírgula."},
     {"Rótulo", ":", false, true, false,
      "Um rótulo é um nome dado à próxima posição de memória. O nome é seguido por dois pontos"},
 };
 
 enum IndiceItem {
-    iNOP, iSTA, iLDA, iADD, iOR, iAND, iNOT, iSUB, iJMP, iJN, iJZ, iJNZ, iIN, iOUT, iLDI, iHLT,
-    iORG, iEQU, iEND, iDS, iDB, iCOMENT, iROTULO
+    iNOP,
+    iSTA,
+    iLDA,
+    iADD,
+    iOR,
+    iAND,
+    iNOT,
+    iSUB,
+    iJMP,
+    iJN,
+    iJZ,
+    iJNZ,
+    iIN,
+    iOUT,
+    iLDI,
+    iHLT,
+    iORG,
+    iEQU,
+    iEND,
+    iDS,
+    iDB,
+    iCOMENT,
+    iROTULO
 };
 static_assert(std::size(Itens) == iROTULO + 1);
 
@@ -94,8 +131,7 @@ constexpr std::size_t LarguraRotulo = 10;
 
 // At most Limite bytes of S, cut before a UTF-8 sequence rather than inside it.
 std::string CortaEmBytes(std::string S, std::size_t Limite) {
-    if (S.size() <= Limite)
-        return S;
+    if (S.size() <= Limite) return S;
     std::size_t fim = Limite;
     while (fim > 0 && (static_cast<unsigned char>(S[fim]) & 0xC0) == 0x80)
         --fim;
@@ -107,8 +143,7 @@ std::string CortaEmBytes(std::string S, std::size_t Limite) {
 // used only when ComRotulo (the label field is shown); ComArroba when the
 // "Indireto" box is shown and checked.
 std::string MontaLinha(const std::string& Codigo, bool ComRotulo, const std::string& Rotulo,
-                       bool ComArroba, const std::string& Operando,
-                       const std::string& Comentario) {
+                       bool ComArroba, const std::string& Operando, const std::string& Comentario) {
     std::string S;
     if (Codigo == ";") {
         S = "; " + Comentario;
@@ -123,8 +158,7 @@ std::string MontaLinha(const std::string& Codigo, bool ComRotulo, const std::str
             S += Operando;
         }
         if (!Comentario.empty()) {
-            if (S.size() < ColunaComentario)
-                S.append(ColunaComentario - S.size(), ' ');
+            if (S.size() < ColunaComentario) S.append(ColunaComentario - S.size(), ' ');
             S += "; " + Comentario;
         }
     }
@@ -286,11 +320,10 @@ void TformAutoMonta::CriaControles() {
 
     // Keyboard order: instructions by opcode, then directives, label and
     // comment buttons, then the fields and the include button.
-    QWidget* ordem[] = {b_nop,      b_sta,      b_lda,       b_add,        b_or,      b_and,
-                        b_not,      b_sub,      b_jmp,       b_jn,         b_jz,      b_jnz,
-                        b_in,       b_out,      b_ldi,       b_hlt,        b_org,     b_equ,
-                        b_end,      b_rotulo,   b_ds,        b_db,         b_coment,  e_rotulo,
-                        c_indireto, e_operando, e_comentario, b_incluir};
+    QWidget* ordem[] = {b_nop, b_sta,    b_lda,    b_add,      b_or,       b_and,        b_not,
+                        b_sub, b_jmp,    b_jn,     b_jz,       b_jnz,      b_in,         b_out,
+                        b_ldi, b_hlt,    b_org,    b_equ,      b_end,      b_rotulo,     b_ds,
+                        b_db,  b_coment, e_rotulo, c_indireto, e_operando, e_comentario, b_incluir};
     for (std::size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 }
@@ -341,35 +374,81 @@ void TformAutoMonta::EscolheItem(int Indice) {
     c_indireto->setVisible(item.Indireto);
     // A label breaks lines at line feeds, so the carriage returns that
     // separate the lines of a description become line feeds on screen.
-    l_descricao->setText(QString::fromUtf8(item.Descricao).replace(QLatin1Char('\r'),
-                                                                   QLatin1Char('\n')));
+    l_descricao->setText(
+        QString::fromUtf8(item.Descricao).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     Operador = QString::fromUtf8(item.Codigo);
     l_instr->setText(Operador);
 }
 
-void TformAutoMonta::b_nopClick() { EscolheItem(iNOP); }
-void TformAutoMonta::b_staClick() { EscolheItem(iSTA); }
-void TformAutoMonta::b_ldaClick() { EscolheItem(iLDA); }
-void TformAutoMonta::b_addClick() { EscolheItem(iADD); }
-void TformAutoMonta::b_orClick() { EscolheItem(iOR); }
-void TformAutoMonta::b_andClick() { EscolheItem(iAND); }
-void TformAutoMonta::b_notClick() { EscolheItem(iNOT); }
-void TformAutoMonta::b_subClick() { EscolheItem(iSUB); }
-void TformAutoMonta::b_jmpClick() { EscolheItem(iJMP); }
-void TformAutoMonta::b_jnClick() { EscolheItem(iJN); }
-void TformAutoMonta::b_jzClick() { EscolheItem(iJZ); }
-void TformAutoMonta::b_jnzClick() { EscolheItem(iJNZ); }
-void TformAutoMonta::b_inClick() { EscolheItem(iIN); }
-void TformAutoMonta::b_outClick() { EscolheItem(iOUT); }
-void TformAutoMonta::b_ldiClick() { EscolheItem(iLDI); }
-void TformAutoMonta::b_hltClick() { EscolheItem(iHLT); }
-void TformAutoMonta::b_orgClick() { EscolheItem(iORG); }
-void TformAutoMonta::b_equClick() { EscolheItem(iEQU); }
-void TformAutoMonta::b_endClick() { EscolheItem(iEND); }
-void TformAutoMonta::b_dsClick() { EscolheItem(iDS); }
-void TformAutoMonta::b_dbClick() { EscolheItem(iDB); }
-void TformAutoMonta::b_comentClick() { EscolheItem(iCOMENT); }
-void TformAutoMonta::b_rotuloClick() { EscolheItem(iROTULO); }
+void TformAutoMonta::b_nopClick() {
+    EscolheItem(iNOP);
+}
+void TformAutoMonta::b_staClick() {
+    EscolheItem(iSTA);
+}
+void TformAutoMonta::b_ldaClick() {
+    EscolheItem(iLDA);
+}
+void TformAutoMonta::b_addClick() {
+    EscolheItem(iADD);
+}
+void TformAutoMonta::b_orClick() {
+    EscolheItem(iOR);
+}
+void TformAutoMonta::b_andClick() {
+    EscolheItem(iAND);
+}
+void TformAutoMonta::b_notClick() {
+    EscolheItem(iNOT);
+}
+void TformAutoMonta::b_subClick() {
+    EscolheItem(iSUB);
+}
+void TformAutoMonta::b_jmpClick() {
+    EscolheItem(iJMP);
+}
+void TformAutoMonta::b_jnClick() {
+    EscolheItem(iJN);
+}
+void TformAutoMonta::b_jzClick() {
+    EscolheItem(iJZ);
+}
+void TformAutoMonta::b_jnzClick() {
+    EscolheItem(iJNZ);
+}
+void TformAutoMonta::b_inClick() {
+    EscolheItem(iIN);
+}
+void TformAutoMonta::b_outClick() {
+    EscolheItem(iOUT);
+}
+void TformAutoMonta::b_ldiClick() {
+    EscolheItem(iLDI);
+}
+void TformAutoMonta::b_hltClick() {
+    EscolheItem(iHLT);
+}
+void TformAutoMonta::b_orgClick() {
+    EscolheItem(iORG);
+}
+void TformAutoMonta::b_equClick() {
+    EscolheItem(iEQU);
+}
+void TformAutoMonta::b_endClick() {
+    EscolheItem(iEND);
+}
+void TformAutoMonta::b_dsClick() {
+    EscolheItem(iDS);
+}
+void TformAutoMonta::b_dbClick() {
+    EscolheItem(iDB);
+}
+void TformAutoMonta::b_comentClick() {
+    EscolheItem(iCOMENT);
+}
+void TformAutoMonta::b_rotuloClick() {
+    EscolheItem(iROTULO);
+}
 
 void TformAutoMonta::b_incluirClick() {
     // isHidden, not isVisible: the choice counts also while the window
@@ -379,8 +458,7 @@ void TformAutoMonta::b_incluirClick() {
                    !c_indireto->isHidden() && c_indireto->isChecked(),
                    e_operando->text().toStdString(), e_comentario->text().toStdString());
     QGuiApplication::clipboard()->setText(QString::fromUtf8(linha));
-    if (editor)
-        editor->paste();
+    if (editor) editor->paste();
     e_operando->clear();
     e_comentario->clear();
 }

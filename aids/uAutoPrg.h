@@ -21,7 +21,7 @@ extern QString Operador;
 
 class TformAutoMonta : public QWidget {
     Q_OBJECT
-public:
+  public:
     // editor is the source editor the composed lines are pasted into.
     TformAutoMonta(QWidget* pai, QPlainTextEdit* editor);
 
@@ -91,7 +91,7 @@ public:
     QLineEdit* e_comentario;
     QPushButton* b_incluir;
 
-private:
+  private:
     void CriaControles();
     void Conecta();
     void FormCreate();

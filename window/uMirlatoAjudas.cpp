@@ -10,14 +10,24 @@
 #include "uAjuda.h"
 #include "uAutoPrg.h"
 
-void TformPrincipal::Assistente1Click() { formAutoMonta->show(); }
+void TformPrincipal::Assistente1Click() {
+    formAutoMonta->show();
+}
 
-void TformPrincipal::DecHex1Click() { formHex->show(); }
+void TformPrincipal::DecHex1Click() {
+    formHex->show();
+}
 
-void TformPrincipal::Ajuda1Click() { formAjuda->show(); }
+void TformPrincipal::Ajuda1Click() {
+    formAjuda->show();
+}
 
 // A viewer that cannot be started throws ErroDeAcao, which the application's
 // general handler shows in an error box.
-void TformPrincipal::Ajuda2Click() { AbreDocumentoAjuda(); }
+void TformPrincipal::Ajuda2Click() {
+    AbreDocumentoAjuda();
+}
 
-void TformPrincipal::Sobreoprograma1Click() { AboutBox->show(); }
+void TformPrincipal::Sobreoprograma1Click() {
+    AboutBox->show();
+}

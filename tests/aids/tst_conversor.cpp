@@ -1,8 +1,8 @@
 // The base converter: the worked examples, the wrap to 32 bits, and the two
 // ways a typed number is refused.
 
-#include "TformHex.h"
 #include "Respostas.h"
+#include "TformHex.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,12 +13,16 @@
 
 namespace {
 
-const QString Inconsistente = QStringLiteral("Valor digitado inconsistente com a base especificada");
+const QString Inconsistente =
+    QStringLiteral("Valor digitado inconsistente com a base especificada");
 
 // Selects the bases by their captions' initials: "bin", "dec", "hex".
 void escolheBases(TformHex& f, const QString& de, const QString& para) {
     (de == "bin" ? f.de_binario : de == "dec" ? f.de_decimal : f.de_hexa)->setChecked(true);
-    (para == "bin" ? f.para_binario : para == "dec" ? f.para_decimal : f.para_hexa)->setChecked(true);
+    (para == "bin"   ? f.para_binario
+     : para == "dec" ? f.para_decimal
+                     : f.para_hexa)
+        ->setChecked(true);
 }
 
 } // namespace
@@ -26,7 +30,7 @@ void escolheBases(TformHex& f, const QString& de, const QString& para) {
 class TesteConversor : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void estadoInicial();
     void conversao_data();
     void conversao();
@@ -62,43 +66,127 @@ void TesteConversor::conversao_data() {
     QTest::addColumn<QString>("resposta");
 
     // The worked examples.
-    QTest::newRow("255 dec>hex") << "255" << "dec" << "hex" << "00FF";
-    QTest::newRow("255 dec>bin") << "255" << "dec" << "bin" << "0000000011111111";
-    QTest::newRow("ff hex>dec") << "ff" << "hex" << "dec" << "255";
-    QTest::newRow("12345 hex>hex") << "12345" << "hex" << "hex" << "12345";
-    QTest::newRow("70000 dec>bin") << "70000" << "dec" << "bin" << "0001000101110000";
-    QTest::newRow("70000 dec>hex") << "70000" << "dec" << "hex" << "11170";
-    QTest::newRow("2147483647 dec>hex") << "2147483647" << "dec" << "hex" << "7FFFFFFF";
-    QTest::newRow("32 ones bin>dec") << QString(32, '1') << "bin" << "dec" << "-1";
-    QTest::newRow("FFFFFFFF hex>hex") << "FFFFFFFF" << "hex" << "hex" << "FFFFFFFF";
-    QTest::newRow("1FFFFFFFF hex>dec") << "1FFFFFFFF" << "hex" << "dec" << "-1";
-    QTest::newRow("empty bin>hex") << "" << "bin" << "hex" << "0000";
+    QTest::newRow("255 dec>hex") << "255"
+                                 << "dec"
+                                 << "hex"
+                                 << "00FF";
+    QTest::newRow("255 dec>bin") << "255"
+                                 << "dec"
+                                 << "bin"
+                                 << "0000000011111111";
+    QTest::newRow("ff hex>dec") << "ff"
+                                << "hex"
+                                << "dec"
+                                << "255";
+    QTest::newRow("12345 hex>hex") << "12345"
+                                   << "hex"
+                                   << "hex"
+                                   << "12345";
+    QTest::newRow("70000 dec>bin") << "70000"
+                                   << "dec"
+                                   << "bin"
+                                   << "0001000101110000";
+    QTest::newRow("70000 dec>hex") << "70000"
+                                   << "dec"
+                                   << "hex"
+                                   << "11170";
+    QTest::newRow("2147483647 dec>hex") << "2147483647"
+                                        << "dec"
+                                        << "hex"
+                                        << "7FFFFFFF";
+    QTest::newRow("32 ones bin>dec") << QString(32, '1') << "bin"
+                                     << "dec"
+                                     << "-1";
+    QTest::newRow("FFFFFFFF hex>hex") << "FFFFFFFF"
+                                      << "hex"
+                                      << "hex"
+                                      << "FFFFFFFF";
+    QTest::newRow("1FFFFFFFF hex>dec") << "1FFFFFFFF"
+                                       << "hex"
+                                       << "dec"
+                                       << "-1";
+    QTest::newRow("empty bin>hex") << ""
+                                   << "bin"
+                                   << "hex"
+                                   << "0000";
 
     // Blanks around the number, letter case, same base.
-    QTest::newRow("blanks around hex") << "  1A \t" << "hex" << "dec" << "26";
-    QTest::newRow("lower-case hex>hex") << "ff" << "hex" << "hex" << "00FF";
-    QTest::newRow("007 dec>dec") << "007" << "dec" << "dec" << "7";
-    QTest::newRow("empty hex>dec") << "" << "hex" << "dec" << "0";
+    QTest::newRow("blanks around hex") << "  1A \t"
+                                       << "hex"
+                                       << "dec"
+                                       << "26";
+    QTest::newRow("lower-case hex>hex") << "ff"
+                                        << "hex"
+                                        << "hex"
+                                        << "00FF";
+    QTest::newRow("007 dec>dec") << "007"
+                                 << "dec"
+                                 << "dec"
+                                 << "7";
+    QTest::newRow("empty hex>dec") << ""
+                                   << "hex"
+                                   << "dec"
+                                   << "0";
 
     // Seventeen binary digits: bit 16 is beyond the 16-digit binary answer.
     const QString b17 = QStringLiteral("1") + QString(16, '0');
-    QTest::newRow("17 digits bin>dec") << b17 << "bin" << "dec" << "65536";
-    QTest::newRow("17 digits bin>hex") << b17 << "bin" << "hex" << "10000";
-    QTest::newRow("17 digits bin>bin") << b17 << "bin" << "bin" << QString(16, '0');
-    QTest::newRow("33 digits bin>dec") << QStringLiteral("1") + QString(32, '0') << "bin" << "dec" << "0";
+    QTest::newRow("17 digits bin>dec") << b17 << "bin"
+                                       << "dec"
+                                       << "65536";
+    QTest::newRow("17 digits bin>hex") << b17 << "bin"
+                                       << "hex"
+                                       << "10000";
+    QTest::newRow("17 digits bin>bin") << b17 << "bin"
+                                       << "bin" << QString(16, '0');
+    QTest::newRow("33 digits bin>dec") << QStringLiteral("1") + QString(32, '0') << "bin"
+                                       << "dec"
+                                       << "0";
 
     // Decimal read in 64 bits, kept in 32.
-    QTest::newRow("2147483648 dec>dec") << "2147483648" << "dec" << "dec" << "-2147483648";
-    QTest::newRow("2147483648 dec>hex") << "2147483648" << "dec" << "hex" << "80000000";
-    QTest::newRow("80000000 hex>dec") << "80000000" << "hex" << "dec" << "-2147483648";
-    QTest::newRow("4294967295 dec>dec") << "4294967295" << "dec" << "dec" << "-1";
-    QTest::newRow("4294967295 dec>hex") << "4294967295" << "dec" << "hex" << "FFFFFFFF";
-    QTest::newRow("4294967296 dec>dec") << "4294967296" << "dec" << "dec" << "0";
-    QTest::newRow("4294967296 dec>hex") << "4294967296" << "dec" << "hex" << "0000";
-    QTest::newRow("99999999999 dec>dec") << "99999999999" << "dec" << "dec" << "1215752191";
-    QTest::newRow("99999999999 dec>hex") << "99999999999" << "dec" << "hex" << "4876E7FF";
-    QTest::newRow("largest 64-bit dec>dec") << "9223372036854775807" << "dec" << "dec" << "-1";
-    QTest::newRow("negative to bin") << "FFFFFFFE" << "hex" << "bin" << "1111111111111110";
+    QTest::newRow("2147483648 dec>dec") << "2147483648"
+                                        << "dec"
+                                        << "dec"
+                                        << "-2147483648";
+    QTest::newRow("2147483648 dec>hex") << "2147483648"
+                                        << "dec"
+                                        << "hex"
+                                        << "80000000";
+    QTest::newRow("80000000 hex>dec") << "80000000"
+                                      << "hex"
+                                      << "dec"
+                                      << "-2147483648";
+    QTest::newRow("4294967295 dec>dec") << "4294967295"
+                                        << "dec"
+                                        << "dec"
+                                        << "-1";
+    QTest::newRow("4294967295 dec>hex") << "4294967295"
+                                        << "dec"
+                                        << "hex"
+                                        << "FFFFFFFF";
+    QTest::newRow("4294967296 dec>dec") << "4294967296"
+                                        << "dec"
+                                        << "dec"
+                                        << "0";
+    QTest::newRow("4294967296 dec>hex") << "4294967296"
+                                        << "dec"
+                                        << "hex"
+                                        << "0000";
+    QTest::newRow("99999999999 dec>dec") << "99999999999"
+                                         << "dec"
+                                         << "dec"
+                                         << "1215752191";
+    QTest::newRow("99999999999 dec>hex") << "99999999999"
+                                         << "dec"
+                                         << "hex"
+                                         << "4876E7FF";
+    QTest::newRow("largest 64-bit dec>dec") << "9223372036854775807"
+                                            << "dec"
+                                            << "dec"
+                                            << "-1";
+    QTest::newRow("negative to bin") << "FFFFFFFE"
+                                     << "hex"
+                                     << "bin"
+                                     << "1111111111111110";
 }
 
 void TesteConversor::conversao() {
@@ -120,14 +208,22 @@ void TesteConversor::inconsistente_data() {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QString>("de");
 
-    QTest::newRow("inner blank, hex") << "1 A" << "hex";
-    QTest::newRow("hex digit in decimal") << "1A" << "dec";
-    QTest::newRow("sign in decimal") << "-5" << "dec";
-    QTest::newRow("decimal point") << "1.5" << "dec";
-    QTest::newRow("hex prefix") << "0x1F" << "hex";
-    QTest::newRow("hex suffix") << "1FH" << "hex";
-    QTest::newRow("digit 2 in binary") << "1012" << "bin";
-    QTest::newRow("accented letter in hex") << "Á" << "hex";
+    QTest::newRow("inner blank, hex") << "1 A"
+                                      << "hex";
+    QTest::newRow("hex digit in decimal") << "1A"
+                                          << "dec";
+    QTest::newRow("sign in decimal") << "-5"
+                                     << "dec";
+    QTest::newRow("decimal point") << "1.5"
+                                   << "dec";
+    QTest::newRow("hex prefix") << "0x1F"
+                                << "hex";
+    QTest::newRow("hex suffix") << "1FH"
+                                << "hex";
+    QTest::newRow("digit 2 in binary") << "1012"
+                                       << "bin";
+    QTest::newRow("accented letter in hex") << "Á"
+                                            << "hex";
 }
 
 void TesteConversor::inconsistente() {

@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(Fabrica)
 class TesteJanelasAuxiliares : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void fecharSoEsconde_data();
     void fecharSoEsconde();
     void caixaSobre();
@@ -36,13 +36,17 @@ void TesteJanelasAuxiliares::fecharSoEsconde_data() {
 
     QTest::newRow("tutor") << Fabrica([](QWidget* pai) -> QWidget* {
         return new TformAutoMonta(pai, pai->findChild<QPlainTextEdit*>());
-    }) << "Criação tutorada de programas" << true;
-    QTest::newRow("converter") << Fabrica([](QWidget* pai) -> QWidget* { return new TformHex(pai); })
+    }) << "Criação tutorada de programas"
+                           << true;
+    QTest::newRow("converter") << Fabrica(
+                                      [](QWidget* pai) -> QWidget* { return new TformHex(pai); })
                                << "Conversão entre bases" << true;
-    QTest::newRow("summary") << Fabrica([](QWidget* pai) -> QWidget* { return new TformAjuda(pai); })
-                             << "Resumo" << true;
-    QTest::newRow("about box") << Fabrica([](QWidget* pai) -> QWidget* { return new TAboutBox(pai); })
-                               << "Sobre o programa" << false;
+    QTest::newRow("summary") << Fabrica([](QWidget* pai) -> QWidget* {
+        return new TformAjuda(pai);
+    }) << "Resumo" << true;
+    QTest::newRow("about box") << Fabrica([](QWidget* pai) -> QWidget* {
+        return new TAboutBox(pai);
+    }) << "Sobre o programa" << false;
 }
 
 void TesteJanelasAuxiliares::fecharSoEsconde() {
@@ -64,8 +68,7 @@ void TesteJanelasAuxiliares::fecharSoEsconde() {
     // A field's content survives closing and showing again.
     QLineEdit* campo = janela->findChild<QLineEdit*>();
     QLabel* rotulo = janela->findChild<QLabel*>();
-    if (campo)
-        campo->setText(QStringLiteral("guardado"));
+    if (campo) campo->setText(QStringLiteral("guardado"));
     const QString textoRotulo = rotulo ? rotulo->text() : QString();
 
     janela->show();
@@ -82,10 +85,8 @@ void TesteJanelasAuxiliares::fecharSoEsconde() {
 
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela));
-    if (campo)
-        QCOMPARE(campo->text(), QStringLiteral("guardado"));
-    if (rotulo)
-        QCOMPARE(rotulo->text(), textoRotulo);
+    if (campo) QCOMPARE(campo->text(), QStringLiteral("guardado"));
+    if (rotulo) QCOMPARE(rotulo->text(), textoRotulo);
 }
 
 void TesteJanelasAuxiliares::caixaSobre() {
@@ -109,7 +110,8 @@ void TesteJanelasAuxiliares::caixaSobre() {
     // Centred on its screen.
     const QPoint centro = caixa.screen()->availableGeometry().center();
     QVERIFY2((caixa.frameGeometry().center() - centro).manhattanLength() <= 2,
-             qPrintable(QStringLiteral("%1,%2").arg(caixa.frameGeometry().center().x())
+             qPrintable(QStringLiteral("%1,%2")
+                            .arg(caixa.frameGeometry().center().x())
                             .arg(caixa.frameGeometry().center().y())));
 
     caixa.OKButton->click();

@@ -2,13 +2,13 @@
 // created as the program creates them and the program's own application
 // object, so that a failing help viewer reaches the general error handler.
 
+#include "Respostas.h"
 #include "TformHex.h"
 #include "uAbout.h"
 #include "uAjuda.h"
 #include "uAplicacao.h"
 #include "uAutoPrg.h"
 #include "uMirlato.h"
-#include "Respostas.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -20,7 +20,7 @@
 class TesteMenuAjudas : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void cleanup();
     void cleanupTestCase();
@@ -58,11 +58,16 @@ void TesteMenuAjudas::entradaMostraJanela_data() {
     QTest::addColumn<QString>("entrada");
     QTest::addColumn<QString>("janela");
 
-    QTest::newRow("Tutor de programação") << "Assistente1" << "formAutoMonta";
-    QTest::newRow("toolbar A button") << "SpeedButton1" << "formAutoMonta";
-    QTest::newRow("Conversor de bases") << "DecHex1" << "formHex";
-    QTest::newRow("Lista de instruções") << "Ajuda1" << "formAjuda";
-    QTest::newRow("Sobre o programa") << "Sobreoprograma1" << "AboutBox";
+    QTest::newRow("Tutor de programação") << "Assistente1"
+                                          << "formAutoMonta";
+    QTest::newRow("toolbar A button") << "SpeedButton1"
+                                      << "formAutoMonta";
+    QTest::newRow("Conversor de bases") << "DecHex1"
+                                        << "formHex";
+    QTest::newRow("Lista de instruções") << "Ajuda1"
+                                         << "formAjuda";
+    QTest::newRow("Sobre o programa") << "Sobreoprograma1"
+                                      << "AboutBox";
 }
 
 void TesteMenuAjudas::entradaMostraJanela() {

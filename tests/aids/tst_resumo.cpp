@@ -42,7 +42,7 @@ struct Iniciador {
 class TesteResumo : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -57,7 +57,7 @@ private slots:
     void iniciaDeVerdade();
     void programaInexistente();
 
-private:
+  private:
     QTemporaryDir pasta;
     QString resumoOriginal;
 };
@@ -97,7 +97,9 @@ void TesteResumo::carrega_data() {
                              << "LDA  end   ACC := mem\nOR   end   ACC := ACC ou mem\n";
     QTest::newRow("accents in UTF-8") << QByteArray("Instruções de desvio: ação\n")
                                       << QStringLiteral("Instruções de desvio: ação\n");
-    QTest::newRow("invalid byte") << QByteArray("A\xff" "B") << QStringLiteral("A\uFFFDB");
+    QTest::newRow("invalid byte") << QByteArray("A\xff"
+                                                "B")
+                                  << QStringLiteral("A\uFFFDB");
     QTest::newRow("empty") << QByteArray() << QString();
     QTest::newRow("folder in its place") << QByteArray("<folder>") << QString();
 }
@@ -181,8 +183,8 @@ void TesteResumo::iniciaDeVerdade() {
     const QString visualizador = pasta.filePath(QStringLiteral("visualizador"));
     grava(visualizador, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.tmp\"\n"
                         "mv \"$0.tmp\" \"$(dirname \"$0\")/argumentos\"\n");
-    QFile::setPermissions(visualizador, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                            QFileDevice::ExeOwner);
+    QFile::setPermissions(visualizador,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     const QString programa = VisualizadorAjuda;
     const QString documento = DocumentoAjuda;
@@ -195,7 +197,8 @@ void TesteResumo::iniciaDeVerdade() {
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(registro), 10000);
     QFile f(registro);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(f.readAll()), QStringLiteral("1|/pasta com brancos/ajuda; $(echo x).chm"));
+    QCOMPARE(QString::fromUtf8(f.readAll()),
+             QStringLiteral("1|/pasta com brancos/ajuda; $(echo x).chm"));
 }
 
 void TesteResumo::programaInexistente() {

@@ -28,14 +28,16 @@ struct Tutor {
     }
 };
 
-QByteArray brancos(int n) { return QByteArray(n, ' '); }
+QByteArray brancos(int n) {
+    return QByteArray(n, ' ');
+}
 
 } // namespace
 
 class TesteTutor : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void estadoInicial();
     void itemMostraCampos_data();
     void itemMostraCampos();
@@ -59,9 +61,10 @@ void TesteTutor::estadoInicial() {
     QCOMPARE(t.form->l_oper->text(), QStringLiteral("Operando"));
     QCOMPARE(t.form->c_indireto->text(), QStringLiteral("Indireto"));
     QVERIFY(!t.form->c_indireto->isChecked());
-    for (QWidget* w : {static_cast<QWidget*>(t.form->l_rotulo), static_cast<QWidget*>(t.form->e_rotulo),
-                       static_cast<QWidget*>(t.form->l_oper), static_cast<QWidget*>(t.form->e_operando),
-                       static_cast<QWidget*>(t.form->c_indireto)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(t.form->l_rotulo), static_cast<QWidget*>(t.form->e_rotulo),
+          static_cast<QWidget*>(t.form->l_oper), static_cast<QWidget*>(t.form->e_operando),
+          static_cast<QWidget*>(t.form->c_indireto)})
         QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     QVERIFY(!t.form->e_comentario->isHidden());
     QVERIFY(!t.form->b_incluir->isHidden());
@@ -77,56 +80,130 @@ void TesteTutor::itemMostraCampos_data() {
     QTest::addColumn<QString>("descricao");
 
     const QString nl = QStringLiteral("\n");
-    QTest::newRow("NOP") << "b_nop" << "NOP" << "NOP " << false << false << false
+    QTest::newRow("NOP") << "b_nop"
+                         << "NOP"
+                         << "NOP " << false << false << false
                          << "O comando NOP é usado apenas para gastar tempo.";
-    QTest::newRow("STA") << "b_sta" << "STA" << "STA " << false << true << true
-                         << "O comando STA transfere o valor do acumulador para a posição de memória indicada pelo operando.";
-    QTest::newRow("LDA") << "b_lda" << "LDA" << "LDA " << false << true << true
-                         << "O comando LDA atribui ao acumulador o conteúdo da posição de memória indicada pelo operando.";
-    QTest::newRow("ADD") << "b_add" << "ADD" << "ADD " << false << true << true
-                         << "O comando ADD soma ao acumulador o conteúdo de uma posição de memória indicada pelo operando.";
-    QTest::newRow("OR") << "b_or" << "OR" << "OR  " << false << true << true
-                        << "O comando OR realiza um \"ou\" lógico entre o acumulador e o conteúdo  de uma posição de memória indicada pelo operando.";
-    QTest::newRow("AND") << "b_and" << "AND" << "AND " << false << true << true
-                         << "O comando AND realiza um \"e\" lógico entre o acumulador e o conteúdo  de uma posição de memória indicada pelo operando.";
-    QTest::newRow("NOT") << "b_not" << "NOT" << "NOT " << false << false << false
+    QTest::newRow("STA") << "b_sta"
+                         << "STA"
+                         << "STA " << false << true << true
+                         << "O comando STA transfere o valor do acumulador para a posição de "
+                            "memória indicada pelo operando.";
+    QTest::newRow("LDA") << "b_lda"
+                         << "LDA"
+                         << "LDA " << false << true << true
+                         << "O comando LDA atribui ao acumulador o conteúdo da posição de memória "
+                            "indicada pelo operando.";
+    QTest::newRow("ADD") << "b_add"
+                         << "ADD"
+                         << "ADD " << false << true << true
+                         << "O comando ADD soma ao acumulador o conteúdo de uma posição de memória "
+                            "indicada pelo operando.";
+    QTest::newRow("OR") << "b_or"
+                        << "OR"
+                        << "OR  " << false << true << true
+                        << "O comando OR realiza um \"ou\" lógico entre o acumulador e o conteúdo  "
+                           "de uma posição de memória indicada pelo operando.";
+    QTest::newRow("AND") << "b_and"
+                         << "AND"
+                         << "AND " << false << true << true
+                         << "O comando AND realiza um \"e\" lógico entre o acumulador e o conteúdo "
+                            " de uma posição de memória indicada pelo operando.";
+    QTest::newRow("NOT") << "b_not"
+                         << "NOT"
+                         << "NOT " << false << false << false
                          << "O comando NOT inverte os bits do acumulador";
-    QTest::newRow("SUB") << "b_sub" << "SUB" << "SUB " << false << true << true
-                         << "O comando SUB subtrai do acumulador o conteúdo de uma posição de memória indicada pelo operando.";
-    QTest::newRow("JMP") << "b_jmp" << "JMP" << "JMP " << false << true << true
-                         << "O comando JMP (jump) desvia a execução do programa para o endereço indicado pelo operando.";
-    QTest::newRow("JN") << "b_jn" << "JN" << "JN  " << false << true << true
-                        << "O comando JN (jump if negative) desvia a execução do programa para o endereço indicado pelo operando, apenas quando a última operação realizada produziu um valor com o bit 7 ligado.";
-    QTest::newRow("JZ") << "b_jz" << "JZ" << "JZ  " << false << true << true
-                        << "O comando JZ (jump if zero) desvia a execução do programa para o endereço indicado pelo operando, apenas quando a última operação realizada produziu um valor zero";
-    QTest::newRow("JNZ") << "b_jnz" << "JNZ" << "JNZ " << false << true << true
-                         << "O comando JNZ (jump if not zero) desvia a execução do programa para o endereço indicado pelo operando ender, apenas quando a última operação realizada produziu um valor diferente de zero.";
-    QTest::newRow("IN") << "b_in" << "IN" << "IN  " << false << true << false
-                        << "O comando IN (input) carrega no acumulador o valor lido num dispositivo externo indicado pelo operando.  Nesse simulador os dispositivos são: chaves (endereço 0) e o status de \"dado disponível\" das chaves (endereço 1).";
-    QTest::newRow("OUT") << "b_out" << "OUT" << "OUT " << false << true << false
-                         << "O comando OUT (output) transfere o valor do acumulador para um dispositivo externo indicado pelo operando.  Nesse simulador o único dispositivo disponível é um visor (endereço 0).";
-    QTest::newRow("LDI") << "b_ldi" << "LDI" << "LDI " << false << true << false
-                         << "O comando LDI (load immediate) carrega no acumulador o valor imediato dado pelo operando.";
-    QTest::newRow("HLT") << "b_hlt" << "HLT" << "HLT " << false << false << false
+    QTest::newRow("SUB") << "b_sub"
+                         << "SUB"
+                         << "SUB " << false << true << true
+                         << "O comando SUB subtrai do acumulador o conteúdo de uma posição de "
+                            "memória indicada pelo operando.";
+    QTest::newRow("JMP") << "b_jmp"
+                         << "JMP"
+                         << "JMP " << false << true << true
+                         << "O comando JMP (jump) desvia a execução do programa para o endereço "
+                            "indicado pelo operando.";
+    QTest::newRow("JN") << "b_jn"
+                        << "JN"
+                        << "JN  " << false << true << true
+                        << "O comando JN (jump if negative) desvia a execução do programa para o "
+                           "endereço indicado pelo operando, apenas quando a última operação "
+                           "realizada produziu um valor com o bit 7 ligado.";
+    QTest::newRow("JZ")
+        << "b_jz"
+        << "JZ"
+        << "JZ  " << false << true << true
+        << "O comando JZ (jump if zero) desvia a execução do programa para o endereço indicado "
+           "pelo operando, apenas quando a última operação realizada produziu um valor zero";
+    QTest::newRow("JNZ") << "b_jnz"
+                         << "JNZ"
+                         << "JNZ " << false << true << true
+                         << "O comando JNZ (jump if not zero) desvia a execução do programa para o "
+                            "endereço indicado pelo operando ender, apenas quando a última "
+                            "operação realizada produziu um valor diferente de zero.";
+    QTest::newRow("IN")
+        << "b_in"
+        << "IN"
+        << "IN  " << false << true << false
+        << "O comando IN (input) carrega no acumulador o valor lido num dispositivo externo "
+           "indicado pelo operando.  Nesse simulador os dispositivos são: chaves (endereço 0) e o "
+           "status de \"dado disponível\" das chaves (endereço 1).";
+    QTest::newRow("OUT") << "b_out"
+                         << "OUT"
+                         << "OUT " << false << true << false
+                         << "O comando OUT (output) transfere o valor do acumulador para um "
+                            "dispositivo externo indicado pelo operando.  Nesse simulador o único "
+                            "dispositivo disponível é um visor (endereço 0).";
+    QTest::newRow("LDI") << "b_ldi"
+                         << "LDI"
+                         << "LDI " << false << true << false
+                         << "O comando LDI (load immediate) carrega no acumulador o valor imediato "
+                            "dado pelo operando.";
+    QTest::newRow("HLT") << "b_hlt"
+                         << "HLT"
+                         << "HLT " << false << false << false
                          << "O comando HLT (halt) para a máquina.";
-    QTest::newRow("ORG") << "b_org" << "ORG" << "ORG " << false << true << false
-                         << "A pseudo-instrução ORG (origin) indica ao assembler a posição de memória onde será colocada a próxima instrução.";
+    QTest::newRow("ORG") << "b_org"
+                         << "ORG"
+                         << "ORG " << false << true << false
+                         << "A pseudo-instrução ORG (origin) indica ao assembler a posição de "
+                            "memória onde será colocada a próxima instrução.";
     // The three lines of the EQU description are separated by carriage
     // returns; the label shows each as a line break.
-    QTest::newRow("EQU") << "b_equ" << "EQU" << "EQU " << true << true << false
-                         << "A pseudo-instrução EQU (equate) atribui um nome a um certo valor.Esse comando é frequentemente usado para especificar variáveis que são posicionadas em certo endereço de memória." + nl +
-                                "Por exemplo para posicionar a variável x no endereço hexa f0 use:" + nl +
-                                "            X EQU 0F0H";
-    QTest::newRow("END") << "b_end" << "END" << "END " << false << true << false
-                         << "A pseudo-instrução END indica que o programa fonte acabou.  O operando é usado para pré-carregar o PC com o endereço inicial de execução do programa.";
-    QTest::newRow("DS") << "b_ds" << "DS" << "DS  " << false << true << false
-                        << "A pseudo-instrução DS (define storage) reserva um número de palavras na memória definido pelo operando.";
-    QTest::newRow("DB") << "b_db" << "DB" << "DB  " << false << true << false
-                        << "A pseudo-instrução DB (define bytes) carrega nesta palavra de memória o valor definido pelo operando.";
-    QTest::newRow("Comentários") << "b_coment" << "Comentários" << ";" << false << false << false
+    QTest::newRow("EQU")
+        << "b_equ"
+        << "EQU"
+        << "EQU " << true << true << false
+        << "A pseudo-instrução EQU (equate) atribui um nome a um certo valor.Esse comando é "
+           "frequentemente usado para especificar variáveis que são posicionadas em certo endereço "
+           "de memória." +
+               nl + "Por exemplo para posicionar a variável x no endereço hexa f0 use:" + nl +
+               "            X EQU 0F0H";
+    QTest::newRow("END")
+        << "b_end"
+        << "END"
+        << "END " << false << true << false
+        << "A pseudo-instrução END indica que o programa fonte acabou.  O operando é usado para "
+           "pré-carregar o PC com o endereço inicial de execução do programa.";
+    QTest::newRow("DS") << "b_ds"
+                        << "DS"
+                        << "DS  " << false << true << false
+                        << "A pseudo-instrução DS (define storage) reserva um número de palavras "
+                           "na memória definido pelo operando.";
+    QTest::newRow("DB") << "b_db"
+                        << "DB"
+                        << "DB  " << false << true << false
+                        << "A pseudo-instrução DB (define bytes) carrega nesta palavra de memória "
+                           "o valor definido pelo operando.";
+    QTest::newRow("Comentários") << "b_coment"
+                                 << "Comentários"
+                                 << ";" << false << false << false
                                  << "Os comentários são começados por ponto e vírgula.";
-    QTest::newRow("Rótulo") << "b_rotulo" << "Rótulo" << ":" << false << true << false
-                            << "Um rótulo é um nome dado à próxima posição de memória. O nome é seguido por dois pontos";
+    QTest::newRow("Rótulo") << "b_rotulo"
+                            << "Rótulo"
+                            << ":" << false << true << false
+                            << "Um rótulo é um nome dado à próxima posição de memória. O nome é "
+                               "seguido por dois pontos";
 }
 
 void TesteTutor::itemMostraCampos() {
@@ -177,53 +254,110 @@ void TesteTutor::linhaComposta_data() {
     QTest::addColumn<QByteArray>("linha");
 
     const QByteArray fim = "\r\n";
-    QTest::newRow("STA X") << "" << "b_sta" << "" << false << "X" << ""
-                           << brancos(10) + "STA" + brancos(2) + "X" + fim;
-    QTest::newRow("LDA @PTR") << "" << "b_lda" << "" << true << "PTR" << ""
-                              << brancos(10) + "LDA" + brancos(2) + "@PTR" + fim;
-    QTest::newRow("HLT ends in blanks") << "" << "b_hlt" << "" << false << "" << ""
-                                        << brancos(10) + "HLT" + brancos(2) + fim;
-    QTest::newRow("JN two-letter code") << "" << "b_jn" << "" << false << "L" << ""
-                                        << brancos(10) + "JN" + brancos(3) + "L" + fim;
-    QTest::newRow("EQU short label") << "" << "b_equ" << "X" << false << "0F0H" << ""
+    QTest::newRow("STA X") << ""
+                           << "b_sta"
+                           << "" << false << "X"
+                           << "" << brancos(10) + "STA" + brancos(2) + "X" + fim;
+    QTest::newRow("LDA @PTR") << ""
+                              << "b_lda"
+                              << "" << true << "PTR"
+                              << "" << brancos(10) + "LDA" + brancos(2) + "@PTR" + fim;
+    QTest::newRow("HLT ends in blanks") << ""
+                                        << "b_hlt"
+                                        << "" << false << ""
+                                        << "" << brancos(10) + "HLT" + brancos(2) + fim;
+    QTest::newRow("JN two-letter code") << ""
+                                        << "b_jn"
+                                        << "" << false << "L"
+                                        << "" << brancos(10) + "JN" + brancos(3) + "L" + fim;
+    QTest::newRow("EQU short label") << ""
+                                     << "b_equ"
+                                     << "X" << false << "0F0H"
+                                     << ""
                                      << "X" + brancos(9) + "EQU" + brancos(2) + "0F0H" + fim;
-    QTest::newRow("EQU label of nine") << "" << "b_equ" << "ABCDEFGHI" << false << "5" << ""
+    QTest::newRow("EQU label of nine") << ""
+                                       << "b_equ"
+                                       << "ABCDEFGHI" << false << "5"
+                                       << ""
                                        << "ABCDEFGHI EQU" + brancos(2) + "5" + fim;
-    QTest::newRow("EQU label of ten") << "" << "b_equ" << "ABCDEFGHIJ" << false << "5" << ""
+    QTest::newRow("EQU label of ten") << ""
+                                      << "b_equ"
+                                      << "ABCDEFGHIJ" << false << "5"
+                                      << ""
                                       << "ABCDEFGHIJEQU" + brancos(2) + "5" + fim;
-    QTest::newRow("EQU label cut to ten") << "" << "b_equ" << "ABCDEFGHIJKLM" << false << "5" << ""
+    QTest::newRow("EQU label cut to ten") << ""
+                                          << "b_equ"
+                                          << "ABCDEFGHIJKLM" << false << "5"
+                                          << ""
                                           << "ABCDEFGHIJEQU" + brancos(2) + "5" + fim;
-    QTest::newRow("EQU empty label") << "" << "b_equ" << "" << false << "5" << ""
-                                     << brancos(10) + "EQU" + brancos(2) + "5" + fim;
+    QTest::newRow("EQU empty label") << ""
+                                     << "b_equ"
+                                     << "" << false << "5"
+                                     << "" << brancos(10) + "EQU" + brancos(2) + "5" + fim;
     // Ten bytes would end inside the second "Ã": the cut falls before it and
     // a blank fills the column.
     QTest::newRow("EQU label cut before a character")
-        << "" << "b_equ" << "AÇÃOAÇÃO" << false << "5" << ""
-        << QByteArray("AÇÃOAÇ") + " EQU" + brancos(2) + "5" + fim;
-    QTest::newRow("hidden label not used") << "b_equ" << "b_sta" << "X" << false << "Y" << ""
-                                           << brancos(10) + "STA" + brancos(2) + "Y" + fim;
-    QTest::newRow("hidden Indireto not used") << "b_sta" << "b_ldi" << "" << true << "5" << ""
-                                              << brancos(10) + "LDI" + brancos(2) + "5" + fim;
-    QTest::newRow("Indireto hidden on directive") << "b_sta" << "b_org" << "" << true << "10H" << ""
-                                                  << brancos(10) + "ORG" + brancos(2) + "10H" + fim;
-    QTest::newRow("hidden operand still used") << "b_sta" << "b_nop" << "" << false << "X" << ""
-                                               << brancos(10) + "NOP" + brancos(2) + "X" + fim;
-    QTest::newRow("label item") << "" << "b_rotulo" << "" << false << "LOOP" << ""
+        << ""
+        << "b_equ"
+        << "AÇÃOAÇÃO" << false << "5"
+        << "" << QByteArray("AÇÃOAÇ") + " EQU" + brancos(2) + "5" + fim;
+    QTest::newRow("hidden label not used") << "b_equ"
+                                           << "b_sta"
+                                           << "X" << false << "Y"
+                                           << "" << brancos(10) + "STA" + brancos(2) + "Y" + fim;
+    QTest::newRow("hidden Indireto not used") << "b_sta"
+                                              << "b_ldi"
+                                              << "" << true << "5"
+                                              << "" << brancos(10) + "LDI" + brancos(2) + "5" + fim;
+    QTest::newRow("Indireto hidden on directive")
+        << "b_sta"
+        << "b_org"
+        << "" << true << "10H"
+        << "" << brancos(10) + "ORG" + brancos(2) + "10H" + fim;
+    QTest::newRow("hidden operand still used")
+        << "b_sta"
+        << "b_nop"
+        << "" << false << "X"
+        << "" << brancos(10) + "NOP" + brancos(2) + "X" + fim;
+    QTest::newRow("label item") << ""
+                                << "b_rotulo"
+                                << "" << false << "LOOP"
+                                << ""
                                 << "LOOP:" + fim;
-    QTest::newRow("label item with comment") << "" << "b_rotulo" << "" << false << "LOOP" << "laço"
+    QTest::newRow("label item with comment") << ""
+                                             << "b_rotulo"
+                                             << "" << false << "LOOP"
+                                             << "laço"
                                              << "LOOP:" + brancos(25) + "; laço" + fim;
-    QTest::newRow("comment item") << "" << "b_coment" << "" << false << "" << "início"
+    QTest::newRow("comment item") << ""
+                                  << "b_coment"
+                                  << "" << false << ""
+                                  << "início"
                                   << "; início" + fim;
-    QTest::newRow("comment item, empty") << "" << "b_coment" << "" << false << "" << ""
+    QTest::newRow("comment item, empty") << ""
+                                         << "b_coment"
+                                         << "" << false << ""
+                                         << ""
                                          << "; " + fim;
-    QTest::newRow("comment after short line") << "" << "b_add" << "" << false << "Y" << "soma"
-                                              << brancos(10) + "ADD" + brancos(2) + "Y" + brancos(14) + "; soma" + fim;
-    QTest::newRow("line of 30 before comment") << "" << "b_lda" << "" << false << "ABCDEFGHIJKLMNO" << "c"
-                                               << brancos(10) + "LDA" + brancos(2) + "ABCDEFGHIJKLMNO; c" + fim;
-    QTest::newRow("line of 31 before comment") << "" << "b_lda" << "" << true << "ABCDEFGHIJKLMNO" << "c"
-                                               << brancos(10) + "LDA" + brancos(2) + "@ABCDEFGHIJKLMNO; c" + fim;
-    QTest::newRow("no item chosen") << "" << "" << "" << false << "X" << ""
-                                    << brancos(11) + "X" + fim;
+    QTest::newRow("comment after short line")
+        << ""
+        << "b_add"
+        << "" << false << "Y"
+        << "soma" << brancos(10) + "ADD" + brancos(2) + "Y" + brancos(14) + "; soma" + fim;
+    QTest::newRow("line of 30 before comment")
+        << ""
+        << "b_lda"
+        << "" << false << "ABCDEFGHIJKLMNO"
+        << "c" << brancos(10) + "LDA" + brancos(2) + "ABCDEFGHIJKLMNO; c" + fim;
+    QTest::newRow("line of 31 before comment")
+        << ""
+        << "b_lda"
+        << "" << true << "ABCDEFGHIJKLMNO"
+        << "c" << brancos(10) + "LDA" + brancos(2) + "@ABCDEFGHIJKLMNO; c" + fim;
+    QTest::newRow("no item chosen") << ""
+                                    << ""
+                                    << "" << false << "X"
+                                    << "" << brancos(11) + "X" + fim;
 }
 
 void TesteTutor::linhaComposta() {
@@ -236,14 +370,12 @@ void TesteTutor::linhaComposta() {
     QFETCH(QByteArray, linha);
 
     Tutor t;
-    if (!antes.isEmpty())
-        t.clica(antes);
+    if (!antes.isEmpty()) t.clica(antes);
     t.form->e_rotulo->setText(rotulo);
     t.form->c_indireto->setChecked(indireto);
     t.form->e_operando->setText(operando);
     t.form->e_comentario->setText(comentario);
-    if (!item.isEmpty())
-        t.clica(item);
+    if (!item.isEmpty()) t.clica(item);
     t.clica(QStringLiteral("b_incluir"));
 
     QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), linha);
@@ -274,9 +406,9 @@ void TesteTutor::inclusaoEsvaziaSoOperandoEComentario() {
     // The label stays for the next EQU line.
     t.form->e_operando->setText(QStringLiteral("6"));
     t.clica(QStringLiteral("b_incluir"));
-    QCOMPARE(t.editor.toPlainText(),
-             QStringLiteral("X         EQU  5") + QString(14, ' ') + QStringLiteral("; cinco\n"
-                                                                             "X         EQU  6\n"));
+    QCOMPARE(t.editor.toPlainText(), QStringLiteral("X         EQU  5") + QString(14, ' ') +
+                                         QStringLiteral("; cinco\n"
+                                                        "X         EQU  6\n"));
 }
 
 void TesteTutor::inclusoesSeEmpilhamNoCursor() {
@@ -316,15 +448,14 @@ void TesteTutor::inclusaoSubstituiSelecao() {
 void TesteTutor::ordemDeFoco() {
     Tutor t;
     const QStringList esperada = {
-        "b_nop", "b_sta", "b_lda", "b_add", "b_or", "b_and", "b_not", "b_sub",
-        "b_jmp", "b_jn", "b_jz", "b_jnz", "b_in", "b_out", "b_ldi", "b_hlt",
-        "b_org", "b_equ", "b_end", "b_rotulo", "b_ds", "b_db", "b_coment",
-        "e_rotulo", "c_indireto", "e_operando", "e_comentario", "b_incluir"};
+        "b_nop", "b_sta",    "b_lda",    "b_add",      "b_or",       "b_and",        "b_not",
+        "b_sub", "b_jmp",    "b_jn",     "b_jz",       "b_jnz",      "b_in",         "b_out",
+        "b_ldi", "b_hlt",    "b_org",    "b_equ",      "b_end",      "b_rotulo",     "b_ds",
+        "b_db",  "b_coment", "e_rotulo", "c_indireto", "e_operando", "e_comentario", "b_incluir"};
     QStringList ordem;
     QWidget* w = t.form->b_nop;
     do {
-        if (w->focusPolicy() & Qt::TabFocus)
-            ordem << w->objectName();
+        if (w->focusPolicy() & Qt::TabFocus) ordem << w->objectName();
         w = w->nextInFocusChain();
     } while (w != t.form->b_nop && ordem.size() <= esperada.size());
     QCOMPARE(ordem, esperada);
