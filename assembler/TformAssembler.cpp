@@ -53,7 +53,7 @@ void TformAssembler::Compila(const QString& Nome, const QString& Texto) {
     texto.clear();
     texto.reserve(static_cast<std::size_t>(fonte.size()) + 32 * linhas.size() + 256);
     ::Compila(std::string_view(nome.constData(), static_cast<std::size_t>(nome.size())), linhas,
-              *this, DataDeHoje(), ComparadorDoLocal());
+              *this, DataDeHoje(), *OrdemDoLocal());
     compilando = false;
 
     // One line feed was written after every line; the control holds the

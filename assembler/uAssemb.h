@@ -8,13 +8,12 @@
 // and folding to upper case touches only the ASCII letters.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The kind of a source line.
@@ -30,12 +29,18 @@ enum class TTipoOper : uint8_t {
     Invalido   // the statement is not recognised
 };
 
-// Orders two names: negative, zero (the same name) or positive.
-using TComparaNomes = std::function<int(std::string_view, std::string_view)>;
-
-// Byte order with ASCII letters folded to upper case; for tests and for
-// callers that have no locale at hand.
-int ComparaBytes(std::string_view A, std::string_view B);
+// How the symbol table tells names apart and orders them. This plain form
+// knows only ASCII: letters without regard to case, other bytes by value.
+// The locale's form is OrdemDoLocal.
+class TOrdemNomes {
+public:
+    virtual ~TOrdemNomes() = default;
+    // The spelling shared by all the forms of a name that differ only in
+    // letter case: two names are the same name when their keys are equal.
+    virtual std::string Chave(std::string_view Nome) const;
+    // Orders two names: negative, zero or positive.
+    virtual int Compara(std::string_view A, std::string_view B) const;
+};
 
 // What the symbol table knows about one name.
 struct TInfoSimbolo {
@@ -43,11 +48,16 @@ struct TInfoSimbolo {
     int32_t Ender = 0; // the label's address or the EQU value
 };
 
-// Names and their values, each name once, kept sorted by the comparator
-// given at creation (names equal for it are the same name).
+// Names and their values, each name once, listed in ascending order.
 class TTabSimbolos {
 public:
-    explicit TTabSimbolos(TComparaNomes Compara);
+    struct TEntrada {
+        std::string Nome; // as first defined
+        TInfoSimbolo Info;
+    };
+
+    // Pre: Ordem outlives the table.
+    explicit TTabSimbolos(const TOrdemNomes& Ordem);
     TTabSimbolos(const TTabSimbolos&) = delete;
     TTabSimbolos& operator=(const TTabSimbolos&) = delete;
 
@@ -61,34 +71,27 @@ public:
     bool Vazia() const { return entradas.empty(); }
     std::size_t Tamanho() const { return entradas.size(); }
 
+    // The entries in ascending order of name.
+    const std::vector<const TEntrada*>& EmOrdem() const;
+
 private:
-    struct Ordem {
-        const TComparaNomes* compara;
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const {
-            return (*compara)(a, b) < 0;
-        }
+    // Open addressing over the keys: a slot holds the key's hash and its
+    // entry (none when free); the number of slots is a power of two.
+    struct TVaga {
+        std::size_t Hash = 0;
+        const TEntrada* Entrada = nullptr;
     };
-    struct Espalha {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept {
-            return std::hash<std::string_view>{}(s);
-        }
+    struct TEntradaChave : TEntrada {
+        std::string Chave;
     };
-    using TIndice =
-        std::unordered_map<std::string, const TInfoSimbolo*, Espalha, std::equal_to<>>;
 
-    TComparaNomes compara;
-    std::map<std::string, TInfoSimbolo, Ordem> entradas;
-    // Shortcuts that spare the comparator: the names as stored, and the
-    // answers already given for other spellings (forgotten at each insertion).
-    TIndice exatos;
-    mutable TIndice vistos;
+    const TEntradaChave* Acha(std::string_view Chave, std::size_t Hash) const;
+    void Coloca(const TEntradaChave* Entrada, std::size_t Hash);
 
-public:
-    using const_iterator = decltype(entradas)::const_iterator;
-    const_iterator begin() const { return entradas.begin(); }
-    const_iterator end() const { return entradas.end(); }
+    const TOrdemNomes& ordem;
+    std::deque<TEntradaChave> entradas; // in order of definition; addresses stay put
+    std::vector<TVaga> vagas;
+    mutable std::vector<const TEntrada*> ordenadas;
 };
 
 // Where an assembly writes its listing: the listing window, the
@@ -149,7 +152,8 @@ int32_t PegaValorOuSimbolo(std::string_view Operando);
 
 // Creates an empty symbol table ordered by Compara, sets NumErros to 0 and
 // sends the errors of this assembly to Saida.
-void InicAssembler(TListagem& Saida, TComparaNomes Compara);
+// Pre: Ordem outlives the assembly.
+void InicAssembler(TListagem& Saida, const TOrdemNomes& Ordem);
 
 // Pass 1: the address of every label and the value of every EQU name.
 // Pre: InicAssembler.
@@ -172,11 +176,14 @@ void FimAssembler();
 
 // The whole assembly of Linhas into the machine, with the listing written
 // into Saida: title lines (Nome and the date text Data), the passes, the
-// symbol table and the error count. Compara orders the symbol table.
+// symbol table and the error count. Ordem tells the names apart and orders
+// the symbol table.
 void Compila(std::string_view Nome, std::span<const std::string_view> Linhas,
-             TListagem& Saida, std::string_view Data, TComparaNomes Compara);
+             TListagem& Saida, std::string_view Data, const TOrdemNomes& Ordem);
 
-// The user's locale at work: names compared case-insensitively in its
-// collation order, and today's date in its short numeric form.
-TComparaNomes ComparadorDoLocal();
+// The user's locale at work: names that differ only in letter case are the
+// same name, and the symbol table follows the locale's collation order.
+std::unique_ptr<TOrdemNomes> OrdemDoLocal();
+
+// Today's date in the locale's short numeric form.
 std::string DataDeHoje();

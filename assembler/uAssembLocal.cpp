@@ -8,45 +8,59 @@
 #include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-// A collator that remembers the names it has converted: an assembly
-// compares the same few names over and over.
-struct TOrdemLocal {
-    QCollator collator;
-    struct Espalha {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    std::unordered_map<std::string, QString, Espalha, std::equal_to<>> textos;
+bool SoAscii(std::string_view nome) {
+    for (char c : nome)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
 
-    const QString& Texto(std::string_view nome) {
-        auto i = textos.find(nome);
-        if (i == textos.end())
-            i = textos
-                    .emplace(std::string(nome),
-                             QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size())))
-                    .first;
-        return i->second;
+QString Texto(std::string_view nome) {
+    return QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));
+}
+
+// Names without regard to letter case, in the locale's collation order.
+// Chave folds case fully; the collator compares at a strength that ignores
+// case, so names with equal keys also compare equal.
+class TOrdemLocal : public TOrdemNomes {
+public:
+    TOrdemLocal() : collator(QLocale()) { collator.setCaseSensitivity(Qt::CaseInsensitive); }
+
+    std::string Chave(std::string_view Nome) const override {
+        // Names reach the table with their ASCII letters already in upper
+        // case; only the others need the full case folding.
+        if (SoAscii(Nome))
+            return TOrdemNomes::Chave(Nome);
+        return TOrdemNomes::Chave(Texto(Nome).toCaseFolded().toStdString());
     }
+
+    int Compara(std::string_view A, std::string_view B) const override {
+        if (A == B)
+            return 0;
+        // Names are short and mostly ASCII: those are widened on the stack,
+        // without the cost of building a QString.
+        char16_t a[64], b[64];
+        if (A.size() <= 64 && B.size() <= 64 && SoAscii(A) && SoAscii(B)) {
+            std::copy(A.begin(), A.end(), a);
+            std::copy(B.begin(), B.end(), b);
+            return collator.compare(QStringView(a, static_cast<qsizetype>(A.size())),
+                                    QStringView(b, static_cast<qsizetype>(B.size())));
+        }
+        return collator.compare(Texto(A), Texto(B));
+    }
+
+private:
+    QCollator collator;
 };
 
 } // namespace
 
-TComparaNomes ComparadorDoLocal() {
-    auto ordem = std::make_shared<TOrdemLocal>();
-    ordem->collator = QCollator(QLocale());
-    ordem->collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return [ordem](std::string_view a, std::string_view b) -> int {
-        if (a == b)
-            return 0;
-        return ordem->collator.compare(ordem->Texto(a), ordem->Texto(b));
-    };
-}
+std::unique_ptr<TOrdemNomes> OrdemDoLocal() { return std::make_unique<TOrdemLocal>(); }
 
 std::string DataDeHoje() {
     const QLocale local;

@@ -188,7 +188,7 @@ private:
 // Assembles a source text into the machine as "&Compilar" does.
 void Monta(const std::string& caminho, const std::string& fonte, TListagem& saida) {
     const std::vector<std::string_view> linhas = DivideLinhas(fonte);
-    Compila(caminho, linhas, saida, DataDeHoje(), ComparadorDoLocal());
+    Compila(caminho, linhas, saida, DataDeHoje(), *OrdemDoLocal());
 }
 
 int HexaDigito(char c) {

@@ -11,6 +11,8 @@ Q_DECLARE_METATYPE(TTipoOper)
 class TesteLinhas : public QObject {
     Q_OBJECT
 
+    const TOrdemNomes ordem{};
+
 private slots:
     void cleanup() {
         TabSimbolos.reset();
@@ -142,7 +144,7 @@ private slots:
         // Both passes classify alike; only pass 2 reports.
         for (int passo : {1, 2}) {
             TColeta saida;
-            InicAssembler(saida, ComparaBytes);
+            InicAssembler(saida, ordem);
             Passo = passo;
             TTipoOper t;
             std::string r, o;
@@ -216,7 +218,7 @@ private slots:
         QFETCH(int, valor);
         QFETCH(QString, erro);
         TColeta saida;
-        InicAssembler(saida, ComparaBytes);
+        InicAssembler(saida, ordem);
         Passo = 2;
         TabSimbolos->Insere("X", {0, 7});
         TabSimbolos->Insere("10", {1, 0x20});

@@ -30,10 +30,10 @@ void PreparaMaquina() {
 }
 
 // Assembles Fonte and returns the listing after its two title lines.
-QStringList Monta(const QString& fonte, TComparaNomes compara = ComparaBytes) {
+QStringList Monta(const QString& fonte, const TOrdemNomes& ordem = TOrdemNomes()) {
     const std::string bytes = Bytes(fonte);
     TColeta saida;
-    Compila("t.asm", DivideLinhas(bytes), saida, Bytes(Data), std::move(compara));
+    Compila("t.asm", DivideLinhas(bytes), saida, Bytes(Data), ordem);
     if (saida.Linhas.size() < 2 || saida.Linhas[0] != "Compilação (assembly) do texto t.asm" ||
         saida.Linhas[1] != "Em " + Data)
         qWarning() << "bad title lines" << saida.Linhas.mid(0, 2);
@@ -98,7 +98,7 @@ private slots:
         } saida;
         saida.t = &listagem;
         Compila(Bytes(nome + ".asm"), DivideLinhas(std::string_view(fonte.constData())), saida,
-                Bytes(Data), ComparadorDoLocal());
+                Bytes(Data), *OrdemDoLocal());
 
         QCOMPARE(QByteArray::fromStdString(listagem), esperada);
         ConfereMemoria(memoria);
@@ -345,12 +345,12 @@ private slots:
     }
 
     // The symbol table follows the locale's collation, without regard to case.
-    void OrdemDoLocal() {
+    void OrdemAlfabeticaDoLocal() {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         PreparaMaquina();
         const QStringList listagem =
             Monta("ÉPOCA: NOP\nEZ: NOP\nÁGUA: NOP\nB: NOP\néxito: NOP\nÉXITO: NOP\nJMP éxito",
-                  ComparadorDoLocal());
+                  *::OrdemDoLocal());
         QCOMPARE(listagem.mid(0, 1), QStringList{"********* Erro: ÉXITO - rótulo duplicado"});
         QCOMPARE(listagem.mid(listagem.indexOf("Símbolo         Linha   Endereço") + 1, 5),
                  (QStringList{"ÁGUA               2   002", "B                   3   003",

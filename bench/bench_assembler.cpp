@@ -1,0 +1,205 @@
+// Speed of the assembler on a generated 20,000-line source: the assembly
+// alone (both passes, symbol table and listing text), and a whole
+// "&Compilar" from the main window, listing window filled included.
+// Prints figures; asserts nothing.
+
+#include "TformAssembler.h"
+#include "uAssemb.h"
+#include "uMirlato.h"
+#include "uSimula.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int LinhasDoFonte = 20000;
+
+// Blocks of a realistic program, each starting again at address 0: labels,
+// direct and indirect operands, names and numbers, EQU, data, comments and
+// empty lines.
+std::string GeraFonte() {
+    std::string fonte;
+    int linhas = 0;
+    for (int b = 0; linhas < LinhasDoFonte - 1; ++b) {
+        std::string p = "B";
+        p += std::to_string(b);
+        p += '_';
+        std::string bloco;
+        auto linha = [&bloco, &p](std::string_view rotulo, std::string_view resto,
+                                  std::string_view nome = {}, std::string_view fim = {}) {
+            if (!rotulo.empty()) {
+                bloco += p;
+                bloco += rotulo;
+            }
+            bloco += resto;
+            if (!nome.empty()) {
+                bloco += p;
+                bloco += nome;
+            }
+            bloco += fim;
+            bloco += '\n';
+        };
+        linha("", ";---------------------------------------------------");
+        linha("", "; Bloco " + std::to_string(b) + ": soma e contagem");
+        linha("", "        ORG 0");
+        linha("LIM", " EQU 0AH");
+        linha("INICIO", ": LDA ", "X", "        ; primeiro valor");
+        linha("", "        ADD @", "PY");
+        linha("", "        STA ", "Z");
+        linha("LACO", ":   LDI ", "LIM");
+        linha("", "        SUB ", "Y");
+        linha("", "        JZ ", "FIM");
+        linha("", "        JN ", "LACO");
+        linha("", "        IN 1");
+        linha("", "        JZ ", "LACO");
+        linha("", "        IN 0");
+        linha("", "        OUT 0");
+        linha("", "        NOT");
+        linha("", "        AND 0FH");
+        linha("", "        OR 30H");
+        linha("", "        OUT 2");
+        linha("", "");
+        linha("FIM", ":    HLT");
+        linha("X", ":      DB 5");
+        linha("PY", ":     DB 0CH");
+        linha("Y", ":      DB 10");
+        linha("Z", ":      DS 1");
+        const int n = static_cast<int>(std::count(bloco.begin(), bloco.end(), '\n'));
+        if (linhas + n > LinhasDoFonte - 1)
+            break;
+        fonte += bloco;
+        linhas += n;
+    }
+    while (linhas < LinhasDoFonte - 1) {
+        fonte += "        NOP\n";
+        ++linhas;
+    }
+    fonte += "        END B0_INICIO\n";
+    return fonte;
+}
+
+// Gathers the listing as the window does before showing it.
+class TListagemTexto : public TListagem {
+public:
+    std::string Texto;
+    void Limpa() override { Texto.clear(); }
+    void Escreve(std::string_view Linha) override {
+        Texto.append(Linha);
+        Texto += '\n';
+    }
+};
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Minimo(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+// Processor time of this process, in ms: unlike the clock on the wall it
+// does not count the time other programs held the processor.
+double TempoDeProcessador() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void MedeMontagem(const std::string& fonte, const char* local) {
+    const std::vector<std::string_view> linhas = DivideLinhas(fonte);
+    std::vector<double> tempos, cpu;
+    std::size_t tamanho = 0;
+    for (int i = 0; i < 31; ++i) {
+        TListagemTexto saida;
+        QElapsedTimer t;
+        const double c0 = TempoDeProcessador();
+        t.start();
+        Compila("bench.asm", linhas, saida, DataDeHoje(), *OrdemDoLocal());
+        tempos.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        cpu.push_back(TempoDeProcessador() - c0);
+        tamanho = saida.Texto.size();
+    }
+    const double n = static_cast<double>(linhas.size()) / 1000.0;
+    std::printf("assembly alone, %s collation, %zu lines (listing %zu bytes, %d errors):\n"
+                "  wall: best %.2f ms = %.2f million lines/s, median %.2f ms = %.2f million "
+                "lines/s; processor time: median %.2f ms = %.2f million lines/s\n",
+                local, linhas.size(), tamanho, NumErros, Minimo(tempos),
+                n / Minimo(tempos), Mediana(tempos), n / Mediana(tempos), Mediana(cpu),
+                n / Mediana(cpu));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::string fonte = GeraFonte();
+
+    MedeMontagem(fonte, "C");
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    MedeMontagem(fonte, "pt_BR");
+
+    InicMaquina(true);
+    formPrincipal = new TformPrincipal;
+    formAssembler = new TformAssembler(formPrincipal);
+    formPrincipal->show();
+    formPrincipal->editor->setPlainText(QString::fromStdString(fonte));
+    NomeArq = QStringLiteral("bench.asm");
+    QApplication::processEvents();
+
+    std::vector<double> soCompilar, comPintura, cpu;
+    for (int i = 0; i < 11; ++i) {
+        QElapsedTimer t;
+        const double c0 = TempoDeProcessador();
+        t.start();
+        formPrincipal->Compilar1Click();
+        soCompilar.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        cpu.push_back(TempoDeProcessador() - c0);
+        QApplication::processEvents();
+        comPintura.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        formAssembler->hide();
+        QApplication::processEvents();
+    }
+    std::printf("whole Compilar (pt_BR), %d lines, listing of %lld lines:\n"
+                "  in the handler: best %.1f ms, median %.1f ms (processor time median %.1f ms); "
+                "with the window's first paint: median %.1f ms\n",
+                LinhasDoFonte, static_cast<long long>(formAssembler->listagem->blockCount()),
+                Minimo(soCompilar), Mediana(soCompilar), Mediana(cpu), Mediana(comPintura));
+
+    // Where the time of a Compilar goes.
+    std::vector<double> texto, montagem, listagem, atualiza;
+    const QString listagemPronta = formAssembler->listagem->toPlainText();
+    for (int i = 0; i < 11; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const QString fonte = formPrincipal->editor->toPlainText();
+        texto.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        const QByteArray bytes = fonte.toUtf8();
+        const std::vector<std::string_view> linhas =
+            DivideLinhas(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        TListagemTexto saida;
+        Compila("bench.asm", linhas, saida, DataDeHoje(), *OrdemDoLocal());
+        const QString lista = QString::fromStdString(saida.Texto);
+        montagem.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        formAssembler->listagem->setPlainText(listagemPronta);
+        listagem.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        t.restart();
+        formPrincipal->AtualizaInterface();
+        atualiza.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    std::printf("  of which: editor text %.1f ms, conversion and assembly %.1f ms, filling the "
+                "listing %.1f ms, main window refresh %.1f ms\n",
+                Mediana(texto), Mediana(montagem), Mediana(listagem), Mediana(atualiza));
+    delete formPrincipal;
+    return 0;
+}
