@@ -1,7 +1,12 @@
 // The program entry: creates the six windows in order and runs the event
 // loop until the main window is closed.
 
+#include "TformAssembler.h"
+#include "TformHex.h"
+#include "uAbout.h"
+#include "uAjuda.h"
 #include "uAplicacao.h"
+#include "uAutoPrg.h"
 #include "uMirlato.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +17,16 @@ int main(int argc, char** argv) {
     // The program ends when its main window closes, whatever else is shown.
     TAplicacao::setQuitOnLastWindowClosed(false);
 
+    TAplicacao::setDesktopFileName(QStringLiteral("zevovizazo"));
+
+    // The main window first; the secondary windows are its children, created
+    // hidden, and live until the program ends.
     formPrincipal = new TformPrincipal;
+    formHex = new TformHex(formPrincipal);
+    AboutBox = new TAboutBox(formPrincipal);
+    formAutoMonta = new TformAutoMonta(formPrincipal, formPrincipal->editor);
+    formAjuda = new TformAjuda(formPrincipal);
+    formAssembler = new TformAssembler(formPrincipal);
     QObject::connect(formPrincipal, &TformPrincipal::Fechada, &app, &QApplication::quit);
 
     formPrincipal->show();

@@ -22,6 +22,8 @@ protected:
     }
     void keyReleaseEvent(QKeyEvent* e) override {
         QLineEdit::keyReleaseEvent(e);
-        emit TeclaSolta(e->key());
+        // A held key repeats; only the real release counts.
+        if (!e->isAutoRepeat())
+            emit TeclaSolta(e->key());
     }
 };

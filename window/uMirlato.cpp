@@ -164,6 +164,13 @@ TformPrincipal::TformPrincipal(QWidget* pai) : QMainWindow(pai) {
     FormCreate();
 }
 
+TformPrincipal::~TformPrincipal() {
+    // The edit fields report losing the focus while they are destroyed;
+    // by then the window's handlers must no longer run.
+    disconnect(e_ender, nullptr, this, nullptr);
+    disconnect(e_valor, nullptr, this, nullptr);
+}
+
 void TformPrincipal::CriaControles() {
     areaCliente = new QWidget(this);
     areaCliente->setObjectName(QStringLiteral("areaCliente"));
@@ -602,6 +609,9 @@ void TformPrincipal::LimpaEditor() {
     editor->appendPlainText(QStringLiteral("; Autor:"));
     editor->appendPlainText(QStringLiteral("; Data:"));
     editor->appendPlainText(traco);
+    // The last line is ended too, so that what is typed or included next
+    // starts a line of its own instead of joining the comment.
+    editor->appendPlainText(QString());
     QTextCursor cursor = editor->textCursor();
     cursor.movePosition(QTextCursor::End);
     editor->setTextCursor(cursor);

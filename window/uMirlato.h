@@ -35,6 +35,7 @@ class TformPrincipal : public QMainWindow {
     Q_OBJECT
 public:
     explicit TformPrincipal(QWidget* pai = nullptr);
+    ~TformPrincipal() override;
 
     // Design size, taken at creation; the window never becomes smaller.
     int32_t MinWidth = 0;

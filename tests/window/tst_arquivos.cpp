@@ -32,12 +32,13 @@ const QString TituloSemArquivo = QStringLiteral("Simulador do processador Mirlat
 const QString FiltroFonte = QStringLiteral("*.asm (*.asm);;Todos os arquivos (*)");
 const QString FiltroImagem = QStringLiteral("*.hxf (*.hxf)");
 
-// The editor's text after "Novo": five comment lines.
+// The editor's text after "Novo": five comment lines, the caret on the
+// line after them.
 const QString Modelo = QStringLiteral(";---------------------------------------------------\n"
                                       "; Programa:\n"
                                       "; Autor:\n"
                                       "; Data:\n"
-                                      ";---------------------------------------------------");
+                                      ";---------------------------------------------------\n");
 
 QString TituloCom(const QString& caminho) {
     return caminho + QStringLiteral(" - Simulador do processador Mirlato/X");
@@ -356,10 +357,10 @@ void TstArquivos::salvarSemArquivo() {
     QCOMPARE(NomeArq, arq);
     QCOMPARE(w->windowTitle(), TituloCom(arq));
 
-    w->editor->appendPlainText(QStringLiteral("HLT"));
+    w->editor->insertPlainText(QStringLiteral("HLT\n"));
     w->Salvar1->trigger();
     QCOMPARE(r->Pedidos.size(), 2);
-    QCOMPARE(Le(arq), (Modelo + QStringLiteral("\nHLT")).toUtf8());
+    QCOMPARE(Le(arq), (Modelo + QStringLiteral("HLT\n")).toUtf8());
     QCOMPARE(w->windowTitle(), TituloCom(arq));
 }
 

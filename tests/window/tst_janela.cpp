@@ -76,9 +76,10 @@ private slots:
                          .arg(i * 8, 2, 16, QLatin1Char('0'))
                          .toUpper());
 
-        // The editor holds the header template, caret at the end.
+        // The editor holds the five lines of the header template, each ended
+        // by a line feed, and the caret after them.
         QCOMPARE(w->editor->toPlainText(),
-                 QStringLiteral("%1\n; Programa:\n; Autor:\n; Data:\n%1").arg(QLatin1String(Traco)));
+                 QStringLiteral("%1\n; Programa:\n; Autor:\n; Data:\n%1\n").arg(QLatin1String(Traco)));
         QCOMPARE(QString::fromLatin1(Traco).size(), 52);
         QCOMPARE(w->editor->textCursor().position(), w->editor->toPlainText().size());
 
