@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenuBar>
@@ -508,6 +509,14 @@ bool TformPrincipal::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate)
         FormActivate();
     return tratado;
+}
+
+void TformPrincipal::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // Desktops without a window manager never activate the window; show the
+    // machine state as soon as the window appears.
+    if (!e->spontaneous())
+        AtualizaInterface();
 }
 
 void TformPrincipal::resizeEvent(QResizeEvent* e) {

@@ -186,6 +186,7 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
     // Window events, public so that tests can drive them.
