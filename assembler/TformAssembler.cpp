@@ -14,6 +14,11 @@ TformAssembler::TformAssembler(QWidget* pai)
     setObjectName(QStringLiteral("formAssembler"));
     setWindowTitle(QStringLiteral("Assembler - saída da compilação"));
     setGeometry(181, 107, 545, 380);
+    // The program's window font, small enough for the button's caption.
+    QFont fonteJanela(QStringLiteral("MS Sans Serif"));
+    fonteJanela.setPixelSize(11);
+    fonteJanela.setStyleHint(QFont::SansSerif);
+    setFont(fonteJanela);
 
     b_clipboard = new QPushButton(QStringLiteral("Copiar para o Clipboard"), this);
     b_clipboard->setObjectName(QStringLiteral("b_clipboard"));
