@@ -9,8 +9,7 @@
 
 TformAssembler* formAssembler = nullptr;
 
-TformAssembler::TformAssembler(QWidget* pai)
-    : QWidget(pai, Qt::Window | Qt::WindowStaysOnTopHint) {
+TformAssembler::TformAssembler(QWidget* pai) : QWidget(pai, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("formAssembler"));
     setWindowTitle(QStringLiteral("Assembler - saída da compilação"));
     setGeometry(181, 107, 545, 380);
@@ -41,8 +40,7 @@ TformAssembler::TformAssembler(QWidget* pai)
 
 void TformAssembler::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (!listagem)
-        return;
+    if (!listagem) return;
     // The listing is anchored on all four sides: it takes all the room below
     // the button row.
     listagem->setGeometry(0, 24, width(), qMax(0, height() - 24));
@@ -63,18 +61,15 @@ void TformAssembler::Compila(const QString& Nome, const QString& Texto) {
 
     // One line feed was written after every line; the control holds the
     // lines without a final empty one.
-    if (!texto.empty())
-        texto.pop_back();
-    listagem->setPlainText(
-        QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
+    if (!texto.empty()) texto.pop_back();
+    listagem->setPlainText(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
     texto.clear();
     texto.shrink_to_fit();
 }
 
 void TformAssembler::Limpa() {
     texto.clear();
-    if (!compilando)
-        listagem->clear();
+    if (!compilando) listagem->clear();
 }
 
 void TformAssembler::Escreve(std::string_view Linha) {

@@ -16,7 +16,7 @@ class QPushButton;
 
 class TformAssembler : public QWidget, public TListagem {
     Q_OBJECT
-public:
+  public:
     explicit TformAssembler(QWidget* pai);
 
     QPushButton* b_clipboard = nullptr;
@@ -37,10 +37,10 @@ public:
     void Limpa() override;
     void Escreve(std::string_view Linha) override;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     // During an assembly the lines gather here and reach the text control
     // once, at the end.
     std::string texto;

@@ -34,13 +34,16 @@ const std::string_view MsgForaDaMemoria = "Não cabe na memória: endereço alé
 // An operand naming a label whose address lies beyond FF.
 const std::string_view MsgRotuloForaDaMemoria = " - rótulo fora da memória";
 
-constexpr char Maiuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char Maiuscula(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
-bool ComecaComentario(std::string_view token) { return !token.empty() && token.front() == ';'; }
+bool ComecaComentario(std::string_view token) {
+    return !token.empty() && token.front() == ';';
+}
 
 void Reporta(std::string_view S) {
-    if (ListagemAtual)
-        ListagemAtual->MostraErro(S);
+    if (ListagemAtual) ListagemAtual->MostraErro(S);
 }
 
 // Set when CompilaLinha, in pass 1, meets an error it would report in pass 2.
@@ -69,7 +72,9 @@ struct TLinhaClassificada {
 };
 std::vector<TLinhaClassificada> Classificadas;
 
-void AvancaLC(int32_t n) { LC = std::min(LC + n, LimiteLC); }
+void AvancaLC(int32_t n) {
+    LC = std::min(LC + n, LimiteLC);
+}
 
 constexpr char DigitosHexa[] = "0123456789ABCDEF";
 
@@ -91,7 +96,7 @@ void JuntaHexa(std::string& S, int32_t Valor, int Digitos) {
 // A field of a listing line while it is filled: an address, or the words
 // placed, each in (at least) two hex digits.
 class TCampo {
-public:
+  public:
     void Limpa() { tamanho = 0; }
     void JuntaEspaco() { texto[tamanho++] = ' '; }
     // Valor is at most LimiteLC, five hex digits.
@@ -103,14 +108,13 @@ public:
             buf[n++] = DigitosHexa[v & 0x0F];
             v >>= 4;
         } while (v != 0);
-        if (n < 2)
-            buf[n++] = '0';
+        if (n < 2) buf[n++] = '0';
         while (n > 0)
             texto[tamanho++] = buf[--n];
     }
     std::string_view Vista() const { return {texto, tamanho}; }
 
-private:
+  private:
     char texto[16];
     std::size_t tamanho = 0;
 };
@@ -160,15 +164,14 @@ void MontaLinhaListagem(std::string& S, int32_t Numero, std::string_view EnderS,
     S.append(Linha);
 }
 
-bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+bool EhDigito(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int ValorHexa(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
 
@@ -189,7 +192,9 @@ void EscreveSimbolo(std::string& S, std::string_view Nome, const TInfoSimbolo& I
 
 namespace {
 
-char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Minuscula(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 } // namespace
 
@@ -205,11 +210,9 @@ int TOrdemNomes::Compara(std::string_view A, std::string_view B) const {
     for (std::size_t i = 0; i < n; ++i) {
         const auto a = static_cast<unsigned char>(Minuscula(A[i]));
         const auto b = static_cast<unsigned char>(Minuscula(B[i]));
-        if (a != b)
-            return a < b ? -1 : 1;
+        if (a != b) return a < b ? -1 : 1;
     }
-    if (A.size() == B.size())
-        return 0;
+    if (A.size() == B.size()) return 0;
     return A.size() < B.size() ? -1 : 1;
 }
 
@@ -274,16 +277,14 @@ std::size_t Espalha(std::string_view S) {
 TTabSimbolos::TTabSimbolos(const TOrdemNomes& Ordem) : ordem(Ordem), vagas(64) {}
 
 const TTabSimbolos::TEntradaChave* TTabSimbolos::Acha(std::string_view Chave,
-                                                     std::size_t Hash) const {
+                                                      std::size_t Hash) const {
     const std::size_t mascara = vagas.size() - 1;
     for (std::size_t i = Hash & mascara;; i = (i + 1) & mascara) {
         const TVaga& v = vagas[i];
-        if (!v.Entrada)
-            return nullptr;
+        if (!v.Entrada) return nullptr;
         if (v.Hash == Hash) {
             const auto* e = static_cast<const TEntradaChave*>(v.Entrada);
-            if (e->Chave == Chave)
-                return e;
+            if (e->Chave == Chave) return e;
         }
     }
 }
@@ -305,8 +306,7 @@ const TInfoSimbolo* TTabSimbolos::Busca(std::string_view Nome) const {
 bool TTabSimbolos::Insere(std::string_view Nome, TInfoSimbolo Info) {
     std::string chave = ordem.Chave(Nome);
     const std::size_t hash = Espalha(chave);
-    if (Acha(chave, hash))
-        return false;
+    if (Acha(chave, hash)) return false;
     TEntradaChave& nova = entradas.emplace_back();
     nova.Nome = Nome;
     nova.Info = Info;
@@ -316,8 +316,7 @@ bool TTabSimbolos::Insere(std::string_view Nome, TInfoSimbolo Info) {
         std::vector<TVaga> antigas(vagas.size() * 2);
         antigas.swap(vagas);
         for (const TVaga& v : antigas)
-            if (v.Entrada)
-                Coloca(static_cast<const TEntradaChave*>(v.Entrada), v.Hash);
+            if (v.Entrada) Coloca(static_cast<const TEntradaChave*>(v.Entrada), v.Hash);
     }
     Coloca(&nova, hash);
     ordenadas.clear();
@@ -325,15 +324,13 @@ bool TTabSimbolos::Insere(std::string_view Nome, TInfoSimbolo Info) {
 }
 
 const std::vector<const TTabSimbolos::TEntrada*>& TTabSimbolos::EmOrdem() const {
-    if (ordenadas.size() == entradas.size())
-        return ordenadas;
+    if (ordenadas.size() == entradas.size()) return ordenadas;
     // Sorting with the real comparison takes many slow comparisons; a cheap
     // guess, checked pair by pair, takes one per name. Only when both
     // guesses are wrong does the full sort run.
     auto emOrdem = [this] {
         for (std::size_t i = 1; i < ordenadas.size(); ++i)
-            if (ordem.Compara(ordenadas[i - 1]->Nome, ordenadas[i]->Nome) > 0)
-                return false;
+            if (ordem.Compara(ordenadas[i - 1]->Nome, ordenadas[i]->Nome) > 0) return false;
         return true;
     };
     const auto n = static_cast<uint32_t>(entradas.size());
@@ -355,17 +352,14 @@ const std::vector<const TTabSimbolos::TEntrada*>& TTabSimbolos::EmOrdem() const 
             posicoes[i] = {prefixo, i};
         }
         std::sort(posicoes.begin(), posicoes.end(), [&](const TPosicao& a, const TPosicao& b) {
-            if (a.Prefixo != b.Prefixo)
-                return a.Prefixo < b.Prefixo;
-            if (const int c = palpites[a.Indice].compare(palpites[b.Indice]); c != 0)
-                return c < 0;
+            if (a.Prefixo != b.Prefixo) return a.Prefixo < b.Prefixo;
+            if (const int c = palpites[a.Indice].compare(palpites[b.Indice]); c != 0) return c < 0;
             return a.Indice < b.Indice;
         });
         ordenadas.clear();
         for (const TPosicao& p : posicoes)
             ordenadas.push_back(&entradas[p.Indice]);
-        if (emOrdem())
-            return ordenadas;
+        if (emOrdem()) return ordenadas;
     }
     std::stable_sort(ordenadas.begin(), ordenadas.end(),
                      [this](const TEntrada* a, const TEntrada* b) {
@@ -401,8 +395,7 @@ std::vector<std::string_view> DivideLinhas(std::string_view Texto) {
             inicio = Texto.size();
         } else {
             linha = Texto.substr(inicio, fim - inicio);
-            if (!linha.empty() && linha.back() == '\r')
-                linha.remove_suffix(1);
+            if (!linha.empty() && linha.back() == '\r') linha.remove_suffix(1);
             inicio = fim + 1;
         }
         linhas.push_back(linha);
@@ -425,8 +418,7 @@ std::string_view TomaToken(std::string_view& S) {
 // with its length (0 for longer or empty words), so that the statement word
 // is told with a few integer comparisons.
 constexpr uint32_t Codigo(std::string_view Palavra) {
-    if (Palavra.empty() || Palavra.size() > 3)
-        return 0;
+    if (Palavra.empty() || Palavra.size() > 3) return 0;
     uint32_t codigo = static_cast<uint32_t>(Palavra.size());
     for (char c : Palavra)
         codigo = (codigo << 8) | static_cast<unsigned char>(Maiuscula(c));
@@ -462,8 +454,7 @@ std::string PegaToken(std::string_view& S) {
 }
 
 void CompilaLinha(std::string_view S, TTipoOper& TipoInstrucao, std::string& Rotulo,
-                  int32_t& Instrucao, std::string& Operando, bool& Indireto,
-                  bool& ExigeOperando) {
+                  int32_t& Instrucao, std::string& Operando, bool& Indireto, bool& ExigeOperando) {
     TipoInstrucao = TTipoOper::Nulo;
     Rotulo.clear();
     Instrucao = -1;
@@ -475,15 +466,13 @@ void CompilaLinha(std::string_view S, TTipoOper& TipoInstrucao, std::string& Rot
     // are folded to upper case.
     std::string_view resto = S;
     std::string_view token = TomaToken(resto);
-    if (token.empty() || ComecaComentario(token))
-        return;
+    if (token.empty() || ComecaComentario(token)) return;
 
     if (token.back() == ':') {
         CopiaMaiuscula(Rotulo, token.substr(0, token.size() - 1));
         token = TomaToken(resto);
     }
-    if (token.empty() || ComecaComentario(token))
-        return;
+    if (token.empty() || ComecaComentario(token)) return;
 
     const uint32_t codigo = Codigo(token);
     const auto mnemonico =
@@ -494,8 +483,7 @@ void CompilaLinha(std::string_view S, TTipoOper& TipoInstrucao, std::string& Rot
         TipoInstrucao = TTipoOper::Operacao;
         ExigeOperando = TemOperando(Instrucao);
     } else if (codigo == CodigoOrg) {
-        if (!Rotulo.empty())
-            ReportaNoPasso2(MsgRotuloEmDiretiva);
+        if (!Rotulo.empty()) ReportaNoPasso2(MsgRotuloEmDiretiva);
         TipoInstrucao = TTipoOper::Org;
         ExigeOperando = true;
     } else if (codigo == CodigoDS) {
@@ -505,8 +493,7 @@ void CompilaLinha(std::string_view S, TTipoOper& TipoInstrucao, std::string& Rot
         TipoInstrucao = TTipoOper::DB;
         ExigeOperando = true;
     } else if (codigo == CodigoEnd) {
-        if (!Rotulo.empty())
-            ReportaNoPasso2(MsgRotuloEmDiretiva);
+        if (!Rotulo.empty()) ReportaNoPasso2(MsgRotuloEmDiretiva);
         TipoInstrucao = TTipoOper::_End;
         ExigeOperando = true;
     } else {
@@ -528,8 +515,7 @@ void CompilaLinha(std::string_view S, TTipoOper& TipoInstrucao, std::string& Rot
         token.remove_prefix(1);
     }
     if (token.empty() || ComecaComentario(token)) {
-        if (!ExigeOperando)
-            return;
+        if (!ExigeOperando) return;
         ReportaNoPasso2(MsgFaltouOperando);
     } else if (!ExigeOperando) {
         ReportaNoPasso2(MsgNaoUsaOperando);
@@ -537,8 +523,7 @@ void CompilaLinha(std::string_view S, TTipoOper& TipoInstrucao, std::string& Rot
     CopiaMaiuscula(Operando, token);
 
     token = TomaToken(resto);
-    if (!token.empty() && !ComecaComentario(token))
-        ReportaNoPasso2(MsgComentario);
+    if (!token.empty() && !ComecaComentario(token)) ReportaNoPasso2(MsgComentario);
 }
 
 // ---------------------------------------------------------------------------
@@ -546,8 +531,7 @@ void CompilaLinha(std::string_view S, TTipoOper& TipoInstrucao, std::string& Rot
 
 int32_t PegaValor(std::string_view S, int32_t ValorMaximo, bool& Erro) {
     Erro = true;
-    if (S.empty() || !EhDigito(S.front()))
-        return 0;
+    if (S.empty() || !EhDigito(S.front())) return 0;
 
     // The value is accumulated exactly: once it passes ValorMaximo it stays
     // too big however many digits follow.
@@ -555,26 +539,22 @@ int32_t PegaValor(std::string_view S, int32_t ValorMaximo, bool& Erro) {
     int64_t valor = 0;
     bool grande = false;
     const bool hexa = S.back() == 'H' || S.back() == 'h';
-    if (hexa)
-        S.remove_suffix(1);
+    if (hexa) S.remove_suffix(1);
     for (char c : S) {
         const int digito = hexa ? ValorHexa(c) : (EhDigito(c) ? c - '0' : -1);
-        if (digito < 0)
-            return 0;
+        if (digito < 0) return 0;
         if (!grande) {
             valor = valor * (hexa ? 16 : 10) + digito;
             grande = valor > teto;
         }
     }
-    if (grande || valor > teto)
-        return 0;
+    if (grande || valor > teto) return 0;
     Erro = false;
     return static_cast<int32_t>(valor);
 }
 
 int32_t PegaValorOuSimbolo(std::string_view Operando) {
-    if (Operando.empty())
-        return 0;
+    if (Operando.empty()) return 0;
     if (TabSimbolos) {
         if (const TInfoSimbolo* info = TabSimbolos->Busca(Operando)) {
             if (info->Ender > MaxMemoria) {
@@ -588,8 +568,7 @@ int32_t PegaValorOuSimbolo(std::string_view Operando) {
     }
     bool erro = false;
     const int32_t valor = PegaValor(Operando, 255, erro);
-    if (erro)
-        Reporta(MsgOperandoOuSimbolo);
+    if (erro) Reporta(MsgOperandoOuSimbolo);
     return valor;
 }
 
@@ -618,8 +597,7 @@ void Passo1(std::span<const std::string_view> Linhas) {
     bool erro;
     for (std::size_t L = 0; L < Linhas.size(); ++L) {
         const std::string_view S = Apara(Linhas[L]);
-        if (S.empty() || S.front() == ';')
-            continue;
+        if (S.empty() || S.front() == ';') continue;
         TLinhaClassificada& c = Classificadas[L];
         CalouErro = false;
         CompilaLinha(S, c.Tipo, c.Rotulo, c.Instrucao, c.Operando, c.Indireto, c.ExigeOperando);
@@ -630,8 +608,7 @@ void Passo1(std::span<const std::string_view> Linhas) {
         const std::string& operando = c.Operando;
         const bool exigeOperando = c.ExigeOperando;
         const auto linha = static_cast<int32_t>(L);
-        if (tipo != TTipoOper::Equ && !rotulo.empty())
-            InsereTabSimb(rotulo, linha, LC);
+        if (tipo != TTipoOper::Equ && !rotulo.empty()) InsereTabSimb(rotulo, linha, LC);
         switch (tipo) {
         case TTipoOper::Operacao:
             AvancaLC(exigeOperando ? 2 : 1);
@@ -682,9 +659,9 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
             const std::string& operando = c->Operando;
             const bool indireto = c->Indireto;
             const bool exigeOperando = c->ExigeOperando;
-            if (indireto && (tipo == TTipoOper::Org || tipo == TTipoOper::Equ ||
-                             tipo == TTipoOper::DS || tipo == TTipoOper::DB ||
-                             tipo == TTipoOper::_End))
+            if (indireto &&
+                (tipo == TTipoOper::Org || tipo == TTipoOper::Equ || tipo == TTipoOper::DS ||
+                 tipo == TTipoOper::DB || tipo == TTipoOper::_End))
                 Reporta(MsgIndireto);
 
             switch (tipo) {
@@ -709,13 +686,11 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
             }
             case TTipoOper::Org:
                 LC = PegaValor(operando, 255, erro);
-                if (erro)
-                    Reporta(MsgOrigem);
+                if (erro) Reporta(MsgOrigem);
                 break;
             case TTipoOper::Equ:
                 PegaValor(operando, 255, erro);
-                if (erro)
-                    Reporta(MsgOperando);
+                if (erro) Reporta(MsgOperando);
                 break;
             case TTipoOper::DS: {
                 enderS.JuntaHexa(LC);
@@ -724,8 +699,7 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
                     Reporta(MsgOperando);
                     n = 1;
                 }
-                if (n > 0 && LC + n - 1 > MaxMemoria)
-                    Reporta(MsgForaDaMemoria);
+                if (n > 0 && LC + n - 1 > MaxMemoria) Reporta(MsgForaDaMemoria);
                 AvancaLC(n);
                 break;
             }
@@ -750,8 +724,8 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
                 break;
             }
         }
-        MontaLinhaListagem(linhaListagem, static_cast<int32_t>(L + 1), enderS.Vista(),
-                           codS.Vista(), Linhas[L]);
+        MontaLinhaListagem(linhaListagem, static_cast<int32_t>(L + 1), enderS.Vista(), codS.Vista(),
+                           Linhas[L]);
         Listagem.Escreve(linhaListagem);
     }
 }
@@ -774,8 +748,8 @@ void FimAssembler() {
     TabSimbolos.reset();
 }
 
-void Compila(std::string_view Nome, std::span<const std::string_view> Linhas,
-             TListagem& Saida, std::string_view Data, const TOrdemNomes& Ordem) {
+void Compila(std::string_view Nome, std::span<const std::string_view> Linhas, TListagem& Saida,
+             std::string_view Data, const TOrdemNomes& Ordem) {
     Saida.Limpa();
     std::string titulo = "Compilação (assembly) do texto ";
     titulo.append(Nome);

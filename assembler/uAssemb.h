@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,22 +17,22 @@
 
 // The kind of a source line.
 enum class TTipoOper : uint8_t {
-    Nulo,      // no statement: empty line, comment or a label alone
-    Operacao,  // a machine instruction
+    Nulo,     // no statement: empty line, comment or a label alone
+    Operacao, // a machine instruction
     Org,
     Equ,
     DS,
     DB,
     _End,
-    Coment,    // reserved; no line gets this kind
-    Invalido   // the statement is not recognised
+    Coment,  // reserved; no line gets this kind
+    Invalido // the statement is not recognised
 };
 
 // How the symbol table tells names apart and orders them. This plain form
 // knows only ASCII: letters without regard to case, other bytes by value.
 // The locale's form is OrdemDoLocal.
 class TOrdemNomes {
-public:
+  public:
     virtual ~TOrdemNomes() = default;
     // The spelling shared by all the forms of a name that differ only in
     // letter case: two names are the same name when their keys are equal.
@@ -50,7 +49,7 @@ struct TInfoSimbolo {
 
 // Names and their values, each name once, listed in ascending order.
 class TTabSimbolos {
-public:
+  public:
     struct TEntrada {
         std::string Nome; // as first defined
         TInfoSimbolo Info;
@@ -74,7 +73,7 @@ public:
     // The entries in ascending order of name.
     const std::vector<const TEntrada*>& EmOrdem() const;
 
-private:
+  private:
     // Open addressing over the keys: a slot holds the key's hash and its
     // entry (none when free); the number of slots is a power of two.
     struct TVaga {
@@ -97,7 +96,7 @@ private:
 // Where an assembly writes its listing: the listing window, the
 // command-line tool or a test.
 class TListagem {
-public:
+  public:
     virtual ~TListagem() = default;
     // Empties the listing.
     virtual void Limpa() = 0;
@@ -113,9 +112,9 @@ inline constexpr std::string_view PrefixoErro = "********* Erro: ";
 // The assembler's module-level state. TabSimbolos exists only during one
 // assembly (InicAssembler to FimAssembler); ListagemAtual is where errors go
 // meanwhile.
-extern int32_t LC;        // location counter
-extern int32_t Passo;     // the pass being run, 1 or 2
-extern int32_t NumErros;  // errors reported in this assembly
+extern int32_t LC;       // location counter
+extern int32_t Passo;    // the pass being run, 1 or 2
+extern int32_t NumErros; // errors reported in this assembly
 extern std::unique_ptr<TTabSimbolos> TabSimbolos;
 extern TListagem* ListagemAtual;
 
@@ -135,8 +134,7 @@ std::string PegaToken(std::string_view& S);
 // Post: the six outputs describe the line (Nulo, "", -1, "", false, false
 // when it has no such part).
 void CompilaLinha(std::string_view S, TTipoOper& TipoInstrucao, std::string& Rotulo,
-                  int32_t& Instrucao, std::string& Operando, bool& Indireto,
-                  bool& ExigeOperando);
+                  int32_t& Instrucao, std::string& Operando, bool& Indireto, bool& ExigeOperando);
 
 // Value of the numeric literal S: decimal, or hexadecimal with the suffix H,
 // always starting with a decimal digit. Erro is true and the result 0 when S
@@ -150,7 +148,8 @@ int32_t PegaValor(std::string_view S, int32_t ValorMaximo, bool& Erro);
 // with its own report.
 int32_t PegaValorOuSimbolo(std::string_view Operando);
 
-// Creates an empty symbol table ordered by Compara, sets NumErros to 0 and
+// Creates an empty symbol table that tells names apart and orders them by
+// Ordem, sets NumErros to 0 and
 // sends the errors of this assembly to Saida.
 // Pre: Ordem outlives the assembly.
 void InicAssembler(TListagem& Saida, const TOrdemNomes& Ordem);
@@ -178,8 +177,8 @@ void FimAssembler();
 // into Saida: title lines (Nome and the date text Data), the passes, the
 // symbol table and the error count. Ordem tells the names apart and orders
 // the symbol table.
-void Compila(std::string_view Nome, std::span<const std::string_view> Linhas,
-             TListagem& Saida, std::string_view Data, const TOrdemNomes& Ordem);
+void Compila(std::string_view Nome, std::span<const std::string_view> Linhas, TListagem& Saida,
+             std::string_view Data, const TOrdemNomes& Ordem);
 
 // The user's locale at work: names that differ only in letter case are the
 // same name, and the symbol table follows the locale's collation order.

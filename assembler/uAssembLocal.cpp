@@ -15,8 +15,7 @@ namespace {
 
 bool SoAscii(std::string_view nome) {
     for (char c : nome)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
 }
 
@@ -28,20 +27,18 @@ QString Texto(std::string_view nome) {
 // Chave folds case fully; the collator compares at a strength that ignores
 // case, so names with equal keys also compare equal.
 class TOrdemLocal : public TOrdemNomes {
-public:
+  public:
     TOrdemLocal() : collator(QLocale()) { collator.setCaseSensitivity(Qt::CaseInsensitive); }
 
     std::string Chave(std::string_view Nome) const override {
         // Names reach the table with their ASCII letters already in upper
         // case; only the others need the full case folding.
-        if (SoAscii(Nome))
-            return TOrdemNomes::Chave(Nome);
+        if (SoAscii(Nome)) return TOrdemNomes::Chave(Nome);
         return TOrdemNomes::Chave(Texto(Nome).toCaseFolded().toStdString());
     }
 
     int Compara(std::string_view A, std::string_view B) const override {
-        if (A == B)
-            return 0;
+        if (A == B) return 0;
         // Names are short and mostly ASCII: those are widened on the stack,
         // without the cost of building a QString.
         char16_t a[64], b[64];
@@ -54,20 +51,21 @@ public:
         return collator.compare(Texto(A), Texto(B));
     }
 
-private:
+  private:
     QCollator collator;
 };
 
 } // namespace
 
-std::unique_ptr<TOrdemNomes> OrdemDoLocal() { return std::make_unique<TOrdemLocal>(); }
+std::unique_ptr<TOrdemNomes> OrdemDoLocal() {
+    return std::make_unique<TOrdemLocal>();
+}
 
 std::string DataDeHoje() {
     const QLocale local;
     QString formato = local.dateFormat(QLocale::ShortFormat);
     // Some locales (the plain "C" one among them) name the month in their
     // short form; the listing keeps to numbers.
-    if (formato.contains(QStringLiteral("MMM")))
-        formato = QStringLiteral("yyyy-MM-dd");
+    if (formato.contains(QStringLiteral("MMM"))) formato = QStringLiteral("yyyy-MM-dd");
     return local.toString(QDate::currentDate(), formato).toStdString();
 }

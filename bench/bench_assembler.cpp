@@ -74,8 +74,7 @@ std::string GeraFonte() {
         linha("Y", ":      DB 10");
         linha("Z", ":      DS 1");
         const int n = static_cast<int>(std::count(bloco.begin(), bloco.end(), '\n'));
-        if (linhas + n > LinhasDoFonte - 1)
-            break;
+        if (linhas + n > LinhasDoFonte - 1) break;
         fonte += bloco;
         linhas += n;
     }
@@ -89,7 +88,7 @@ std::string GeraFonte() {
 
 // Gathers the listing as the window does before showing it.
 class TListagemTexto : public TListagem {
-public:
+  public:
     std::string Texto;
     void Limpa() override { Texto.clear(); }
     void Escreve(std::string_view Linha) override {
@@ -103,7 +102,9 @@ double Mediana(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-double Minimo(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double Minimo(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
 
 // Processor time of this process, in ms: unlike the clock on the wall it
 // does not count the time other programs held the processor.
@@ -131,9 +132,8 @@ void MedeMontagem(const std::string& fonte, const char* local) {
     std::printf("assembly alone, %s collation, %zu lines (listing %zu bytes, %d errors):\n"
                 "  wall: best %.2f ms = %.2f million lines/s, median %.2f ms = %.2f million "
                 "lines/s; processor time: median %.2f ms = %.2f million lines/s\n",
-                local, linhas.size(), tamanho, NumErros, Minimo(tempos),
-                n / Minimo(tempos), Mediana(tempos), n / Mediana(tempos), Mediana(cpu),
-                n / Mediana(cpu));
+                local, linhas.size(), tamanho, NumErros, Minimo(tempos), n / Minimo(tempos),
+                Mediana(tempos), n / Mediana(tempos), Mediana(cpu), n / Mediana(cpu));
 }
 
 } // namespace
@@ -184,8 +184,8 @@ int main(int argc, char** argv) {
         texto.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         t.restart();
         const QByteArray bytes = fonte.toUtf8();
-        const std::vector<std::string_view> linhas =
-            DivideLinhas(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        const std::vector<std::string_view> linhas = DivideLinhas(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         TListagemTexto saida;
         Compila("bench.asm", linhas, saida, DataDeHoje(), *OrdemDoLocal());
         const QString lista = QString::fromStdString(saida.Texto);

@@ -30,9 +30,9 @@ namespace {
 constexpr int SaidaOk = 0;
 constexpr int SaidaErrosDeMontagem = 1;
 constexpr int SaidaLimiteDePassos = 2;
-constexpr int SaidaUso = 64;       // EX_USAGE
-constexpr int SaidaEntrada = 66;   // EX_NOINPUT
-constexpr int SaidaGravacao = 73;  // EX_CANTCREAT
+constexpr int SaidaUso = 64;      // EX_USAGE
+constexpr int SaidaEntrada = 66;  // EX_NOINPUT
+constexpr int SaidaGravacao = 73; // EX_CANTCREAT
 
 constexpr std::uintmax_t TamanhoMaximo = 64u * 1024u * 1024u;
 constexpr std::uint64_t PassosPadrao = 100000;
@@ -80,9 +80,8 @@ que não pôde ser gravada, com 73.
 
 // A failure that ends the program with its status and one line on stderr.
 class Falha : public std::runtime_error {
-public:
-    Falha(int codigo, const std::string& mensagem)
-        : std::runtime_error(mensagem), Codigo(codigo) {}
+  public:
+    Falha(int codigo, const std::string& mensagem) : std::runtime_error(mensagem), Codigo(codigo) {}
     int Codigo;
 };
 
@@ -91,14 +90,11 @@ void Escreve(std::FILE* saida, std::string_view texto) {
 }
 
 bool TerminaCom(std::string_view texto, std::string_view fim) {
-    if (texto.size() < fim.size())
-        return false;
+    if (texto.size() < fim.size()) return false;
     for (std::size_t i = 0; i < fim.size(); ++i) {
         char c = texto[texto.size() - fim.size() + i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != fim[i])
-            return false;
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != fim[i]) return false;
     }
     return true;
 }
@@ -110,8 +106,7 @@ std::string LeArquivo(const std::string& caminho) {
     const fs::file_status estado = fs::status(caminho, erro);
     if (estado.type() == fs::file_type::not_found)
         throw Falha(SaidaEntrada, "arquivo não encontrado: " + caminho);
-    if (erro)
-        throw Falha(SaidaEntrada, "não foi possível ler " + caminho + ": " + erro.message());
+    if (erro) throw Falha(SaidaEntrada, "não foi possível ler " + caminho + ": " + erro.message());
     if (fs::is_directory(estado))
         throw Falha(SaidaEntrada, caminho + " é uma pasta, não um arquivo");
     if (fs::is_regular_file(estado)) {
@@ -121,8 +116,7 @@ std::string LeArquivo(const std::string& caminho) {
     }
 
     std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo)
-        throw Falha(SaidaEntrada, "não foi possível ler " + caminho);
+    if (!arquivo) throw Falha(SaidaEntrada, "não foi possível ler " + caminho);
     std::string texto;
     char bloco[65536];
     while (arquivo.read(bloco, sizeof bloco) || arquivo.gcount() > 0) {
@@ -130,8 +124,7 @@ std::string LeArquivo(const std::string& caminho) {
         if (texto.size() > TamanhoMaximo)
             throw Falha(SaidaEntrada, caminho + " é grande demais (mais de 64 MiB)");
     }
-    if (arquivo.bad())
-        throw Falha(SaidaEntrada, "não foi possível ler " + caminho);
+    if (arquivo.bad()) throw Falha(SaidaEntrada, "não foi possível ler " + caminho);
     if (texto.find('\0') != std::string::npos)
         throw Falha(SaidaEntrada, caminho + " não é um arquivo de texto (contém bytes nulos)");
     return texto;
@@ -139,19 +132,20 @@ std::string LeArquivo(const std::string& caminho) {
 
 void GravaImagem(const std::string& caminho) {
     const std::string imagem = GeraImagemHexa(Memoria);
-    QSaveFile arquivo(QString::fromLocal8Bit(caminho.data(), static_cast<qsizetype>(caminho.size())));
+    QSaveFile arquivo(
+        QString::fromLocal8Bit(caminho.data(), static_cast<qsizetype>(caminho.size())));
     if (!arquivo.open(QIODevice::WriteOnly) ||
         arquivo.write(imagem.data(), static_cast<qint64>(imagem.size())) !=
             static_cast<qint64>(imagem.size()) ||
         !arquivo.commit()) {
-        throw Falha(SaidaGravacao,
-                    "não foi possível gravar " + caminho + ": " + arquivo.errorString().toStdString());
+        throw Falha(SaidaGravacao, "não foi possível gravar " + caminho + ": " +
+                                       arquivo.errorString().toStdString());
     }
 }
 
 // The listing, gathered whole for standard output.
 class TListagemTexto : public TListagem {
-public:
+  public:
     std::string Texto;
     void Limpa() override { Texto.clear(); }
     void Escreve(std::string_view Linha) override {
@@ -163,7 +157,7 @@ public:
 // Keeps only the error lines of a listing, each group followed by the
 // source line it stands above, for standard error.
 class TListagemErros : public TListagem {
-public:
+  public:
     std::string Texto;
     void Limpa() override { Texto.clear(); }
     void Escreve(std::string_view Linha) override {
@@ -181,7 +175,7 @@ public:
         aguardaLinha = true;
     }
 
-private:
+  private:
     bool aguardaLinha = false;
 };
 
@@ -192,36 +186,29 @@ void Monta(const std::string& caminho, const std::string& fonte, TListagem& said
 }
 
 int HexaDigito(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
 
 // One or two hexadecimal digits.
 std::optional<int32_t> LeByte(std::string_view texto) {
-    if (texto.empty() || texto.size() > 2)
-        return std::nullopt;
+    if (texto.empty() || texto.size() > 2) return std::nullopt;
     int32_t valor = 0;
     for (char c : texto) {
         const int d = HexaDigito(c);
-        if (d < 0)
-            return std::nullopt;
+        if (d < 0) return std::nullopt;
         valor = valor * 16 + d;
     }
     return valor;
 }
 
 std::optional<std::uint64_t> LeContagem(std::string_view texto) {
-    if (texto.empty() || texto.size() > 18)
-        return std::nullopt;
+    if (texto.empty() || texto.size() > 18) return std::nullopt;
     std::uint64_t valor = 0;
     for (char c : texto) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
+        if (c < '0' || c > '9') return std::nullopt;
         valor = valor * 10 + static_cast<std::uint64_t>(c - '0');
     }
     return valor;
@@ -230,17 +217,16 @@ std::optional<std::uint64_t> LeContagem(std::string_view texto) {
 struct TOpcoes {
     std::string Comando;
     std::string Arquivo;
-    std::optional<std::string> Imagem;       // assemble -o
-    std::uint64_t Passos = PassosPadrao;    // run --steps
-    std::optional<int32_t> Chaves;          // run --switches
-    std::deque<int32_t> Entradas;           // run --input
-    bool Rastro = false;                    // run --trace
+    std::optional<std::string> Imagem;   // assemble -o
+    std::uint64_t Passos = PassosPadrao; // run --steps
+    std::optional<int32_t> Chaves;       // run --switches
+    std::deque<int32_t> Entradas;        // run --input
+    bool Rastro = false;                 // run --trace
 };
 
 TOpcoes LeOpcoes(const std::vector<std::string>& args) {
     TOpcoes op;
-    if (args.empty())
-        throw Falha(SaidaUso, "falta o comando (assemble ou run); veja --help");
+    if (args.empty()) throw Falha(SaidaUso, "falta o comando (assemble ou run); veja --help");
     op.Comando = args[0];
     if (op.Comando != "assemble" && op.Comando != "run")
         throw Falha(SaidaUso, "comando desconhecido: " + op.Comando + "; veja --help");
@@ -259,21 +245,18 @@ TOpcoes LeOpcoes(const std::vector<std::string>& args) {
             }
         }
         auto pegaValor = [&]() -> std::string {
-            if (valor)
-                return *valor;
-            if (i + 1 >= args.size())
-                throw Falha(SaidaUso, "falta o valor de " + nome);
+            if (valor) return *valor;
+            if (i + 1 >= args.size()) throw Falha(SaidaUso, "falta o valor de " + nome);
             return args[++i];
         };
 
-        if (arg == "--" ) {
+        if (arg == "--") {
             arquivos.insert(arquivos.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                             args.end());
             break;
         } else if (monta && nome == "-o") {
             op.Imagem = pegaValor();
-            if (op.Imagem->empty())
-                throw Falha(SaidaUso, "nome vazio para -o");
+            if (op.Imagem->empty()) throw Falha(SaidaUso, "nome vazio para -o");
         } else if (!monta && nome == "--steps") {
             const std::string v = pegaValor();
             const auto n = LeContagem(v);
@@ -294,33 +277,30 @@ TOpcoes LeOpcoes(const std::vector<std::string>& args) {
             std::size_t inicio = 0;
             while (true) {
                 const std::size_t virgula = v.find(',', inicio);
-                const std::string item = v.substr(inicio, virgula == std::string::npos
-                                                               ? std::string::npos
-                                                               : virgula - inicio);
+                const std::string item = v.substr(
+                    inicio, virgula == std::string::npos ? std::string::npos : virgula - inicio);
                 const auto b = LeByte(item);
                 if (!b)
                     throw Falha(SaidaUso, "valor inválido para --input: '" + v +
                                               "' (use valores de 00 a FF, em hexadecimal, "
                                               "separados por vírgulas)");
                 fila.push_back(*b);
-                if (virgula == std::string::npos)
-                    break;
+                if (virgula == std::string::npos) break;
                 inicio = virgula + 1;
             }
             op.Entradas = std::move(fila);
         } else if (!monta && arg == "--trace") {
             op.Rastro = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            throw Falha(SaidaUso, "opção desconhecida para " + op.Comando + ": " + arg +
-                                      "; veja --help");
+            throw Falha(SaidaUso,
+                        "opção desconhecida para " + op.Comando + ": " + arg + "; veja --help");
         } else {
             arquivos.push_back(arg);
         }
     }
     if (arquivos.empty())
         throw Falha(SaidaUso, "falta o arquivo de " + op.Comando + "; veja --help");
-    if (arquivos.size() > 1)
-        throw Falha(SaidaUso, "arquivo a mais: " + arquivos[1]);
+    if (arquivos.size() > 1) throw Falha(SaidaUso, "arquivo a mais: " + arquivos[1]);
     op.Arquivo = arquivos[0];
     return op;
 }
@@ -333,12 +313,13 @@ int Assemble(const TOpcoes& op) {
     const int32_t erros = NumErros;
     Escreve(stdout, listagem.Texto);
     std::fflush(stdout);
-    if (op.Imagem)
-        GravaImagem(*op.Imagem);
+    if (op.Imagem) GravaImagem(*op.Imagem);
     return erros == 0 ? SaidaOk : SaidaErrosDeMontagem;
 }
 
-std::string Hexa2(int32_t valor) { return IntToHex(valor & 0xFF, 2); }
+std::string Hexa2(int32_t valor) {
+    return IntToHex(valor & 0xFF, 2);
+}
 
 // The banner between quotes, with every byte outside printable ASCII, the
 // quote and the backslash written as escapes, so the line stays one line.
@@ -374,8 +355,7 @@ int Run(const TOpcoes& op) {
             Escreve(stderr, "Número de erros encontrados: " + std::to_string(NumErros) + "\n");
         }
     }
-    if (op.Chaves)
-        KeyReg = *op.Chaves;
+    if (op.Chaves) KeyReg = *op.Chaves;
 
     std::deque<int32_t> entradas = op.Entradas;
     std::string saida;
@@ -393,8 +373,7 @@ int Run(const TOpcoes& op) {
             const int32_t codigo = (palavra >> 4) & 0x0F;
             std::string operando;
             if (TemOperando(codigo)) {
-                if (palavra & 1)
-                    operando = "@";
+                if (palavra & 1) operando = "@";
                 operando += Hexa2(Memoria[(PC + 1) & 0xFF]);
             }
             ExecutaInstrucao();
@@ -438,8 +417,7 @@ int Run(const TOpcoes& op) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (const std::string& arg : args) {
-        if (arg == "--")
-            break;
+        if (arg == "--") break;
         if (arg == "--help" || arg == "-h") {
             Escreve(stdout, TextoAjuda);
             return SaidaOk;

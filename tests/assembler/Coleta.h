@@ -7,7 +7,7 @@
 #include <QStringList>
 
 class TColeta : public TListagem {
-public:
+  public:
     QStringList Linhas;
     void Limpa() override { Linhas.clear(); }
     void Escreve(std::string_view Linha) override {
@@ -16,4 +16,6 @@ public:
 };
 
 // The UTF-8 bytes of a test's text, kept alive for the views made of them.
-inline std::string Bytes(const QString& texto) { return texto.toStdString(); }
+inline std::string Bytes(const QString& texto) {
+    return texto.toStdString();
+}

@@ -34,8 +34,7 @@ TResultado Executa(const QStringList& args) {
 
 QByteArray LeDado(const QString& nome) {
     QFile f(QStringLiteral(DIR_DADOS "/") + nome);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing test file %s", qPrintable(f.fileName()));
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing test file %s", qPrintable(f.fileName()));
     return f.readAll();
 }
 
@@ -56,7 +55,7 @@ class TesteCli : public QObject {
 
     QTemporaryDir temp;
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(temp.isValid());
         // Bad input files made on the spot.
@@ -163,8 +162,8 @@ private slots:
     void Ajuda() {
         const TResultado r = Executa({"--help"});
         QCOMPARE(r.Codigo, 0);
-        for (const char* termo : {"assemble", "run", "-o", "--steps", "--switches", "--input",
-                                  "--trace", "64", "66"})
+        for (const char* termo :
+             {"assemble", "run", "-o", "--steps", "--switches", "--input", "--trace", "64", "66"})
             QVERIFY2(r.Saida.contains(termo), termo);
     }
 
@@ -174,10 +173,10 @@ private slots:
         QTest::addColumn<QByteArray>("mensagem");
 
         QTest::newRow("sem comando") << QStringList{} << 64 << QByteArray("falta o comando");
-        QTest::newRow("comando desconhecido") << QStringList{"build", "soma.asm"} << 64
-                                              << QByteArray("comando desconhecido: build");
-        QTest::newRow("sem arquivo") << QStringList{"assemble"} << 64
-                                     << QByteArray("falta o arquivo");
+        QTest::newRow("comando desconhecido")
+            << QStringList{"build", "soma.asm"} << 64 << QByteArray("comando desconhecido: build");
+        QTest::newRow("sem arquivo")
+            << QStringList{"assemble"} << 64 << QByteArray("falta o arquivo");
         QTest::newRow("dois arquivos") << QStringList{"assemble", "soma.asm", "eco.asm"} << 64
                                        << QByteArray("arquivo a mais: eco.asm");
         QTest::newRow("opcao de outro comando")
@@ -185,17 +184,17 @@ private slots:
             << QByteArray("opção desconhecida para assemble: --steps");
         QTest::newRow("opcao desconhecida") << QStringList{"run", "soma.asm", "--depressa"} << 64
                                             << QByteArray("opção desconhecida para run");
-        QTest::newRow("-o sem valor") << QStringList{"assemble", "soma.asm", "-o"} << 64
-                                      << QByteArray("falta o valor de -o");
+        QTest::newRow("-o sem valor")
+            << QStringList{"assemble", "soma.asm", "-o"} << 64 << QByteArray("falta o valor de -o");
         QTest::newRow("passos nao numericos") << QStringList{"run", "soma.asm", "--steps", "dez"}
                                               << 64 << QByteArray("--steps: 'dez'");
-        QTest::newRow("passos negativos") << QStringList{"run", "soma.asm", "--steps=-1"} << 64
-                                          << QByteArray("--steps: '-1'");
+        QTest::newRow("passos negativos")
+            << QStringList{"run", "soma.asm", "--steps=-1"} << 64 << QByteArray("--steps: '-1'");
         QTest::newRow("chaves com tres digitos")
             << QStringList{"run", "soma.asm", "--switches", "100"} << 64
             << QByteArray("--switches: '100'");
-        QTest::newRow("chaves nao hexa") << QStringList{"run", "soma.asm", "--switches", "G"}
-                                         << 64 << QByteArray("--switches: 'G'");
+        QTest::newRow("chaves nao hexa") << QStringList{"run", "soma.asm", "--switches", "G"} << 64
+                                         << QByteArray("--switches: 'G'");
         QTest::newRow("entrada com item vazio")
             << QStringList{"run", "soma.asm", "--input", "01,,02"} << 64
             << QByteArray("--input: '01,,02'");
@@ -205,9 +204,8 @@ private slots:
                                          << QByteArray("arquivo não encontrado: nao_existe.asm");
         QTest::newRow("pasta") << QStringList{"run", "."} << 66
                                << QByteArray(". é uma pasta, não um arquivo");
-        QTest::newRow("fonte binaria")
-            << QStringList{"assemble", temp.filePath("binario.asm")} << 66
-            << QByteArray("não é um arquivo de texto");
+        QTest::newRow("fonte binaria") << QStringList{"assemble", temp.filePath("binario.asm")}
+                                       << 66 << QByteArray("não é um arquivo de texto");
         QTest::newRow("imagem binaria") << QStringList{"run", temp.filePath("binario.hxf")} << 66
                                         << QByteArray("não é um arquivo de texto");
         QTest::newRow("arquivo grande demais")
@@ -227,8 +225,7 @@ private slots:
         QVERIFY2(r.Erros.contains(mensagem), r.Erros.constData());
         QCOMPARE(r.Erros.count('\n'), 1);
         QVERIFY(r.Erros.endsWith('\n'));
-        if (codigo != 73)
-            QCOMPARE(r.Saida, QByteArray());
+        if (codigo != 73) QCOMPARE(r.Saida, QByteArray());
     }
 };
 

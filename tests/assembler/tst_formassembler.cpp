@@ -21,19 +21,16 @@ namespace {
 
 QString LeDado(const QString& nome) {
     QFile f(QStringLiteral(DIR_DADOS "/") + nome);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing test file %s", qPrintable(f.fileName()));
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing test file %s", qPrintable(f.fileName()));
     return QString::fromUtf8(f.readAll());
 }
 
 // A golden listing as the window holds it: no final line end, and the date
 // line left out of the comparison.
 QStringList SemData(QString listagem) {
-    if (listagem.endsWith('\n'))
-        listagem.chop(1);
+    if (listagem.endsWith('\n')) listagem.chop(1);
     QStringList linhas = listagem.split('\n');
-    if (linhas.size() > 1)
-        linhas.removeAt(1);
+    if (linhas.size() > 1) linhas.removeAt(1);
     return linhas;
 }
 
@@ -54,7 +51,7 @@ class TesteFormAssembler : public QObject {
         formPrincipal->Compilar1->trigger();
     }
 
-private slots:
+  private slots:
     void init() {
         InicMaquina(true);
         BannerReg.clear();

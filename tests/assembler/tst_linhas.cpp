@@ -13,7 +13,7 @@ class TesteLinhas : public QObject {
 
     const TOrdemNomes ordem{};
 
-private slots:
+  private slots:
     void cleanup() {
         TabSimbolos.reset();
         ListagemAtual = nullptr;
@@ -24,18 +24,35 @@ private slots:
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("resto");
 
-        QTest::newRow("duas palavras") << "lda x" << "LDA" << "x";
-        QTest::newRow("varios espacos e brancos no fim")
-            << "Lda    x  ;c \t " << "LDA" << "x  ;c";
-        QTest::newRow("uma palavra so") << "hlt" << "HLT" << "";
-        QTest::newRow("linha vazia") << "" << "" << "";
-        QTest::newRow("espaco no inicio da token vazia") << " LDA" << "" << "LDA";
-        QTest::newRow("tab pertence a palavra") << "LDA\tX Y" << "LDA\tX" << "Y";
-        QTest::newRow("tab depois do espaco e aparado") << "LDA \tX" << "LDA" << "X";
-        QTest::newRow("controle no fim do resto e aparado")
-            << QString("A B\x01") << "A" << "B";
-        QTest::newRow("so letras ASCII mudam de caixa") << "ação fim" << "AçãO" << "fim";
-        QTest::newRow("rotulo com dois pontos") << "fim: hlt" << "FIM:" << "hlt";
+        QTest::newRow("duas palavras") << "lda x"
+                                       << "LDA"
+                                       << "x";
+        QTest::newRow("varios espacos e brancos no fim") << "Lda    x  ;c \t "
+                                                         << "LDA"
+                                                         << "x  ;c";
+        QTest::newRow("uma palavra so") << "hlt"
+                                        << "HLT"
+                                        << "";
+        QTest::newRow("linha vazia") << ""
+                                     << ""
+                                     << "";
+        QTest::newRow("espaco no inicio da token vazia") << " LDA"
+                                                         << ""
+                                                         << "LDA";
+        QTest::newRow("tab pertence a palavra") << "LDA\tX Y"
+                                                << "LDA\tX"
+                                                << "Y";
+        QTest::newRow("tab depois do espaco e aparado") << "LDA \tX"
+                                                        << "LDA"
+                                                        << "X";
+        QTest::newRow("controle no fim do resto e aparado") << QString("A B\x01") << "A"
+                                                            << "B";
+        QTest::newRow("so letras ASCII mudam de caixa") << "ação fim"
+                                                        << "AçãO"
+                                                        << "fim";
+        QTest::newRow("rotulo com dois pontos") << "fim: hlt"
+                                                << "FIM:"
+                                                << "hlt";
     }
     void PegaToken() {
         QFETCH(QString, linha);
@@ -59,30 +76,29 @@ private slots:
 
         using T = TTipoOper;
         const QStringList nenhum;
-        QTest::newRow("minusculas") << "lda x" << T::Operacao << "" << 2 << "X" << false << true
-                                    << nenhum;
-        QTest::newRow("rotulo e comentario")
-            << "Inicio: ADD @py ; soma" << T::Operacao << "INICIO" << 3 << "PY" << true << true
-            << nenhum;
-        QTest::newRow("sem operando") << "not" << T::Operacao << "" << 6 << "" << false << false
-                                      << nenhum;
-        QTest::newRow("rotulo sozinho") << "fim:" << T::Nulo << "FIM" << -1 << "" << false
-                                        << false << nenhum;
+        QTest::newRow("minusculas")
+            << "lda x" << T::Operacao << "" << 2 << "X" << false << true << nenhum;
+        QTest::newRow("rotulo e comentario") << "Inicio: ADD @py ; soma" << T::Operacao << "INICIO"
+                                             << 3 << "PY" << true << true << nenhum;
+        QTest::newRow("sem operando")
+            << "not" << T::Operacao << "" << 6 << "" << false << false << nenhum;
+        QTest::newRow("rotulo sozinho")
+            << "fim:" << T::Nulo << "FIM" << -1 << "" << false << false << nenhum;
         QTest::newRow("rotulo e comentario sem instrucao")
             << "X: ;nada" << T::Nulo << "X" << -1 << "" << false << false << nenhum;
         QTest::newRow("dois pontos sozinho nao e rotulo")
             << ": NOP" << T::Operacao << "" << 0 << "" << false << false << nenhum;
-        QTest::newRow("comentario") << "; so comentario" << T::Nulo << "" << -1 << "" << false
-                                    << false << nenhum;
-        QTest::newRow("rotulo de digitos") << "10: NOP" << T::Operacao << "10" << 0 << ""
-                                           << false << false << nenhum;
+        QTest::newRow("comentario")
+            << "; so comentario" << T::Nulo << "" << -1 << "" << false << false << nenhum;
+        QTest::newRow("rotulo de digitos")
+            << "10: NOP" << T::Operacao << "10" << 0 << "" << false << false << nenhum;
         QTest::newRow("ponto e virgula colado ao operando")
             << "LDA X;FIM" << T::Operacao << "" << 2 << "X;FIM" << false << true << nenhum;
         QTest::newRow("tab colado ao mnemonico")
             << "LDA\tX" << T::Invalido << "" << -1 << "" << false << false
             << QStringList{"Instrução não reconhecida"};
-        QTest::newRow("espaco antes do tab") << "LDA \tX" << T::Operacao << "" << 2 << "X"
-                                             << false << true << nenhum;
+        QTest::newRow("espaco antes do tab")
+            << "LDA \tX" << T::Operacao << "" << 2 << "X" << false << true << nenhum;
         QTest::newRow("comentario no lugar do operando")
             << "LDA ; comentário" << T::Operacao << "" << 2 << ";" << false << true
             << QStringList{"Faltou operando", "Comentário mal formado"};
@@ -93,8 +109,8 @@ private slots:
                                          << false << QStringList{"Instrução não usa operando"};
         QTest::newRow("palavra a mais") << "LDA X Y" << T::Operacao << "" << 2 << "X" << false
                                         << true << QStringList{"Comentário mal formado"};
-        QTest::newRow("arroba sozinho") << "LDA @" << T::Operacao << "" << 2 << "" << true
-                                        << true << QStringList{"Faltou operando"};
+        QTest::newRow("arroba sozinho") << "LDA @" << T::Operacao << "" << 2 << "" << true << true
+                                        << QStringList{"Faltou operando"};
         QTest::newRow("arroba sozinho sem operando")
             << "NOP @" << T::Operacao << "" << 0 << "" << true << false << nenhum;
         QTest::newRow("equ") << "x equ 0FH" << T::Equ << "X" << -1 << "0FH" << false << true
@@ -104,20 +120,18 @@ private slots:
         QTest::newRow("equ com dois pontos")
             << "X: EQU 5" << T::Invalido << "X" << -1 << "" << false << false
             << QStringList{"Instrução não reconhecida"};
-        QTest::newRow("rotulo antes do equ") << "L: X EQU 5" << T::Equ << "X" << -1 << "5"
-                                             << false << true << nenhum;
+        QTest::newRow("rotulo antes do equ")
+            << "L: X EQU 5" << T::Equ << "X" << -1 << "5" << false << true << nenhum;
         QTest::newRow("palavra desconhecida") << "xyz" << T::Invalido << "" << -1 << "" << false
                                               << false << QStringList{"Instrução não reconhecida"};
-        QTest::newRow("org") << "ORG 10H" << T::Org << "" << -1 << "10H" << false << true
-                             << nenhum;
-        QTest::newRow("org com rotulo")
-            << "A: ORG 10H" << T::Org << "A" << -1 << "10H" << false << true
-            << QStringList{"Rótulo não pode vir em END ou ORG"};
+        QTest::newRow("org") << "ORG 10H" << T::Org << "" << -1 << "10H" << false << true << nenhum;
+        QTest::newRow("org com rotulo") << "A: ORG 10H" << T::Org << "A" << -1 << "10H" << false
+                                        << true << QStringList{"Rótulo não pode vir em END ou ORG"};
         QTest::newRow("org com rotulo e sem operando")
             << "A: ORG" << T::Org << "A" << -1 << "" << false << true
             << QStringList{"Rótulo não pode vir em END ou ORG", "Faltou operando"};
-        QTest::newRow("org indireto") << "ORG @5" << T::Org << "" << -1 << "5" << true << true
-                                      << nenhum;
+        QTest::newRow("org indireto")
+            << "ORG @5" << T::Org << "" << -1 << "5" << true << true << nenhum;
         QTest::newRow("ds") << "Z: DS 1" << T::DS << "Z" << -1 << "1" << false << true << nenhum;
         QTest::newRow("db") << "db 0ch" << T::DB << "" << -1 << "0CH" << false << true << nenhum;
         QTest::newRow("end com rotulo")
@@ -206,10 +220,10 @@ private slots:
         QTest::newRow("nome antes de numero") << "10" << 0x20 << "";
         QTest::newRow("numero") << "0FFH" << 255 << "";
         QTest::newRow("vazio") << "" << 0 << "";
-        QTest::newRow("nome desconhecido") << "Y" << 0
-                                           << "********* Erro: Operando inválido ou não encontrado";
-        QTest::newRow("comentario colado") << "X;FIM" << 0
-                                           << "********* Erro: Operando inválido ou não encontrado";
+        QTest::newRow("nome desconhecido")
+            << "Y" << 0 << "********* Erro: Operando inválido ou não encontrado";
+        QTest::newRow("comentario colado")
+            << "X;FIM" << 0 << "********* Erro: Operando inválido ou não encontrado";
         QTest::newRow("rotulo alem da memoria")
             << "LONGE" << 0 << "********* Erro: LONGE - rótulo fora da memória";
     }

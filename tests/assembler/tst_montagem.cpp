@@ -15,8 +15,7 @@ const QString Data = QStringLiteral("01/01/2000");
 
 QByteArray LeDado(const QString& nome) {
     QFile f(QStringLiteral(DIR_DADOS "/") + nome);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing test file %s", qPrintable(f.fileName()));
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing test file %s", qPrintable(f.fileName()));
     return f.readAll();
 }
 
@@ -59,7 +58,7 @@ void ConfereMemoria(const QString& palavras) {
 class TesteMontagem : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     // The two worked examples: listing, memory and PC.
@@ -74,8 +73,8 @@ private slots:
                                  "0A=77 0B=77"
                               << 0 << 0;
         QTest::newRow("erros") << "erros"
-                               << "10=20 11=15 12=00 13=80 14=10 15=77 16=F0 17=77 0F=77"
-                               << 0x10 << 3;
+                               << "10=20 11=15 12=00 13=80 14=10 15=77 16=F0 17=77 0F=77" << 0x10
+                               << 3;
     }
     void Exemplos() {
         QFETCH(QString, nome);
@@ -127,17 +126,16 @@ private slots:
             << QStringList{"", "   1                    END 5", "   2   00     00        NOP",
                            "   3                    END 7"}
             << "00=00 01=77" << 7;
-        QTest::newRow("DS nao limpa a area")
-            << "DS 3\nA: DB 1"
-            << QStringList{"",
-                           "   1   00               DS 3",
-                           "   2   03     01        A: DB 1",
-                           "",
-                           "Listagem da tabela de símbolos",
-                           "",
-                           "Símbolo         Linha   Endereço",
-                           "A                   1   003"}
-            << "00=77 01=77 02=77 03=01" << 0x33;
+        QTest::newRow("DS nao limpa a area") << "DS 3\nA: DB 1"
+                                             << QStringList{"",
+                                                            "   1   00               DS 3",
+                                                            "   2   03     01        A: DB 1",
+                                                            "",
+                                                            "Listagem da tabela de símbolos",
+                                                            "",
+                                                            "Símbolo         Linha   Endereço",
+                                                            "A                   1   003"}
+                                             << "00=77 01=77 02=77 03=01" << 0x33;
         QTest::newRow("rotulo em ORG")
             << "A: ORG 10H\nJMP A"
             << QStringList{"",
@@ -169,9 +167,13 @@ private slots:
             << "00=77 01=00 02=80 03=01" << 0x33;
         QTest::newRow("ORG invalido volta ao endereco 0")
             << "ORG 10H\nNOP\nORG 1G\nHLT"
-            << QStringList{"", "   1                    ORG 10H", "   2   10     00        NOP",
-                           "********* Erro: Origem inválida", "   3                    ORG 1G",
-                           "   4   00     F0        HLT", "",
+            << QStringList{"",
+                           "   1                    ORG 10H",
+                           "   2   10     00        NOP",
+                           "********* Erro: Origem inválida",
+                           "   3                    ORG 1G",
+                           "   4   00     F0        HLT",
+                           "",
                            "Número de erros encontrados: 1"}
             << "10=00 00=F0" << 0x33;
         QTest::newRow("nome definido tres vezes")
@@ -275,16 +277,21 @@ private slots:
         // that would be gets an error line.
         QTest::newRow("instrucao que cabe ate FF")
             << "ORG 0FEH\nLDA 5\nNOP"
-            << QStringList{"", "   1                    ORG 0FEH", "   2   FE     20 05     LDA 5",
+            << QStringList{"",
+                           "   1                    ORG 0FEH",
+                           "   2   FE     20 05     LDA 5",
                            "********* Erro: Não cabe na memória: endereço além de FF",
-                           "   3   100              NOP", "",
+                           "   3   100              NOP",
+                           "",
                            "Número de erros encontrados: 1"}
             << "FE=20 FF=05 00=77" << 0x33;
         QTest::newRow("instrucao de duas palavras em FF")
             << "ORG 0FFH\nLDA 5"
-            << QStringList{"", "   1                    ORG 0FFH",
+            << QStringList{"",
+                           "   1                    ORG 0FFH",
                            "********* Erro: Não cabe na memória: endereço além de FF",
-                           "   2   FF               LDA 5", "",
+                           "   2   FF               LDA 5",
+                           "",
                            "Número de erros encontrados: 1"}
             << "FF=77 00=77" << 0x33;
         QTest::newRow("DS e DB alem da memoria")
