@@ -46,12 +46,13 @@ void ExecutaInstrucao() {
     const int32_t palavra = Memoria[pc];
     const int32_t op = (palavra >> 4) & 0x0F;
     const bool indireto = (palavra & 1) != 0;
-    pc = (pc + 1) & 0xFF;
     int32_t operando = 0;
     if (TemOperando(op)) {
-        operando = Memoria[pc] & 0xFF;
+        operando = Memoria[(pc + 1) & 0xFF] & 0xFF;
         if (indireto)
             operando = Memoria[operando] & 0xFF;
+        pc = (pc + 2) & 0xFF;
+    } else {
         pc = (pc + 1) & 0xFF;
     }
     InstReg = op;
