@@ -72,17 +72,6 @@ void PintaFundo(QWidget* w, const QColor& cor) {
     w->setAutoFillBackground(true);
 }
 
-// Two upper-case hex digits for a value in 0..255, built once.
-const QString& Hex2(int32_t v) {
-    static const auto tabela = [] {
-        std::array<QString, 256> t;
-        for (int i = 0; i < 256; ++i)
-            t[i] = QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper();
-        return t;
-    }();
-    return tabela[static_cast<std::size_t>(v & 0xFF)];
-}
-
 const QString& Flag(bool f) {
     static const QString um = QStringLiteral("1");
     static const QString zero = QStringLiteral("0");
@@ -137,6 +126,16 @@ TBotaoImagem* BotaoImagem(QWidget* pai, const char* nome, const QString& imagem,
 }
 
 } // namespace
+
+const QString& Hex2(int32_t v) {
+    static const auto tabela = [] {
+        std::array<QString, 256> t;
+        for (int i = 0; i < 256; ++i)
+            t[i] = QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper();
+        return t;
+    }();
+    return tabela[static_cast<std::size_t>(v & 0xFF)];
+}
 
 TBotaoImagem::TBotaoImagem(QWidget* pai, int tag) : QToolButton(pai), Tag(tag) {
     setAutoRaise(true);

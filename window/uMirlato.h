@@ -228,6 +228,9 @@ extern int32_t EnderAlterado; // memory address under edit, 0..255
 extern QString NomeArq;       // current source file, empty when none
 extern bool ExecucaoRapida;   // fast mode ("Rápido")
 
+// The low eight bits of v as two upper-case hex digits ("0A", "FF").
+const QString& Hex2(int32_t v);
+
 // Window titles.
 inline const QString TituloInicial = QStringLiteral("Simulador do processador Mirlato/X3");
 inline const QString TituloBase = QStringLiteral("Simulador do processador Mirlato/X");

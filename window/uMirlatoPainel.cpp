@@ -10,11 +10,6 @@
 
 namespace {
 
-// Two upper-case hex digits for a value in 0..255.
-QString Hex2(int32_t v) {
-    return QString::fromLatin1(IntToHex(v & 0xFF, 2));
-}
-
 // Typed text read as hexadecimal. Texts are handled as UTF-8 bytes, so a
 // character outside ASCII counts as several digits, as it does everywhere
 // in the program.
