@@ -33,7 +33,7 @@ TAboutBox::TAboutBox(QWidget* pai) : QDialog(pai, Qt::Dialog) {
     titulo.setBold(true);
     titulo.setPointSizeF(titulo.pointSizeF() * 1.15);
     ProductName->setFont(titulo);
-    Version = rotulo("Version", QStringLiteral("ZevovizAzo, versão 1.0.0"));
+    Version = rotulo("Version", QStringLiteral("ZevovizAzo, versão " ZEVO_VERSAO));
     Copyright = rotulo("Copyright",
                        QStringLiteral("Programa livre para uso no ensino de arquitetura de "
                                       "computadores; pode ser copiado e distribuído à vontade."));
