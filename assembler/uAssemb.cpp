@@ -78,21 +78,6 @@ void AvancaLC(int32_t n) {
 
 constexpr char DigitosHexa[] = "0123456789ABCDEF";
 
-// Appends Valor in upper-case hexadecimal, zero-filled to Digitos digits.
-void JuntaHexa(std::string& S, int32_t Valor, int Digitos) {
-    char buf[8];
-    int n = 0;
-    auto v = static_cast<uint32_t>(Valor);
-    do {
-        buf[n++] = DigitosHexa[v & 0x0F];
-        v >>= 4;
-    } while (v != 0);
-    for (int i = n; i < Digitos; ++i)
-        S += '0';
-    while (n > 0)
-        S += buf[--n];
-}
-
 // A field of a listing line while it is filled: an address, or the words
 // placed, each in (at least) two hex digits.
 class TCampo {
@@ -180,9 +165,7 @@ void EscreveSimbolo(std::string& S, std::string_view Nome, const TInfoSimbolo& I
     S.clear();
     JuntaEsquerda(S, Nome, 15);
     JuntaDireita(S, std::to_string(Info.Linha), 6);
-    std::string ender;
-    JuntaHexa(ender, Info.Ender, 3);
-    JuntaDireita(S, ender, 6);
+    JuntaDireita(S, IntToHex(Info.Ender, 3), 6);
 }
 
 } // namespace

@@ -106,6 +106,18 @@ class TListagem {
     virtual void MostraErro(std::string_view S);
 };
 
+// A listing gathered whole as text, each line ended by a line feed (the
+// command-line tool's standard output, the benchmark).
+class TListagemTexto : public TListagem {
+  public:
+    std::string Texto;
+    void Limpa() override { Texto.clear(); }
+    void Escreve(std::string_view Linha) override {
+        Texto.append(Linha);
+        Texto += '\n';
+    }
+};
+
 // Prefix of every error line of the listing.
 inline constexpr std::string_view PrefixoErro = "********* Erro: ";
 

@@ -86,17 +86,6 @@ std::string GeraFonte() {
     return fonte;
 }
 
-// Gathers the listing as the window does before showing it.
-class TListagemTexto : public TListagem {
-  public:
-    std::string Texto;
-    void Limpa() override { Texto.clear(); }
-    void Escreve(std::string_view Linha) override {
-        Texto.append(Linha);
-        Texto += '\n';
-    }
-};
-
 double Mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];

@@ -143,17 +143,6 @@ void GravaImagem(const std::string& caminho) {
     }
 }
 
-// The listing, gathered whole for standard output.
-class TListagemTexto : public TListagem {
-  public:
-    std::string Texto;
-    void Limpa() override { Texto.clear(); }
-    void Escreve(std::string_view Linha) override {
-        Texto.append(Linha);
-        Texto += '\n';
-    }
-};
-
 // Keeps only the error lines of a listing, each group followed by the
 // source line it stands above, for standard error.
 class TListagemErros : public TListagem {
