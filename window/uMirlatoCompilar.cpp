@@ -7,7 +7,6 @@
 // "&Compilar": shows the listing window, assembles the editor's text as it
 // stands (saved or not) into the machine, and shows the new state.
 void TformPrincipal::Compilar1Click() {
-    if (!formAssembler) formAssembler = new TformAssembler(this);
     formAssembler->show();
     formAssembler->Compila(NomeArq, editor->toPlainText());
     AtualizaInterface();
