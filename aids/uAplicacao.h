@@ -6,7 +6,7 @@
 #include <QApplication>
 
 class TAplicacao : public QApplication {
-public:
+  public:
     TAplicacao(int& argc, char** argv);
     bool notify(QObject* receptor, QEvent* evento) override;
 };

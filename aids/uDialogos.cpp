@@ -17,7 +17,9 @@ QString tituloDoPrograma() {
 }
 } // namespace
 
-void Dialogos::DefineRespondedor(Respondedor r) { respondedor() = std::move(r); }
+void Dialogos::DefineRespondedor(Respondedor r) {
+    respondedor() = std::move(r);
+}
 
 void Dialogos::Mensagem(QWidget* pai, const QString& texto) {
     if (respondedor()) {
@@ -46,14 +48,12 @@ bool Dialogos::PedeTexto(QWidget* pai, const QString& titulo, const QString& rot
                          QString& texto) {
     if (respondedor()) {
         const Resposta r = respondedor()({Tipo::Texto, titulo, rotulo, texto, {}, {}, {}});
-        if (r.Ok)
-            texto = r.Texto;
+        if (r.Ok) texto = r.Texto;
         return r.Ok;
     }
     bool ok = false;
     const QString lido = QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, texto, &ok);
-    if (ok)
-        texto = lido;
+    if (ok) texto = lido;
     return ok;
 }
 
@@ -65,10 +65,8 @@ QString escolheArquivo(QWidget* pai, bool salvar, const QString& filtro, const Q
     dialogo.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogo.setDefaultSuffix(extensao);
-    if (!sugestao.isEmpty())
-        dialogo.selectFile(sugestao);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return {};
+    if (!sugestao.isEmpty()) dialogo.selectFile(sugestao);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     return dialogo.selectedFiles().constFirst();
 }
 } // namespace

@@ -10,7 +10,7 @@
 class QWidget;
 
 class Dialogos {
-public:
+  public:
     enum class Tipo { Mensagem, Erro, Pergunta, Texto, Abrir, Salvar };
 
     // What a box asks. Filtro, Extensao and Pasta belong to the file choosers;
@@ -60,7 +60,6 @@ public:
 // a number that cannot be converted, a program that cannot be started).
 // The application's general handler shows its message in an error box.
 class ErroDeAcao : public std::runtime_error {
-public:
-    explicit ErroDeAcao(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()) {}
+  public:
+    explicit ErroDeAcao(const QString& mensagem) : std::runtime_error(mensagem.toStdString()) {}
 };

@@ -13,11 +13,9 @@ std::string_view Apara(std::string_view S) {
 int32_t HexToInt(std::string_view S) {
     uint32_t valor = 0;
     for (unsigned char c : Apara(S)) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<unsigned char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
         unsigned codigo = c;
-        if (codigo >= 'A')
-            codigo -= 7;
+        if (codigo >= 'A') codigo -= 7;
         valor = valor * 16 + (codigo & 0x0F);
     }
     return static_cast<int32_t>(valor);

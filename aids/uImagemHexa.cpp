@@ -14,8 +14,7 @@ std::string GeraImagemHexa(const int32_t (&Memoria)[256]) {
     texto.reserve(2 * 256 + 33);
     for (int i = 0; i <= ultimo; ++i) {
         texto += IntToHex(Memoria[i] & 0xFF, 2);
-        if (i % 8 == 7)
-            texto += '\n';
+        if (i % 8 == 7) texto += '\n';
     }
     texto += '\n';
     return texto;
@@ -26,14 +25,11 @@ TResultadoCarga CarregaImagemHexa(std::string_view Texto, int32_t (&Memoria)[256
     std::size_t pos = 0;
     while (pos < Texto.size()) {
         std::size_t fim = Texto.find_first_of("\r\n", pos);
-        if (fim == std::string_view::npos)
-            fim = Texto.size();
+        if (fim == std::string_view::npos) fim = Texto.size();
         std::string_view linha = Apara(Texto.substr(pos, fim - pos));
         pos = fim;
-        if (pos < Texto.size() && Texto[pos] == '\r')
-            ++pos;
-        if (pos < Texto.size() && Texto[pos] == '\n')
-            ++pos;
+        if (pos < Texto.size() && Texto[pos] == '\r') ++pos;
+        if (pos < Texto.size() && Texto[pos] == '\n') ++pos;
 
         while (!linha.empty()) {
             if (resultado.Palavras > 255) {

@@ -13,8 +13,8 @@
 std::string GeraImagemHexa(const int32_t (&Memoria)[256]);
 
 struct TResultadoCarga {
-    int Palavras = 0;       // words stored, from address 00 on
-    bool Excedeu = false;   // the text held words beyond address FF (not stored)
+    int Palavras = 0;     // words stored, from address 00 on
+    bool Excedeu = false; // the text held words beyond address FF (not stored)
 };
 
 // Reads an image text into Memoria from address 00 on. Lines end at LF,

@@ -20,8 +20,7 @@ void ZeraMemoria() {
 }
 
 void InicMaquina(bool Zerando) {
-    if (Zerando)
-        ZeraMemoria();
+    if (Zerando) ZeraMemoria();
     PC = 0;
     ACC = 0;
     ALU_N = false;
@@ -49,8 +48,7 @@ void ExecutaInstrucao() {
     int32_t operando = 0;
     if (TemOperando(op)) {
         operando = Memoria[(pc + 1) & 0xFF] & 0xFF;
-        if (indireto)
-            operando = Memoria[operando] & 0xFF;
+        if (indireto) operando = Memoria[operando] & 0xFF;
         pc = (pc + 2) & 0xFF;
     } else {
         pc = (pc + 1) & 0xFF;
@@ -94,16 +92,13 @@ void ExecutaInstrucao() {
         pc = operando;
         break;
     case _JN:
-        if (ALU_N)
-            pc = operando;
+        if (ALU_N) pc = operando;
         break;
     case _JZ:
-        if (ALU_Z)
-            pc = operando;
+        if (ALU_Z) pc = operando;
         break;
     case _JNZ:
-        if (!ALU_Z)
-            pc = operando;
+        if (!ALU_Z) pc = operando;
         break;
     case _IN:
         if (operando == 0) {
@@ -118,8 +113,7 @@ void ExecutaInstrucao() {
             DisplayReg = acc;
         } else if (operando == 2) {
             BannerReg.push_back(static_cast<char>(acc & 0xFF));
-            if (BannerReg.size() > MaxBanner)
-                BannerReg.erase(0, BannerReg.size() - MaxBanner);
+            if (BannerReg.size() > MaxBanner) BannerReg.erase(0, BannerReg.size() - MaxBanner);
         } else if (operando == 3) {
             BannerReg.clear();
         }
@@ -136,6 +130,5 @@ void ExecutaInstrucao() {
 
     PC = pc;
     ACC = acc;
-    if (flags)
-        AtualizaNZ();
+    if (flags) AtualizaNZ();
 }

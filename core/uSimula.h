@@ -9,19 +9,19 @@
 #include <string_view>
 
 // Registers and flags. ACC, PC and every word of Memoria always hold 0..255.
-extern int32_t ACC;          // accumulator
-extern int32_t PC;           // address of the next instruction word
-extern bool ALU_N;           // bit 7 of the last flag-setting result was 1
-extern bool ALU_Z;           // the last flag-setting result was 0
-extern int32_t InstReg;      // opcode of the instruction being executed, 0..15
-extern int32_t OperandReg;   // operand after indirection, 0..255
-extern bool EndIndireto;     // indirect bit of the instruction being executed
-extern int32_t DisplayReg;   // two-digit display (output port 0)
-extern int32_t KeyReg;       // the eight switches (input port 0)
-extern int32_t KeyStatusReg; // 1 = data ready (input port 1)
+extern int32_t ACC;           // accumulator
+extern int32_t PC;            // address of the next instruction word
+extern bool ALU_N;            // bit 7 of the last flag-setting result was 1
+extern bool ALU_Z;            // the last flag-setting result was 0
+extern int32_t InstReg;       // opcode of the instruction being executed, 0..15
+extern int32_t OperandReg;    // operand after indirection, 0..255
+extern bool EndIndireto;      // indirect bit of the instruction being executed
+extern int32_t DisplayReg;    // two-digit display (output port 0)
+extern int32_t KeyReg;        // the eight switches (input port 0)
+extern int32_t KeyStatusReg;  // 1 = data ready (input port 1)
 extern std::string BannerReg; // banner text, at most 20 bytes (output ports 2, 3)
 extern int32_t Memoria[256];
-extern bool Running;         // continuous execution is on
+extern bool Running; // continuous execution is on
 
 constexpr int32_t MaxMemoria = 255;
 constexpr std::size_t MaxBanner = 20;
@@ -44,9 +44,9 @@ constexpr int8_t _LDI = 14;
 constexpr int8_t _HLT = 15;
 
 // Mnemonics in opcode order.
-constexpr std::array<std::string_view, 16> TabInstrucoes = {
-    "NOP", "STA", "LDA", "ADD", "OR",  "AND", "NOT", "SUB",
-    "JMP", "JN",  "JZ",  "JNZ", "IN",  "OUT", "LDI", "HLT"};
+constexpr std::array<std::string_view, 16> TabInstrucoes = {"NOP", "STA", "LDA", "ADD", "OR", "AND",
+                                                            "NOT", "SUB", "JMP", "JN",  "JZ", "JNZ",
+                                                            "IN",  "OUT", "LDI", "HLT"};
 
 // True for the opcodes that take an operand byte (all but NOP, NOT and HLT).
 constexpr bool TemOperando(int32_t opcode) {

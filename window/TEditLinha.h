@@ -8,14 +8,14 @@
 
 class TEditLinha : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     using QLineEdit::QLineEdit;
 
-signals:
+  signals:
     void Saiu();
     void TeclaSolta(int Key);
 
-protected:
+  protected:
     void focusOutEvent(QFocusEvent* e) override {
         QLineEdit::focusOutEvent(e);
         emit Saiu();
@@ -23,7 +23,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override {
         QLineEdit::keyReleaseEvent(e);
         // A held key repeats; only the real release counts.
-        if (!e->isAutoRepeat())
-            emit TeclaSolta(e->key());
+        if (!e->isAutoRepeat()) emit TeclaSolta(e->key());
     }
 };

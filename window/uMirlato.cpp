@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenuBar>
@@ -15,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -41,15 +41,14 @@ const QColor Azulado(0, 128, 128);
 // or "Courier New": each is mapped once to a metric-compatible family.
 void RegistraSubstitutos() {
     static bool feito = false;
-    if (feito)
-        return;
+    if (feito) return;
     feito = true;
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"),
+                                                               QStringLiteral("DejaVu Sans Mono")});
 }
 
 QFont Fonte(const QString& familia, int pixels, bool negrito = false) {
@@ -79,16 +78,15 @@ const QString& Flag(bool f) {
 }
 
 void PoeTexto(QLabel* l, const QString& texto) {
-    if (l->text() != texto)
-        l->setText(texto);
+    if (l->text() != texto) l->setText(texto);
 }
 
 // The rounded outline that frames the switches.
 class TForma : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -184,13 +182,20 @@ void TformPrincipal::CriaControles() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(1, 0, 522, 28);
     const QSize icone(20, 20);
-    NewBnt = BotaoImagem(Panel1, "NewBnt", QStringLiteral(":/images/novo.svg"), 1, 0, 25, 25, icone);
-    OpenBtn = BotaoImagem(Panel1, "OpenBtn", QStringLiteral(":/images/abrir.svg"), 26, 0, 25, 25, icone);
-    SaveBtn = BotaoImagem(Panel1, "SaveBtn", QStringLiteral(":/images/salvar.svg"), 51, 0, 25, 25, icone);
-    CutBtn = BotaoImagem(Panel1, "CutBtn", QStringLiteral(":/images/cortar.svg"), 89, 0, 25, 25, icone);
-    CopyBtn = BotaoImagem(Panel1, "CopyBtn", QStringLiteral(":/images/copiar.svg"), 114, 0, 25, 25, icone);
-    PasteBtn = BotaoImagem(Panel1, "PasteBtn", QStringLiteral(":/images/colar.svg"), 139, 0, 25, 25, icone);
-    SpeedButton1 = BotaoImagem(Panel1, "SpeedButton1", QStringLiteral(":/images/fonte.svg"), 177, 0, 25, 25, icone);
+    NewBnt =
+        BotaoImagem(Panel1, "NewBnt", QStringLiteral(":/images/novo.svg"), 1, 0, 25, 25, icone);
+    OpenBtn =
+        BotaoImagem(Panel1, "OpenBtn", QStringLiteral(":/images/abrir.svg"), 26, 0, 25, 25, icone);
+    SaveBtn =
+        BotaoImagem(Panel1, "SaveBtn", QStringLiteral(":/images/salvar.svg"), 51, 0, 25, 25, icone);
+    CutBtn =
+        BotaoImagem(Panel1, "CutBtn", QStringLiteral(":/images/cortar.svg"), 89, 0, 25, 25, icone);
+    CopyBtn = BotaoImagem(Panel1, "CopyBtn", QStringLiteral(":/images/copiar.svg"), 114, 0, 25, 25,
+                          icone);
+    PasteBtn = BotaoImagem(Panel1, "PasteBtn", QStringLiteral(":/images/colar.svg"), 139, 0, 25, 25,
+                           icone);
+    SpeedButton1 = BotaoImagem(Panel1, "SpeedButton1", QStringLiteral(":/images/fonte.svg"), 177, 0,
+                               25, 25, icone);
     // Hints are kept with each button but not shown: the window leaves hints off.
     OpenBtn->setAccessibleName(QStringLiteral("Abrir"));
     SaveBtn->setAccessibleName(QStringLiteral("Salvar"));
@@ -227,8 +232,10 @@ void TformPrincipal::CriaControles() {
 
     Label1 = Rotulo(g2, "Label1", QStringLiteral("Pronto"), 10, 62);
     const QSize lampada(16, 16);
-    LedOn_dado = BotaoImagem(g2, "LedOn_dado", QStringLiteral(":/images/led_on.svg"), 14, 74, 23, 22, lampada);
-    ledOff_dado = BotaoImagem(g2, "ledOff_dado", QStringLiteral(":/images/led_off.svg"), 14, 74, 23, 22, lampada);
+    LedOn_dado = BotaoImagem(g2, "LedOn_dado", QStringLiteral(":/images/led_on.svg"), 14, 74, 23,
+                             22, lampada);
+    ledOff_dado = BotaoImagem(g2, "ledOff_dado", QStringLiteral(":/images/led_off.svg"), 14, 74, 23,
+                              22, lampada);
     LedOn_dado->hide();
 
     Label6 = Rotulo(g2, "Label6", QStringLiteral(" Valor"), 125, 70);
@@ -255,8 +262,10 @@ void TformPrincipal::CriaControles() {
     GroupBox3->setGeometry(302, 0, 216, 96);
     PintaFundo(GroupBox3, CianoClaro);
     Label4 = Rotulo(GroupBox3, "Label4", QStringLiteral("Exec."), 86, 18);
-    ledOn_exec = BotaoImagem(GroupBox3, "ledOn_exec", QStringLiteral(":/images/led_on.svg"), 86, 34, 23, 22, lampada);
-    ledOff_exec = BotaoImagem(GroupBox3, "ledOff_exec", QStringLiteral(":/images/led_off.svg"), 86, 34, 23, 22, lampada);
+    ledOn_exec = BotaoImagem(GroupBox3, "ledOn_exec", QStringLiteral(":/images/led_on.svg"), 86, 34,
+                             23, 22, lampada);
+    ledOff_exec = BotaoImagem(GroupBox3, "ledOff_exec", QStringLiteral(":/images/led_off.svg"), 86,
+                              34, 23, 22, lampada);
     ledOn_exec->hide();
     cb_rapido = new QCheckBox(QStringLiteral("Rápido"), GroupBox3);
     cb_rapido->setObjectName(QStringLiteral("cb_rapido"));
@@ -364,8 +373,7 @@ void TformPrincipal::CriaMenu() {
                        const QKeySequence& atalho = {}) {
         QAction* a = menu->addAction(texto);
         a->setObjectName(QLatin1String(nome));
-        if (!atalho.isEmpty())
-            a->setShortcut(atalho);
+        if (!atalho.isEmpty()) a->setShortcut(atalho);
         return a;
     };
 
@@ -382,10 +390,14 @@ void TformPrincipal::CriaMenu() {
 
     Editar1 = Simulador->addMenu(QStringLiteral("&Editar"));
     Editar1->setObjectName(QStringLiteral("Editar1"));
-    Desfazer1 = item(Editar1, "Desfazer1", QStringLiteral("&Desfazer"), QKeySequence(QStringLiteral("Ctrl+Z")));
-    Copiar1 = item(Editar1, "Copiar1", QStringLiteral("&Copiar"), QKeySequence(QStringLiteral("Ctrl+C")));
-    cOlar1 = item(Editar1, "cOlar1", QStringLiteral("Co&lar"), QKeySequence(QStringLiteral("Ctrl+V")));
-    Recortar1 = item(Editar1, "Recortar1", QStringLiteral("&Recortar"), QKeySequence(QStringLiteral("Ctrl+X")));
+    Desfazer1 = item(Editar1, "Desfazer1", QStringLiteral("&Desfazer"),
+                     QKeySequence(QStringLiteral("Ctrl+Z")));
+    Copiar1 =
+        item(Editar1, "Copiar1", QStringLiteral("&Copiar"), QKeySequence(QStringLiteral("Ctrl+C")));
+    cOlar1 =
+        item(Editar1, "cOlar1", QStringLiteral("Co&lar"), QKeySequence(QStringLiteral("Ctrl+V")));
+    Recortar1 = item(Editar1, "Recortar1", QStringLiteral("&Recortar"),
+                     QKeySequence(QStringLiteral("Ctrl+X")));
 
     Assistente1 = Simulador->addAction(QStringLiteral("&Tutor de programação"));
     Assistente1->setObjectName(QStringLiteral("Assistente1"));
@@ -498,15 +510,13 @@ void TformPrincipal::AplicaAncoras() {
 }
 
 bool TformPrincipal::eventFilter(QObject* alvo, QEvent* e) {
-    if (alvo == areaCliente && e->type() == QEvent::Resize)
-        AplicaAncoras();
+    if (alvo == areaCliente && e->type() == QEvent::Resize) AplicaAncoras();
     return QMainWindow::eventFilter(alvo, e);
 }
 
 bool TformPrincipal::event(QEvent* e) {
     const bool tratado = QMainWindow::event(e);
-    if (e->type() == QEvent::WindowActivate)
-        FormActivate();
+    if (e->type() == QEvent::WindowActivate) FormActivate();
     return tratado;
 }
 
@@ -514,8 +524,7 @@ void TformPrincipal::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     // Desktops without a window manager never activate the window; show the
     // machine state as soon as the window appears.
-    if (!e->spontaneous())
-        AtualizaInterface();
+    if (!e->spontaneous()) AtualizaInterface();
 }
 
 void TformPrincipal::resizeEvent(QResizeEvent* e) {
@@ -525,19 +534,17 @@ void TformPrincipal::resizeEvent(QResizeEvent* e) {
 
 void TformPrincipal::closeEvent(QCloseEvent* e) {
     QMainWindow::closeEvent(e);
-    if (e->isAccepted())
-        emit Fechada();
+    if (e->isAccepted()) emit Fechada();
 }
 
-void TformPrincipal::FormActivate() { AtualizaInterface(); }
+void TformPrincipal::FormActivate() {
+    AtualizaInterface();
+}
 
 void TformPrincipal::FormResize() {
-    if (MinWidth == 0)
-        return; // still being created
-    if (width() < MinWidth)
-        resize(MinWidth, height());
-    if (height() < MinHeight)
-        resize(width(), MinHeight);
+    if (MinWidth == 0) return; // still being created
+    if (width() < MinWidth) resize(MinWidth, height());
+    if (height() < MinHeight) resize(width(), MinHeight);
 }
 
 void TformPrincipal::AtualizaInterface() {
@@ -548,7 +555,8 @@ void TformPrincipal::AtualizaInterface() {
     const int32_t palavra = Memoria[PC];
     const int32_t op = (palavra >> 4) & 0x0F;
     const std::string_view mnemonico = TabInstrucoes[static_cast<std::size_t>(op)];
-    PoeTexto(l_instrucao, QString::fromLatin1(mnemonico.data(), static_cast<qsizetype>(mnemonico.size())));
+    PoeTexto(l_instrucao,
+             QString::fromLatin1(mnemonico.data(), static_cast<qsizetype>(mnemonico.size())));
     if (!TemOperando(op)) {
         PoeTexto(l_operInstrucao, QString());
     } else {
@@ -565,7 +573,8 @@ void TformPrincipal::AtualizaInterface() {
     QString banner(static_cast<qsizetype>(BannerReg.size()), QChar());
     for (std::size_t i = 0; i < BannerReg.size(); ++i) {
         const auto c = static_cast<unsigned char>(BannerReg[i]);
-        banner[static_cast<qsizetype>(i)] = (c < 32 || (c >= 127 && c < 160)) ? QChar(0x00B7) : QChar(c);
+        banner[static_cast<qsizetype>(i)] =
+            (c < 32 || (c >= 127 && c < 160)) ? QChar(0x00B7) : QChar(c);
     }
     PoeTexto(p_banner, banner);
     MostraAlterado();

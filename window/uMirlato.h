@@ -5,8 +5,8 @@
 
 #include <QLabel>
 #include <QList>
-#include <QRect>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 #include <QToolButton>
 
@@ -24,7 +24,7 @@ class QTimer;
 // A flat picture button that carries an integer tag (the switches and lamps).
 class TBotaoImagem : public QToolButton {
     Q_OBJECT
-public:
+  public:
     explicit TBotaoImagem(QWidget* pai, int tag = 0);
     int Tag;
 };
@@ -33,7 +33,7 @@ public:
 
 class TformPrincipal : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TformPrincipal(QWidget* pai = nullptr);
     ~TformPrincipal() override;
 
@@ -178,11 +178,11 @@ public:
 
     QTimer* Timer1;
 
-signals:
+  signals:
     // The main window was closed: the program ends.
     void Fechada();
 
-protected:
+  protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -193,7 +193,7 @@ protected:
     void FormActivate();
     void FormResize();
 
-private:
+  private:
     struct TAncora {
         QWidget* Controle;
         Qt::Edges Lados;

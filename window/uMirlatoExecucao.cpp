@@ -30,14 +30,18 @@ void TformPrincipal::b_resetClick() {
     Running = false;
     const QByteArray chaves = l_teclado->text().toLatin1();
     InicMaquina(false);
-    KeyReg = HexToInt(std::string_view(chaves.constData(), static_cast<std::size_t>(chaves.size()))) & 0xFF;
+    KeyReg =
+        HexToInt(std::string_view(chaves.constData(), static_cast<std::size_t>(chaves.size()))) &
+        0xFF;
     BannerReg.clear();
     AtualizaInterface();
     dumpMem->scrollToTop();
     dumpMem->setCurrentRow(0);
 }
 
-void TformPrincipal::cb_rapidoClick() { ExecucaoRapida = cb_rapido->isChecked(); }
+void TformPrincipal::cb_rapidoClick() {
+    ExecucaoRapida = cb_rapido->isChecked();
+}
 
 void TformPrincipal::Timer1Timer() {
     if (!Running) {

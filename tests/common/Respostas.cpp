@@ -11,6 +11,10 @@ TRespostas::TRespostas() {
     });
 }
 
-TRespostas::~TRespostas() { Dialogos::DefineRespondedor({}); }
+TRespostas::~TRespostas() {
+    Dialogos::DefineRespondedor({});
+}
 
-void TRespostas::Responde(bool ok, const QString& texto) { fila.append({ok, texto}); }
+void TRespostas::Responde(bool ok, const QString& texto) {
+    fila.append({ok, texto});
+}

@@ -8,16 +8,16 @@
 #include <QList>
 
 class TRespostas {
-public:
+  public:
     TRespostas();
     ~TRespostas();
 
     // Queues the answer to the next box.
     void Responde(bool ok, const QString& texto = {});
 
-    QList<Dialogos::Pedido> Pedidos;  // every box asked, in order
-    int Inesperados = 0;               // boxes asked with no answer queued
+    QList<Dialogos::Pedido> Pedidos; // every box asked, in order
+    int Inesperados = 0;             // boxes asked with no answer queued
 
-private:
+  private:
     QList<Dialogos::Resposta> fila;
 };

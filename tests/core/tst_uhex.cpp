@@ -8,7 +8,7 @@
 class TestUHex : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void hexToInt_data() {
         QTest::addColumn<QByteArray>("texto");
         QTest::addColumn<int>("valor");
@@ -49,12 +49,10 @@ private slots:
         QTest::addColumn<QByteArray>("arquivo");
         QTest::newRow("all zero") << QByteArray() << -1 << QByteArray("00\n");
         QTest::newRow("only word 00") << QByteArray("\x2A") << -1 << QByteArray("2A\n");
-        QTest::newRow("exactly eight words")
-            << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8) << -1
-            << QByteArray("0102030405060708\n\n");
-        QTest::newRow("nine words")
-            << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09", 9) << -1
-            << QByteArray("0102030405060708\n09\n");
+        QTest::newRow("exactly eight words") << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8)
+                                             << -1 << QByteArray("0102030405060708\n\n");
+        QTest::newRow("nine words") << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09", 9) << -1
+                                    << QByteArray("0102030405060708\n09\n");
         QTest::newRow("example of twelve words")
             << QByteArray("\x20\x0A\x30\x0B\x10\x0C\xF0\x00\x00\x00\x05\x03", 12) << -1
             << QByteArray("200A300B100CF000\n00000503\n");
@@ -72,8 +70,7 @@ private slots:
         int32_t memoria[256] = {};
         for (int i = 0; i < palavras.size(); ++i)
             memoria[i] = static_cast<unsigned char>(palavras[i]);
-        if (ultimo >= 0)
-            memoria[ultimo] = 0xFF;
+        if (ultimo >= 0) memoria[ultimo] = 0xFF;
         const std::string texto = GeraImagemHexa(memoria);
         QCOMPARE(QByteArray::fromStdString(texto), arquivo);
     }
@@ -86,7 +83,8 @@ private slots:
             << QByteArray("1234\n5\n") << QByteArray("\x12\x34\x05", 3) << 3;
         QTest::newRow("blanks and tabs at the ends")
             << QByteArray("  \t1234\t \n") << QByteArray("\x12\x34", 2) << 2;
-        QTest::newRow("CR LF") << QByteArray("1234\r\n56\r\n") << QByteArray("\x12\x34\x56", 3) << 3;
+        QTest::newRow("CR LF") << QByteArray("1234\r\n56\r\n") << QByteArray("\x12\x34\x56", 3)
+                               << 3;
         QTest::newRow("CR alone") << QByteArray("12\r34\r") << QByteArray("\x12\x34", 2) << 2;
         QTest::newRow("lower case") << QByteArray("a5") << QByteArray("\xA5", 1) << 1;
         QTest::newRow("empty lines add nothing")

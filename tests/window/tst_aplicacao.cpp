@@ -13,7 +13,7 @@
 class TestAplicacao : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // A failure inside a click handler reaches the event loop: it is shown in
     // an error box with its message, and the program goes on.
     void erroDeUmaAcaoViraCaixaDeErro() {
@@ -23,7 +23,8 @@ private slots:
         int estado = 1;
         QObject::connect(&botao, &QPushButton::clicked, [&estado] {
             estado = 2;
-            throw ErroDeAcao(QStringLiteral("Não foi possível abrir \"x.asm\": arquivo não existe."));
+            throw ErroDeAcao(
+                QStringLiteral("Não foi possível abrir \"x.asm\": arquivo não existe."));
         });
         botao.show();
         QTest::mouseClick(&botao, Qt::LeftButton);

@@ -40,7 +40,7 @@ class TestJanela : public QObject {
         return l ? l->text() : QStringLiteral("<no %1>").arg(QLatin1String(nome));
     }
 
-private slots:
+  private slots:
     void init() {
         InicMaquina(true);
         BannerReg.clear();
@@ -71,15 +71,15 @@ private slots:
         // 32 dump lines of zeros.
         QCOMPARE(w->dumpMem->count(), 32);
         for (int i = 0; i < 32; ++i)
-            QCOMPARE(w->dumpMem->item(i)->text(),
-                     QStringLiteral("%1: 00 00 00 00 00 00 00 00 ")
-                         .arg(i * 8, 2, 16, QLatin1Char('0'))
-                         .toUpper());
+            QCOMPARE(w->dumpMem->item(i)->text(), QStringLiteral("%1: 00 00 00 00 00 00 00 00 ")
+                                                      .arg(i * 8, 2, 16, QLatin1Char('0'))
+                                                      .toUpper());
 
         // The editor holds the five lines of the header template, each ended
         // by a line feed, and the caret after them.
-        QCOMPARE(w->editor->toPlainText(),
-                 QStringLiteral("%1\n; Programa:\n; Autor:\n; Data:\n%1\n").arg(QLatin1String(Traco)));
+        QCOMPARE(
+            w->editor->toPlainText(),
+            QStringLiteral("%1\n; Programa:\n; Autor:\n; Data:\n%1\n").arg(QLatin1String(Traco)));
         QCOMPARE(QString::fromLatin1(Traco).size(), 52);
         QCOMPARE(w->editor->textCursor().position(), w->editor->toPlainText().size());
 
@@ -121,7 +121,8 @@ private slots:
         QTest::newRow("b_zera") << "b_zera" << QRect(6, 98, 41, 17) << "Limpar";
         QTest::newRow("l_display") << "l_display" << QRect(230, 42, 57, 43) << "00";
         QTest::newRow("b_executar") << "b_executar" << QRect(318, 18, 67, 41) << "Executar";
-        QTest::newRow("b_passoAPasso") << "b_passoAPasso" << QRect(422, 18, 88, 25) << "Passo a passo";
+        QTest::newRow("b_passoAPasso")
+            << "b_passoAPasso" << QRect(422, 18, 88, 25) << "Passo a passo";
         QTest::newRow("b_parar") << "b_parar" << QRect(422, 50, 33, 25) << "Parar";
         QTest::newRow("b_reset") << "b_reset" << QRect(462, 50, 39, 25) << "Reset";
         QTest::newRow("ledOn_exec") << "ledOn_exec" << QRect(86, 34, 23, 22) << "";
@@ -145,8 +146,7 @@ private slots:
         QFETCH(QString, texto);
         auto* c = w->findChild<QWidget*>(nome);
         QVERIFY2(c, qPrintable(nome));
-        if (!geometria.isNull())
-            QCOMPARE(c->geometry(), geometria);
+        if (!geometria.isNull()) QCOMPARE(c->geometry(), geometria);
         if (auto* l = qobject_cast<QLabel*>(c))
             QCOMPARE(l->text(), texto);
         else if (auto* b = qobject_cast<QAbstractButton*>(c))
@@ -178,24 +178,60 @@ private slots:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("atalho");
-        QTest::newRow("Novo1") << "Novo1" << "&Novo" << "";
-        QTest::newRow("Abrir1") << "Abrir1" << "&Abrir" << "";
-        QTest::newRow("Salvar1") << "Salvar1" << "&Salvar" << "";
-        QTest::newRow("SalvarComo1") << "SalvarComo1" << "Salvar &Como" << "";
-        QTest::newRow("AbrirLingMquina1") << "AbrirLingMquina1" << "&Carregar Hexa" << "";
-        QTest::newRow("SalvarLingMquina1") << "SalvarLingMquina1" << "&Descarregar Hexa" << "";
-        QTest::newRow("Zerarmemria1") << "Zerarmemria1" << "&Zerar memória" << "";
-        QTest::newRow("Sair1") << "Sair1" << "Sai&r" << "";
-        QTest::newRow("Desfazer1") << "Desfazer1" << "&Desfazer" << "Ctrl+Z";
-        QTest::newRow("Copiar1") << "Copiar1" << "&Copiar" << "Ctrl+C";
-        QTest::newRow("cOlar1") << "cOlar1" << "Co&lar" << "Ctrl+V";
-        QTest::newRow("Recortar1") << "Recortar1" << "&Recortar" << "Ctrl+X";
-        QTest::newRow("Assistente1") << "Assistente1" << "&Tutor de programação" << "";
-        QTest::newRow("Compilar1") << "Compilar1" << "&Compilar" << "";
-        QTest::newRow("DecHex1") << "DecHex1" << "Conversor de &bases" << "";
-        QTest::newRow("Ajuda2") << "Ajuda2" << "&Ajuda" << "";
-        QTest::newRow("Ajuda1") << "Ajuda1" << "&Lista de instruções" << "";
-        QTest::newRow("Sobreoprograma1") << "Sobreoprograma1" << "&Sobre o programa" << "";
+        QTest::newRow("Novo1") << "Novo1"
+                               << "&Novo"
+                               << "";
+        QTest::newRow("Abrir1") << "Abrir1"
+                                << "&Abrir"
+                                << "";
+        QTest::newRow("Salvar1") << "Salvar1"
+                                 << "&Salvar"
+                                 << "";
+        QTest::newRow("SalvarComo1") << "SalvarComo1"
+                                     << "Salvar &Como"
+                                     << "";
+        QTest::newRow("AbrirLingMquina1") << "AbrirLingMquina1"
+                                          << "&Carregar Hexa"
+                                          << "";
+        QTest::newRow("SalvarLingMquina1") << "SalvarLingMquina1"
+                                           << "&Descarregar Hexa"
+                                           << "";
+        QTest::newRow("Zerarmemria1") << "Zerarmemria1"
+                                      << "&Zerar memória"
+                                      << "";
+        QTest::newRow("Sair1") << "Sair1"
+                               << "Sai&r"
+                               << "";
+        QTest::newRow("Desfazer1") << "Desfazer1"
+                                   << "&Desfazer"
+                                   << "Ctrl+Z";
+        QTest::newRow("Copiar1") << "Copiar1"
+                                 << "&Copiar"
+                                 << "Ctrl+C";
+        QTest::newRow("cOlar1") << "cOlar1"
+                                << "Co&lar"
+                                << "Ctrl+V";
+        QTest::newRow("Recortar1") << "Recortar1"
+                                   << "&Recortar"
+                                   << "Ctrl+X";
+        QTest::newRow("Assistente1") << "Assistente1"
+                                     << "&Tutor de programação"
+                                     << "";
+        QTest::newRow("Compilar1") << "Compilar1"
+                                   << "&Compilar"
+                                   << "";
+        QTest::newRow("DecHex1") << "DecHex1"
+                                 << "Conversor de &bases"
+                                 << "";
+        QTest::newRow("Ajuda2") << "Ajuda2"
+                                << "&Ajuda"
+                                << "";
+        QTest::newRow("Ajuda1") << "Ajuda1"
+                                << "&Lista de instruções"
+                                << "";
+        QTest::newRow("Sobreoprograma1") << "Sobreoprograma1"
+                                         << "&Sobre o programa"
+                                         << "";
     }
     void menu() {
         QFETCH(QString, nome);
@@ -215,9 +251,9 @@ private slots:
         QStringList arquivo;
         for (QAction* a : w->Arquivo1->actions())
             arquivo << a->objectName();
-        QCOMPARE(arquivo, QStringList({"Novo1", "Abrir1", "Salvar1", "SalvarComo1",
-                                       "AbrirLingMquina1", "SalvarLingMquina1", "Zerarmemria1",
-                                       "Sair1"}));
+        QCOMPARE(arquivo,
+                 QStringList({"Novo1", "Abrir1", "Salvar1", "SalvarComo1", "AbrirLingMquina1",
+                              "SalvarLingMquina1", "Zerarmemria1", "Sair1"}));
         QStringList ajuda;
         for (QAction* a : w->N1->actions())
             ajuda << a->objectName();
@@ -242,11 +278,16 @@ private slots:
         QTest::addColumn<int>("seguinte");
         QTest::addColumn<QString>("mnemonico");
         QTest::addColumn<QString>("operando");
-        QTest::newRow("NOT with bit 0") << 0x10 << 0x61 << 0x40 << "NOT" << "";
-        QTest::newRow("JMP indirect") << 0x10 << 0x81 << 0x40 << "JMP" << "@40";
-        QTest::newRow("LDA direct") << 0x10 << 0x20 << 0x0A << "LDA" << "0A";
-        QTest::newRow("HLT") << 0x10 << 0xF0 << 0x12 << "HLT" << "";
-        QTest::newRow("operand at 00 for PC FF") << 0xFF << 0x30 << 0x7E << "ADD" << "7E";
+        QTest::newRow("NOT with bit 0") << 0x10 << 0x61 << 0x40 << "NOT"
+                                        << "";
+        QTest::newRow("JMP indirect") << 0x10 << 0x81 << 0x40 << "JMP"
+                                      << "@40";
+        QTest::newRow("LDA direct") << 0x10 << 0x20 << 0x0A << "LDA"
+                                    << "0A";
+        QTest::newRow("HLT") << 0x10 << 0xF0 << 0x12 << "HLT"
+                             << "";
+        QTest::newRow("operand at 00 for PC FF") << 0xFF << 0x30 << 0x7E << "ADD"
+                                                 << "7E";
     }
     void proximaInstrucao() {
         QFETCH(int, pc);
@@ -279,7 +320,8 @@ private slots:
         QCOMPARE(w->dumpMem->currentRow(), 4);
         w->b_passoAPassoClick();
         w->b_passoAPassoClick();
-        QCOMPARE(w->dumpMem->item(0xC0 / 8)->text(), QStringLiteral("C0: 00 00 00 5A 00 00 00 00 "));
+        QCOMPARE(w->dumpMem->item(0xC0 / 8)->text(),
+                 QStringLiteral("C0: 00 00 00 5A 00 00 00 00 "));
         QCOMPARE(w->dumpMem->currentRow(), 4);
         QCOMPARE(w->e_ender->text(), QStringLiteral("21"));
         QCOMPARE(w->e_valor->text(), QStringLiteral("00"));
@@ -405,18 +447,18 @@ private slots:
     void rapidoIgualAPassoAPasso() {
         // A small program run fast and step by step ends in the same state.
         // Sums 5+4+3+2+1 into 41 and shows it.
-        Coloca(0, {0x20, 0x40,   // 00 LDA 40
-                   0xA0, 0x12,   // 02 JZ 12
-                   0x30, 0x41,   // 04 ADD 41
-                   0x10, 0x41,   // 06 STA 41
-                   0x20, 0x40,   // 08 LDA 40
-                   0x70, 0x42,   // 0A SUB 42
-                   0x10, 0x40,   // 0C STA 40
-                   0x80, 0x00,   // 0E JMP 00
-                   0x00, 0x00,   // 10
-                   0x20, 0x41,   // 12 LDA 41
-                   0xD0, 0x00,   // 14 OUT 0
-                   0xF0});       // 16 HLT
+        Coloca(0, {0x20, 0x40, // 00 LDA 40
+                   0xA0, 0x12, // 02 JZ 12
+                   0x30, 0x41, // 04 ADD 41
+                   0x10, 0x41, // 06 STA 41
+                   0x20, 0x40, // 08 LDA 40
+                   0x70, 0x42, // 0A SUB 42
+                   0x10, 0x40, // 0C STA 40
+                   0x80, 0x00, // 0E JMP 00
+                   0x00, 0x00, // 10
+                   0x20, 0x41, // 12 LDA 41
+                   0xD0, 0x00, // 14 OUT 0
+                   0xF0});     // 16 HLT
         Memoria[0x40] = 5;
         Memoria[0x42] = 1;
         int32_t inicial[256];
