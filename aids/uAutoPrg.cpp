@@ -168,8 +168,8 @@ std::string MontaLinha(const std::string& Codigo, bool ComRotulo, const std::str
 
 } // namespace
 
-TformAutoMonta::TformAutoMonta(QWidget* pai, QPlainTextEdit* editor)
-    : QWidget(pai, Qt::Window | Qt::WindowStaysOnTopHint), editor(editor) {
+TformAutoMonta::TformAutoMonta(QWidget* pai, QPlainTextEdit* Editor)
+    : QWidget(pai, Qt::Window | Qt::WindowStaysOnTopHint), editor(Editor) {
     setObjectName(QStringLiteral("formAutoMonta"));
     setWindowTitle(QStringLiteral("Criação tutorada de programas"));
     CriaControles();

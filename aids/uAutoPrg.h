@@ -23,7 +23,7 @@ class TformAutoMonta : public QWidget {
     Q_OBJECT
   public:
     // editor is the source editor the composed lines are pasted into.
-    TformAutoMonta(QWidget* pai, QPlainTextEdit* editor);
+    TformAutoMonta(QWidget* pai, QPlainTextEdit* Editor);
 
     // Item buttons: each shows the item's fields and description and makes
     // its code the current Operador.

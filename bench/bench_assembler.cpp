@@ -169,10 +169,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 11; ++i) {
         QElapsedTimer t;
         t.start();
-        const QString fonte = formPrincipal->editor->toPlainText();
+        const QString textoEditor = formPrincipal->editor->toPlainText();
         texto.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         t.restart();
-        const QByteArray bytes = fonte.toUtf8();
+        const QByteArray bytes = textoEditor.toUtf8();
         const std::vector<std::string_view> linhas = DivideLinhas(
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         TListagemTexto saida;

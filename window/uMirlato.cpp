@@ -135,12 +135,6 @@ const QString& Hex2(int32_t v) {
     return tabela[static_cast<std::size_t>(v & 0xFF)];
 }
 
-TBotaoImagem::TBotaoImagem(QWidget* pai, int tag) : QToolButton(pai), Tag(tag) {
-    setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
-    setToolButtonStyle(Qt::ToolButtonIconOnly);
-}
-
 TformPrincipal::TformPrincipal(QWidget* pai) : QMainWindow(pai) {
     setObjectName(QStringLiteral("formPrincipal"));
     RegistraSubstitutos();

@@ -21,14 +21,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
-// A flat picture button that carries an integer tag (the switches and lamps).
-class TBotaoImagem : public QToolButton {
-    Q_OBJECT
-  public:
-    explicit TBotaoImagem(QWidget* pai, int tag = 0);
-    int Tag;
-};
-
+#include "TBotaoImagem.h"
 #include "TEditLinha.h"
 
 class TformPrincipal : public QMainWindow {

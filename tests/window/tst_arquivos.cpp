@@ -251,13 +251,13 @@ void TstArquivos::leituraRecusada_data() {
     QTest::addColumn<QString>("motivo");
 
     const QString ausente = QStringLiteral("o arquivo não existe");
-    const QString pasta = QStringLiteral("é uma pasta, não um arquivo");
+    const QString motivoPasta = QStringLiteral("é uma pasta, não um arquivo");
     const QString binario = QStringLiteral("o arquivo não é de texto (contém bytes nulos)");
     const QString grande = QStringLiteral("o arquivo é grande demais (o limite é 16 MiB)");
     for (bool imagem : {false, true}) {
         const char* cmd = imagem ? "imagem" : "fonte";
         QTest::addRow("%s inexistente", cmd) << imagem << "inexistente" << ausente;
-        QTest::addRow("%s pasta", cmd) << imagem << "pasta" << pasta;
+        QTest::addRow("%s pasta", cmd) << imagem << "pasta" << motivoPasta;
         QTest::addRow("%s binário", cmd) << imagem << "binário" << binario;
         QTest::addRow("%s grande", cmd) << imagem << "grande" << grande;
     }

@@ -83,8 +83,8 @@ void TformAssembler::Escreve(std::string_view Linha) {
 }
 
 void TformAssembler::MostraErro(const QString& S) {
-    const QByteArray texto = S.toUtf8();
-    MostraErro(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())));
+    const QByteArray utf8 = S.toUtf8();
+    MostraErro(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 void TformAssembler::b_clipboardClick() {

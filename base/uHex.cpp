@@ -1,5 +1,7 @@
 #include "uHex.h"
 
+#include "uTexto.h"
+
 std::string_view Apara(std::string_view S) {
     std::size_t inicio = 0;
     std::size_t fim = S.size();
@@ -21,12 +23,16 @@ int32_t HexToInt(std::string_view S) {
     return static_cast<int32_t>(valor);
 }
 
+std::string Hexa2(int32_t Valor) {
+    const auto v = static_cast<unsigned>(Valor) & 0xFFu;
+    return {DigitosHexa[v >> 4], DigitosHexa[v & 0x0Fu]};
+}
+
 std::string IntToHex(int64_t Valor, int Digitos) {
-    static constexpr char digitos[] = "0123456789ABCDEF";
     uint64_t v = Valor < 0 ? static_cast<uint32_t>(Valor) : static_cast<uint64_t>(Valor);
     std::string texto;
     do {
-        texto.insert(texto.begin(), digitos[v & 0x0F]);
+        texto.insert(texto.begin(), DigitosHexa[v & 0x0F]);
         v >>= 4;
     } while (v != 0);
     if (static_cast<int>(texto.size()) < Digitos)

@@ -17,5 +17,21 @@ int32_t HexToInt(std::string_view S);
 // Negative values are shown as their unsigned 32-bit form.
 std::string IntToHex(int64_t Valor, int Digitos);
 
+// The value of one hexadecimal digit ("0".."9", "A".."F" in either case),
+// or -1 for any other byte.
+constexpr int ValorDigitoHexa(char C) {
+    if (C >= '0' && C <= '9') return C - '0';
+    if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+    if (C >= 'a' && C <= 'f') return C - 'a' + 10;
+    return -1;
+}
+
+// The upper-case hexadecimal digits, in order of value.
+inline constexpr char DigitosHexa[] = "0123456789ABCDEF";
+
+// The low eight bits of Valor as two upper-case hex digits ("0A", "FF"):
+// how registers, addresses and memory words are shown everywhere.
+std::string Hexa2(int32_t Valor);
+
 // Removes every byte of code 32 or less from both ends of S.
 std::string_view Apara(std::string_view S);
