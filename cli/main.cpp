@@ -2,14 +2,17 @@
 // source file with the same assembler as the window's "&Compilar" and runs
 // programs on the same processor model, without any window.
 //
-// Exit status (sysexits): 0 success, 1 assembly with errors, 2 step limit
-// reached, 64 bad command line, 66 input file missing or unusable,
+// Exit status: 0 success, 1 assembly with errors, 2 step limit reached, and
+// from sysexits 64 bad command line, 66 input file missing or unusable,
 // 73 output file not written.
 
+#include "uArquivoTexto.h"
 #include "uAssemb.h"
+#include "uDecodifica.h"
 #include "uHex.h"
 #include "uImagemHexa.h"
 #include "uSimula.h"
+#include "uTexto.h"
 
 #include <QByteArray>
 #include <QSaveFile>
@@ -17,8 +20,6 @@
 
 #include <cstdio>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,11 +34,11 @@ constexpr int SaidaLimiteDePassos = 2;
 constexpr int SaidaUso = 64;      // EX_USAGE
 constexpr int SaidaEntrada = 66;  // EX_NOINPUT
 constexpr int SaidaGravacao = 73; // EX_CANTCREAT
+constexpr int SaidaInterna = 70;  // EX_SOFTWARE
 
-constexpr std::uintmax_t TamanhoMaximo = 64u * 1024u * 1024u;
 constexpr std::uint64_t PassosPadrao = 100000;
 
-const char* const TextoAjuda =
+const char* const MsgAjuda =
     R"(Uso:
   zevovizazo-cli assemble PROG.asm [-o IMAGEM.hxf]
   zevovizazo-cli run PROG.asm|IMAGEM.hxf [--steps N] [--switches HH]
@@ -79,67 +80,43 @@ que não pôde ser gravada, com 73.
 )";
 
 // A failure that ends the program with its status and one line on stderr.
-class Falha : public std::runtime_error {
+class TFalha : public std::runtime_error {
   public:
-    Falha(int codigo, const std::string& mensagem) : std::runtime_error(mensagem), Codigo(codigo) {}
+    TFalha(int CodigoSaida, const std::string& Mensagem)
+        : std::runtime_error(Mensagem), Codigo(CodigoSaida) {}
     int Codigo;
 };
 
-void Escreve(std::FILE* saida, std::string_view texto) {
-    std::fwrite(texto.data(), 1, texto.size(), saida);
+void Escreve(std::FILE* Saida, std::string_view Texto) {
+    std::fwrite(Texto.data(), 1, Texto.size(), Saida);
 }
 
-bool TerminaCom(std::string_view texto, std::string_view fim) {
-    if (texto.size() < fim.size()) return false;
-    for (std::size_t i = 0; i < fim.size(); ++i) {
-        char c = texto[texto.size() - fim.size() + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != fim[i]) return false;
+// The whole content of a text file given by the user (LeArquivoTexto). A
+// file that cannot be read ends the program with SaidaEntrada and a message
+// that names the file and the reason.
+std::string LeEntrada(const std::string& Caminho) {
+    try {
+        return LeArquivoTexto(Caminho);
+    } catch (const ErroDeArquivo& erro) {
+        throw TFalha(SaidaEntrada,
+                     "não foi possível abrir o arquivo " + erro.Caminho + ": " + erro.Motivo);
     }
-    return true;
 }
 
-// The whole content of a text file given by the user.
-std::string LeArquivo(const std::string& caminho) {
-    namespace fs = std::filesystem;
-    std::error_code erro;
-    const fs::file_status estado = fs::status(caminho, erro);
-    if (estado.type() == fs::file_type::not_found)
-        throw Falha(SaidaEntrada, "arquivo não encontrado: " + caminho);
-    if (erro) throw Falha(SaidaEntrada, "não foi possível ler " + caminho + ": " + erro.message());
-    if (fs::is_directory(estado))
-        throw Falha(SaidaEntrada, caminho + " é uma pasta, não um arquivo");
-    if (fs::is_regular_file(estado)) {
-        const std::uintmax_t tamanho = fs::file_size(caminho, erro);
-        if (!erro && tamanho > TamanhoMaximo)
-            throw Falha(SaidaEntrada, caminho + " é grande demais (mais de 64 MiB)");
-    }
-
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo) throw Falha(SaidaEntrada, "não foi possível ler " + caminho);
-    std::string texto;
-    char bloco[65536];
-    while (arquivo.read(bloco, sizeof bloco) || arquivo.gcount() > 0) {
-        texto.append(bloco, static_cast<std::size_t>(arquivo.gcount()));
-        if (texto.size() > TamanhoMaximo)
-            throw Falha(SaidaEntrada, caminho + " é grande demais (mais de 64 MiB)");
-    }
-    if (arquivo.bad()) throw Falha(SaidaEntrada, "não foi possível ler " + caminho);
-    if (texto.find('\0') != std::string::npos)
-        throw Falha(SaidaEntrada, caminho + " não é um arquivo de texto (contém bytes nulos)");
-    return texto;
-}
-
-void GravaImagem(const std::string& caminho) {
+// Writes the memory image to Caminho. The old file, if any, is replaced only
+// once the whole image is written.
+void GravaImagem(const std::string& Caminho) {
     const std::string imagem = GeraImagemHexa(Memoria);
     QSaveFile arquivo(
-        QString::fromLocal8Bit(caminho.data(), static_cast<qsizetype>(caminho.size())));
+        QString::fromLocal8Bit(Caminho.data(), static_cast<qsizetype>(Caminho.size())));
+    // flush() first, so that a write failing while the buffer is emptied (a
+    // full disk) is caught before commit() could put a truncated file in place.
     if (!arquivo.open(QIODevice::WriteOnly) ||
         arquivo.write(imagem.data(), static_cast<qint64>(imagem.size())) !=
             static_cast<qint64>(imagem.size()) ||
-        !arquivo.commit()) {
-        throw Falha(SaidaGravacao, "não foi possível gravar " + caminho + ": " +
-                                       arquivo.errorString().toStdString());
+        !arquivo.flush() || !arquivo.commit()) {
+        throw TFalha(SaidaGravacao, "não foi possível gravar " + Caminho + ": " +
+                                        arquivo.errorString().toStdString());
     }
 }
 
@@ -168,35 +145,32 @@ class TListagemErros : public TListagem {
     bool aguardaLinha = false;
 };
 
-// Assembles a source text into the machine as "&Compilar" does.
-void Monta(const std::string& caminho, const std::string& fonte, TListagem& saida) {
-    const std::vector<std::string_view> linhas = DivideLinhas(fonte);
-    Compila(caminho, linhas, saida, DataDeHoje(), *OrdemDoLocal());
-}
-
-int HexaDigito(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+// Assembles a source file's bytes into the machine as "&Compilar" does with
+// the same file opened in the editor: the bytes are decoded and their line
+// ends read as the window reads them.
+void MontaFonte(const std::string& Nome, std::string_view Bytes, TListagem& Saida) {
+    const std::string texto = TextoDeFonte(Bytes);
+    const std::vector<std::string_view> linhas = DivideLinhas(texto);
+    Compila(Nome, linhas, Saida, DataDeHoje(), *OrdemDoLocal());
 }
 
 // One or two hexadecimal digits.
-std::optional<int32_t> LeByte(std::string_view texto) {
-    if (texto.empty() || texto.size() > 2) return std::nullopt;
+std::optional<int32_t> LeByte(std::string_view Texto) {
+    if (Texto.empty() || Texto.size() > 2) return std::nullopt;
     int32_t valor = 0;
-    for (char c : texto) {
-        const int d = HexaDigito(c);
-        if (d < 0) return std::nullopt;
-        valor = valor * 16 + d;
+    for (char c : Texto) {
+        const int digito = ValorDigitoHexa(c);
+        if (digito < 0) return std::nullopt;
+        valor = valor * 16 + digito;
     }
     return valor;
 }
 
-std::optional<std::uint64_t> LeContagem(std::string_view texto) {
-    if (texto.empty() || texto.size() > 18) return std::nullopt;
+// A decimal count of up to 18 digits, so that it fits in 64 bits.
+std::optional<std::uint64_t> LeContagem(std::string_view Texto) {
+    if (Texto.empty() || Texto.size() > 18) return std::nullopt;
     std::uint64_t valor = 0;
-    for (char c : texto) {
+    for (char c : Texto) {
         if (c < '0' || c > '9') return std::nullopt;
         valor = valor * 10 + static_cast<std::uint64_t>(c - '0');
     }
@@ -213,18 +187,20 @@ struct TOpcoes {
     bool Rastro = false;                 // run --trace
 };
 
-TOpcoes LeOpcoes(const std::vector<std::string>& args) {
-    TOpcoes op;
-    if (args.empty()) throw Falha(SaidaUso, "falta o comando (assemble ou run); veja --help");
-    op.Comando = args[0];
-    if (op.Comando != "assemble" && op.Comando != "run")
-        throw Falha(SaidaUso, "comando desconhecido: " + op.Comando + "; veja --help");
-    const bool monta = op.Comando == "assemble";
+// Reads the command and its options from the arguments after the program's
+// name. Throws TFalha with SaidaUso on anything it does not accept.
+TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
+    TOpcoes opcoes;
+    if (Args.empty()) throw TFalha(SaidaUso, "falta o comando (assemble ou run); veja --help");
+    opcoes.Comando = Args[0];
+    if (opcoes.Comando != "assemble" && opcoes.Comando != "run")
+        throw TFalha(SaidaUso, "comando desconhecido: " + opcoes.Comando + "; veja --help");
+    const bool monta = opcoes.Comando == "assemble";
 
     std::vector<std::string> arquivos;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        // "--opcao=valor" or "--opcao valor".
+    for (std::size_t i = 1; i < Args.size(); ++i) {
+        const std::string& arg = Args[i];
+        // "--opcao=valor" or "--opcao valor"; "-o" takes only the second form.
         std::string nome = arg;
         std::optional<std::string> valor;
         if (arg.rfind("--", 0) == 0) {
@@ -235,31 +211,31 @@ TOpcoes LeOpcoes(const std::vector<std::string>& args) {
         }
         auto pegaValor = [&]() -> std::string {
             if (valor) return *valor;
-            if (i + 1 >= args.size()) throw Falha(SaidaUso, "falta o valor de " + nome);
-            return args[++i];
+            if (i + 1 >= Args.size()) throw TFalha(SaidaUso, "falta o valor de " + nome);
+            return Args[++i];
         };
 
         if (arg == "--") {
-            arquivos.insert(arquivos.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                            args.end());
+            arquivos.insert(arquivos.end(), Args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                            Args.end());
             break;
         } else if (monta && nome == "-o") {
-            op.Imagem = pegaValor();
-            if (op.Imagem->empty()) throw Falha(SaidaUso, "nome vazio para -o");
+            opcoes.Imagem = pegaValor();
+            if (opcoes.Imagem->empty()) throw TFalha(SaidaUso, "nome vazio para -o");
         } else if (!monta && nome == "--steps") {
             const std::string v = pegaValor();
             const auto n = LeContagem(v);
             if (!n)
-                throw Falha(SaidaUso, "valor inválido para --steps: '" + v +
-                                          "' (use um número decimal de passos)");
-            op.Passos = *n;
+                throw TFalha(SaidaUso, "valor inválido para --steps: '" + v +
+                                           "' (use um número decimal de passos)");
+            opcoes.Passos = *n;
         } else if (!monta && nome == "--switches") {
             const std::string v = pegaValor();
             const auto b = LeByte(v);
             if (!b)
-                throw Falha(SaidaUso, "valor inválido para --switches: '" + v +
-                                          "' (use de 00 a FF, em hexadecimal)");
-            op.Chaves = *b;
+                throw TFalha(SaidaUso, "valor inválido para --switches: '" + v +
+                                           "' (use de 00 a FF, em hexadecimal)");
+            opcoes.Chaves = *b;
         } else if (!monta && nome == "--input") {
             const std::string v = pegaValor();
             std::deque<int32_t> fila;
@@ -270,56 +246,54 @@ TOpcoes LeOpcoes(const std::vector<std::string>& args) {
                     inicio, virgula == std::string::npos ? std::string::npos : virgula - inicio);
                 const auto b = LeByte(item);
                 if (!b)
-                    throw Falha(SaidaUso, "valor inválido para --input: '" + v +
-                                              "' (use valores de 00 a FF, em hexadecimal, "
-                                              "separados por vírgulas)");
+                    throw TFalha(SaidaUso, "valor inválido para --input: '" + v +
+                                               "' (use valores de 00 a FF, em hexadecimal, "
+                                               "separados por vírgulas)");
                 fila.push_back(*b);
                 if (virgula == std::string::npos) break;
                 inicio = virgula + 1;
             }
-            op.Entradas = std::move(fila);
+            opcoes.Entradas = std::move(fila);
         } else if (!monta && arg == "--trace") {
-            op.Rastro = true;
+            opcoes.Rastro = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
-            throw Falha(SaidaUso,
-                        "opção desconhecida para " + op.Comando + ": " + arg + "; veja --help");
+            throw TFalha(SaidaUso, "opção desconhecida para " + opcoes.Comando + ": " + arg +
+                                       "; veja --help");
         } else {
             arquivos.push_back(arg);
         }
     }
     if (arquivos.empty())
-        throw Falha(SaidaUso, "falta o arquivo de " + op.Comando + "; veja --help");
-    if (arquivos.size() > 1) throw Falha(SaidaUso, "arquivo a mais: " + arquivos[1]);
-    op.Arquivo = arquivos[0];
-    return op;
+        throw TFalha(SaidaUso, "falta o arquivo de " + opcoes.Comando + "; veja --help");
+    if (arquivos.size() > 1) throw TFalha(SaidaUso, "arquivo a mais: " + arquivos[1]);
+    opcoes.Arquivo = arquivos[0];
+    return opcoes;
 }
 
-int Assemble(const TOpcoes& op) {
-    const std::string fonte = LeArquivo(op.Arquivo);
+// The assemble command: the listing on standard output, the image file
+// when -o names one.
+int MontaArquivo(const TOpcoes& Opcoes) {
+    const std::string fonte = LeEntrada(Opcoes.Arquivo);
     InicMaquina(true);
     TListagemTexto listagem;
-    Monta(op.Arquivo, fonte, listagem);
+    MontaFonte(Opcoes.Arquivo, fonte, listagem);
     const int32_t erros = NumErros;
     Escreve(stdout, listagem.Texto);
     std::fflush(stdout);
-    if (op.Imagem) GravaImagem(*op.Imagem);
+    if (Opcoes.Imagem) GravaImagem(*Opcoes.Imagem);
     return erros == 0 ? SaidaOk : SaidaErrosDeMontagem;
-}
-
-std::string Hexa2(int32_t valor) {
-    return IntToHex(valor & 0xFF, 2);
 }
 
 // The banner between quotes, with every byte outside printable ASCII, the
 // quote and the backslash written as escapes, so the line stays one line.
-std::string BannerLegivel() {
+std::string FormataBanner() {
     std::string texto = "\"";
     for (unsigned char c : BannerReg) {
         if (c == '"' || c == '\\') {
             texto += '\\';
             texto += static_cast<char>(c);
         } else if (c < 32 || c >= 127) {
-            texto += "\\x" + IntToHex(c, 2);
+            texto += "\\x" + Hexa2(c);
         } else {
             texto += static_cast<char>(c);
         }
@@ -327,53 +301,55 @@ std::string BannerLegivel() {
     return texto + "\"";
 }
 
-int Run(const TOpcoes& op) {
-    const std::string conteudo = LeArquivo(op.Arquivo);
+// One trace line: the instruction as the register box shows it, and ACC,
+// N and Z after it ran.
+std::string LinhaDeRastro(const TInstrucao& Instrucao) {
+    const std::string operando = TextoOperando(Instrucao);
+    std::string linha = Hexa2(Instrucao.Ender) + ": ";
+    linha += Instrucao.Mnemonico;
+    linha.append(4 - Instrucao.Mnemonico.size(), ' ');
+    linha += operando;
+    linha.append(3 - operando.size(), ' ');
+    linha +=
+        "  ACC=" + Hexa2(ACC) + " N=" + (ALU_N ? "1" : "0") + " Z=" + (ALU_Z ? "1" : "0") + "\n";
+    return linha;
+}
+
+// The run command: loads a memory image or assembles a source, runs it up
+// to a HLT or the step limit, and writes the final state.
+int RodaPrograma(const TOpcoes& Opcoes) {
+    const std::string conteudo = LeEntrada(Opcoes.Arquivo);
     InicMaquina(true);
     BannerReg.clear();
-    if (TerminaCom(op.Arquivo, ".hxf")) {
+    if (TerminaComSemCaixa(Opcoes.Arquivo, ".hxf")) {
         const TResultadoCarga carga = CarregaImagemHexa(conteudo, Memoria);
         if (carga.Excedeu)
             Escreve(stderr, "zevovizazo-cli: aviso: a imagem tem mais de 256 palavras; "
                             "as excedentes foram ignoradas\n");
     } else {
         TListagemErros erros;
-        Monta(op.Arquivo, conteudo, erros);
+        MontaFonte(Opcoes.Arquivo, conteudo, erros);
         if (NumErros != 0) {
             Escreve(stderr, erros.Texto);
             Escreve(stderr, "Número de erros encontrados: " + std::to_string(NumErros) + "\n");
         }
     }
-    if (op.Chaves) KeyReg = *op.Chaves;
+    if (Opcoes.Chaves) KeyReg = *Opcoes.Chaves;
 
-    std::deque<int32_t> entradas = op.Entradas;
+    std::deque<int32_t> entradas = Opcoes.Entradas;
     std::string saida;
     Running = true;
-    for (std::uint64_t passo = 0; passo < op.Passos && Running; ++passo) {
+    for (std::uint64_t passo = 0; passo < Opcoes.Passos && Running; ++passo) {
         if (KeyStatusReg == 0 && !entradas.empty()) {
             KeyReg = entradas.front();
             entradas.pop_front();
             KeyStatusReg = 1;
         }
-        if (op.Rastro) {
-            // The instruction as the register box shows it, before it runs.
-            const int32_t ender = PC;
-            const int32_t palavra = Memoria[PC];
-            const int32_t codigo = (palavra >> 4) & 0x0F;
-            std::string operando;
-            if (TemOperando(codigo)) {
-                if (palavra & 1) operando = "@";
-                operando += Hexa2(Memoria[(PC + 1) & 0xFF]);
-            }
+        if (Opcoes.Rastro) {
+            // Decoded before it runs: the instruction may overwrite itself.
+            const TInstrucao instrucao = DecodificaInstrucao(PC);
             ExecutaInstrucao();
-            std::string linha = Hexa2(ender) + ": ";
-            linha += TabInstrucoes[static_cast<std::size_t>(codigo)];
-            linha.append(4 - TabInstrucoes[static_cast<std::size_t>(codigo)].size(), ' ');
-            linha += operando;
-            linha.append(3 - operando.size(), ' ');
-            linha += "  ACC=" + Hexa2(ACC) + " N=" + (ALU_N ? "1" : "0") +
-                     " Z=" + (ALU_Z ? "1" : "0") + "\n";
-            saida += linha;
+            saida += LinhaDeRastro(instrucao);
             if (saida.size() > (1u << 20)) {
                 Escreve(stdout, saida);
                 saida.clear();
@@ -390,13 +366,9 @@ int Run(const TOpcoes& op) {
     saida += std::string("N: ") + (ALU_N ? "1" : "0") + "\n";
     saida += std::string("Z: ") + (ALU_Z ? "1" : "0") + "\n";
     saida += "Visor: " + Hexa2(DisplayReg) + "\n";
-    saida += "Banner: " + BannerLegivel() + "\n";
-    for (int32_t base = 0; base < 256; base += 8) {
-        saida += Hexa2(base) + ": ";
-        for (int32_t i = base; i < base + 8; ++i)
-            saida += Hexa2(Memoria[i]) + " ";
-        saida += "\n";
-    }
+    saida += "Banner: " + FormataBanner() + "\n";
+    for (int32_t ender = 0; ender < 256; ender += 8)
+        saida += LinhaDump(ender) + "\n";
     Escreve(stdout, saida);
     return parou ? SaidaOk : SaidaLimiteDePassos;
 }
@@ -408,20 +380,20 @@ int main(int argc, char** argv) {
     for (const std::string& arg : args) {
         if (arg == "--") break;
         if (arg == "--help" || arg == "-h") {
-            Escreve(stdout, TextoAjuda);
+            Escreve(stdout, MsgAjuda);
             return SaidaOk;
         }
     }
     try {
-        const TOpcoes op = LeOpcoes(args);
-        return op.Comando == "assemble" ? Assemble(op) : Run(op);
-    } catch (const Falha& f) {
+        const TOpcoes opcoes = LeOpcoes(args);
+        return opcoes.Comando == "assemble" ? MontaArquivo(opcoes) : RodaPrograma(opcoes);
+    } catch (const TFalha& falha) {
         std::fflush(stdout);
-        Escreve(stderr, std::string("zevovizazo-cli: ") + f.what() + "\n");
-        return f.Codigo;
-    } catch (const std::exception& e) {
+        Escreve(stderr, std::string("zevovizazo-cli: ") + falha.what() + "\n");
+        return falha.Codigo;
+    } catch (const std::exception& erro) {
         std::fflush(stdout);
-        Escreve(stderr, std::string("zevovizazo-cli: erro inesperado: ") + e.what() + "\n");
-        return 70; // EX_SOFTWARE
+        Escreve(stderr, std::string("zevovizazo-cli: erro inesperado: ") + erro.what() + "\n");
+        return SaidaInterna;
     }
 }

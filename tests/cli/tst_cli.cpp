@@ -1,11 +1,14 @@
 // The command-line companion, run as a program on small fixtures: its
-// listing, image file, runs, and its answers to bad input.
+// listing, image file, runs, help, the sources it reads as the window does,
+// and its answers to bad input and unusable files.
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,7 +53,7 @@ QList<QByteArray> SemData(const QByteArray& listagem) {
 
 } // namespace
 
-class TesteCli : public QObject {
+class TstCli : public QObject {
     Q_OBJECT
 
     QTemporaryDir temp;
@@ -68,6 +71,7 @@ class TesteCli : public QObject {
         QVERIFY(grande.open(QIODevice::WriteOnly));
         QVERIFY(grande.resize(65LL * 1024 * 1024));
         grande.close();
+        QCOMPARE(::mkfifo(QFile::encodeName(temp.filePath("fila.asm")).constData(), 0600), 0);
     }
 
     void Montagem_data() {
@@ -159,12 +163,99 @@ class TesteCli : public QObject {
         QVERIFY(r.Saida.startsWith("PC: 12\n"));
     }
 
+    // The whole help text, wherever --help or -h stands before "--".
+    void Ajuda_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("-h") << QStringList{"-h"};
+        QTest::newRow("depois do comando") << QStringList{"run", "soma.asm", "--help"};
+        QTest::newRow("com comando desconhecido") << QStringList{"build", "-h"};
+    }
     void Ajuda() {
-        const TResultado r = Executa({"--help"});
+        QFETCH(QStringList, args);
+        const TResultado r = Executa(args);
         QCOMPARE(r.Codigo, 0);
-        for (const char* termo :
-             {"assemble", "run", "-o", "--steps", "--switches", "--input", "--trace", "64", "66"})
-            QVERIFY2(r.Saida.contains(termo), termo);
+        QCOMPARE(r.Saida, LeDado("ajuda.txt"));
+        QCOMPARE(r.Erros, QByteArray());
+    }
+
+    // A source is read as the window opens one into the editor: UTF-8 else
+    // Windows-1252, and CR LF or a lone CR end a line. Each variant of
+    // acentos.asm (UTF-8, line feeds) gives its listing and its run.
+    void FonteComoNaJanela_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("tem");    // bytes the fixture must hold
+        QTest::addColumn<QByteArray>("naoTem"); // and must not
+
+        QTest::newRow("CR sozinho") << "acentos_cr.asm" << QByteArray("\r;") << QByteArray("\n");
+        QTest::newRow("CR LF") << "acentos_crlf.asm" << QByteArray("\r\n;") << QByteArray("\r;");
+        // \x93 and \x94 are the curly quotes, \x96 the en dash: where
+        // Windows-1252 and Latin-1 differ.
+        QTest::newRow("Windows-1252") << "acentos_1252.asm"
+                                      << QByteArray("\x96 \x93"
+                                                    "acentos\x94")
+                                      << QByteArray("\xE2\x80");
+    }
+    void FonteComoNaJanela() {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, tem);
+        QFETCH(QByteArray, naoTem);
+        const QByteArray fonte = LeDado(nome);
+        QVERIFY2(fonte.contains(tem) && !fonte.contains(naoTem), "fixture altered");
+
+        const TResultado montagem = Executa({"assemble", nome});
+        QCOMPARE(montagem.Codigo, 0);
+        QCOMPARE(montagem.Erros, QByteArray());
+        QList<QByteArray> linhas = SemData(montagem.Saida);
+        QList<QByteArray> esperadas = SemData(LeDado("acentos.lst"));
+        QCOMPARE(linhas.takeFirst(), "Compilação (assembly) do texto " + nome.toUtf8());
+        esperadas.removeFirst();
+        QCOMPARE(linhas, esperadas);
+
+        // 12H + 30 = 48 = 30H on the display.
+        const TResultado referencia = Executa({"run", "acentos.asm", "--trace"});
+        QVERIFY(referencia.Saida.contains("\nVisor: 30\n"));
+        const TResultado execucao = Executa({"run", nome, "--trace"});
+        QCOMPARE(execucao.Codigo, 0);
+        QCOMPARE(execucao.Erros, QByteArray());
+        QCOMPARE(execucao.Saida, referencia.Saida);
+    }
+
+    // A file that cannot be read: status 66, nothing on standard output, and
+    // one line naming the file and the reason.
+    void ArquivoRuim_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QByteArray>("motivo");
+
+        QTest::newRow("ausente") << QStringList{"assemble"} << "nao_existe.asm"
+                                 << QByteArray("o arquivo não existe");
+        QTest::newRow("imagem ausente")
+            << QStringList{"run"} << "nao_existe.hxf" << QByteArray("o arquivo não existe");
+        QTest::newRow("pasta") << QStringList{"run"} << "."
+                               << QByteArray("é uma pasta, não um arquivo");
+        QTest::newRow("fonte binaria")
+            << QStringList{"assemble"} << temp.filePath("binario.asm")
+            << QByteArray("o arquivo não é de texto (contém bytes nulos)");
+        QTest::newRow("imagem binaria")
+            << QStringList{"run"} << temp.filePath("binario.hxf")
+            << QByteArray("o arquivo não é de texto (contém bytes nulos)");
+        QTest::newRow("grande demais")
+            << QStringList{"assemble"} << temp.filePath("grande.asm")
+            << QByteArray("o arquivo é grande demais (o limite é 64 MiB)");
+        // Refused at once: waiting for a writer would hang the tool.
+        QTest::newRow("fifo") << QStringList{"run"} << temp.filePath("fila.asm")
+                              << QByteArray("não é um arquivo comum");
+    }
+    void ArquivoRuim() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, arquivo);
+        QFETCH(QByteArray, motivo);
+        const TResultado r = Executa(args << arquivo);
+        QCOMPARE(r.Codigo, 66);
+        QCOMPARE(r.Erros, "zevovizazo-cli: não foi possível abrir o arquivo " + arquivo.toUtf8() +
+                              ": " + motivo + "\n");
+        QCOMPARE(r.Saida, QByteArray());
     }
 
     void EntradaRuim_data() {
@@ -200,17 +291,6 @@ class TesteCli : public QObject {
             << QByteArray("--input: '01,,02'");
         QTest::newRow("entrada acima de FF") << QStringList{"run", "soma.asm", "--input", "1FF"}
                                              << 64 << QByteArray("--input: '1FF'");
-        QTest::newRow("arquivo ausente") << QStringList{"assemble", "nao_existe.asm"} << 66
-                                         << QByteArray("arquivo não encontrado: nao_existe.asm");
-        QTest::newRow("pasta") << QStringList{"run", "."} << 66
-                               << QByteArray(". é uma pasta, não um arquivo");
-        QTest::newRow("fonte binaria") << QStringList{"assemble", temp.filePath("binario.asm")}
-                                       << 66 << QByteArray("não é um arquivo de texto");
-        QTest::newRow("imagem binaria") << QStringList{"run", temp.filePath("binario.hxf")} << 66
-                                        << QByteArray("não é um arquivo de texto");
-        QTest::newRow("arquivo grande demais")
-            << QStringList{"assemble", temp.filePath("grande.asm")} << 66
-            << QByteArray("grande demais");
         QTest::newRow("imagem sem onde gravar")
             << QStringList{"assemble", "soma.asm", "-o", temp.filePath("nao/existe/x.hxf")} << 73
             << QByteArray("não foi possível gravar");
@@ -229,5 +309,5 @@ class TesteCli : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TesteCli)
+QTEST_GUILESS_MAIN(TstCli)
 #include "tst_cli.moc"
