@@ -1,7 +1,8 @@
 #include "TformHex.h"
 
+#include "uAcao.h"
+#include "uConversor.h"
 #include "uDialogos.h"
-#include "uHex.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,57 +13,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cstdint>
-#include <limits>
-#include <string>
-
 TformHex* formHex = nullptr;
 
-namespace {
-
-const QString MsgInconsistente =
-    QStringLiteral("Valor digitado inconsistente com a base especificada");
-
-// The first character of S outside Digitos, or npos when all belong.
-std::size_t ForaDoConjunto(std::string_view S, std::string_view Digitos) {
-    for (std::size_t i = 0; i < S.size(); ++i)
-        if (Digitos.find(S[i]) == std::string_view::npos) return i;
-    return std::string_view::npos;
-}
-
-// Binary digits, each shifted in as the lowest bit; the last 32 count.
-int32_t LeBinario(std::string_view S) {
-    uint32_t valor = 0;
-    for (char c : S)
-        valor = (valor << 1) | static_cast<uint32_t>(c - '0');
-    return static_cast<int32_t>(valor);
-}
-
-// Decimal digits read as a 64-bit number whose low 32 bits are kept. False
-// when the text is empty or the number is above the largest 64-bit value.
-bool LeDecimal(std::string_view S, int32_t& Valor) {
-    if (S.empty()) return false;
-    constexpr uint64_t maximo = std::numeric_limits<int64_t>::max();
-    uint64_t v = 0;
-    for (char c : S) {
-        const uint64_t digito = static_cast<uint64_t>(c - '0');
-        if (v > (maximo - digito) / 10) return false;
-        v = v * 10 + digito;
-    }
-    Valor = static_cast<int32_t>(static_cast<uint32_t>(v));
-    return true;
-}
-
-std::string EmBinario16(int32_t Valor) {
-    std::string texto(16, '0');
-    for (int bit = 0; bit < 16; ++bit)
-        if (Valor & (1 << bit)) texto[15 - bit] = '1';
-    return texto;
-}
-
-} // namespace
-
-TformHex::TformHex(QWidget* pai) : QWidget(pai, Qt::Window | Qt::WindowStaysOnTopHint) {
+TformHex::TformHex(QWidget* Pai) : QWidget(Pai, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("formHex"));
     setWindowTitle(QStringLiteral("Conversão entre bases"));
 
@@ -83,9 +36,9 @@ TformHex::TformHex(QWidget* pai) : QWidget(pai, Qt::Window | Qt::WindowStaysOnTo
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setAutoDefault(false);
 
-    auto radio = [](const QString& legenda, const char* nome, QGroupBox* grupo) {
-        auto* r = new QRadioButton(legenda, grupo);
-        r->setObjectName(QString::fromLatin1(nome));
+    auto radio = [](const QString& Legenda, const char* Nome, QGroupBox* Grupo) {
+        auto* r = new QRadioButton(Legenda, Grupo);
+        r->setObjectName(QString::fromLatin1(Nome));
         return r;
     };
     GroupBox1 = new QGroupBox(QStringLiteral("De"), this);
@@ -122,47 +75,27 @@ TformHex::TformHex(QWidget* pai) : QWidget(pai, Qt::Window | Qt::WindowStaysOnTo
     principal->addWidget(GroupBox2);
 
     setTabOrder(Edit1, Button1);
-    connect(Button1, &QPushButton::clicked, this, &TformHex::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, Acao(this, &TformHex::Button1Click));
     resize(sizeHint());
 }
 
 void TformHex::Button1Click() {
-    const std::string lido = Edit1->text().toStdString();
-    const std::string_view texto = Apara(lido);
-
-    int32_t valor = 0;
-    if (de_binario->isChecked()) {
-        if (ForaDoConjunto(texto, TabBin) != std::string_view::npos) {
-            Dialogos::Mensagem(this, MsgInconsistente);
-            return;
-        }
-        valor = LeBinario(texto);
-    } else if (de_decimal->isChecked()) {
-        if (ForaDoConjunto(texto, TabDec) != std::string_view::npos) {
-            Dialogos::Mensagem(this, MsgInconsistente);
-            return;
-        }
-        if (!LeDecimal(texto, valor))
-            throw ErroDeAcao(
-                QStringLiteral("'%1' não é um número inteiro válido")
-                    .arg(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()))));
-    } else {
-        std::string maiusculo(texto);
-        for (char& c : maiusculo)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (ForaDoConjunto(maiusculo, TabHex) != std::string_view::npos) {
-            Dialogos::Mensagem(this, MsgInconsistente);
-            return;
-        }
-        valor = HexToInt(maiusculo);
+    const TBase de = de_binario->isChecked()   ? TBase::Binaria
+                     : de_decimal->isChecked() ? TBase::Decimal
+                                               : TBase::Hexadecimal;
+    const TBase para = para_binario->isChecked()   ? TBase::Binaria
+                       : para_decimal->isChecked() ? TBase::Decimal
+                                                   : TBase::Hexadecimal;
+    const TConversao conversao = ConverteNumero(Edit1->text().toStdString(), de, para);
+    const QString texto = QString::fromStdString(conversao.Texto);
+    switch (conversao.Resultado) {
+    case TConversao::TResultado::Convertido:
+        l_resposta->setText(texto);
+        break;
+    case TConversao::TResultado::Inconsistente:
+        Dialogos::Mensagem(this, texto);
+        break;
+    case TConversao::TResultado::InteiroInvalido:
+        throw ErroDeAcao(texto);
     }
-
-    std::string resposta;
-    if (para_binario->isChecked())
-        resposta = EmBinario16(valor);
-    else if (para_decimal->isChecked())
-        resposta = std::to_string(valor);
-    else
-        resposta = IntToHex(valor, 4);
-    l_resposta->setText(QString::fromStdString(resposta));
 }

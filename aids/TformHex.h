@@ -1,11 +1,9 @@
 #pragma once
-// The base converter: a whole number typed in binary, decimal or
-// hexadecimal is shown in one of these bases. The value is a signed 32-bit
-// integer; longer input keeps its low 32 bits.
+// The base converter window: a whole number typed in binary, decimal or
+// hexadecimal is shown in one of these bases. The conversion itself lives in
+// uConversor; the window reads its controls and shows the result.
 
 #include <QWidget>
-
-#include <string_view>
 
 class QGroupBox;
 class QLabel;
@@ -13,20 +11,16 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// The digits each source base accepts (hexadecimal after upper-casing).
-inline constexpr std::string_view TabBin = "01";
-inline constexpr std::string_view TabDec = "0123456789";
-inline constexpr std::string_view TabHex = "0123456789ABCDEF";
-
 class TformHex : public QWidget {
     Q_OBJECT
   public:
-    explicit TformHex(QWidget* pai);
+    explicit TformHex(QWidget* Pai);
 
     // Converts the text of Edit1 from the "De" base to the "Para" base and
     // shows it in l_resposta. A character outside the source base's digits
     // gives a message box; an empty or too large decimal number throws
-    // ErroDeAcao. In both cases the answer keeps its previous text.
+    // ErroDeAcao (the button's connection shows it in an error box). In both
+    // cases the answer keeps its previous text.
     void Button1Click();
 
     QLineEdit* Edit1;

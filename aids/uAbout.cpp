@@ -1,5 +1,7 @@
 #include "uAbout.h"
 
+#include "uAcao.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,7 +11,7 @@
 
 TAboutBox* AboutBox = nullptr;
 
-TAboutBox::TAboutBox(QWidget* pai) : QDialog(pai, Qt::Dialog) {
+TAboutBox::TAboutBox(QWidget* Pai) : QDialog(Pai, Qt::Dialog) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Sobre o programa"));
 
@@ -18,9 +20,9 @@ TAboutBox::TAboutBox(QWidget* pai) : QDialog(pai, Qt::Dialog) {
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(2);
 
-    auto rotulo = [this](const char* nome, const QString& texto) {
-        auto* l = new QLabel(texto, Panel1);
-        l->setObjectName(QString::fromLatin1(nome));
+    auto rotulo = [this](const char* Nome, const QString& Texto) {
+        auto* l = new QLabel(Texto, Panel1);
+        l->setObjectName(QString::fromLatin1(Nome));
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setWordWrap(true);
@@ -70,7 +72,7 @@ TAboutBox::TAboutBox(QWidget* pai) : QDialog(pai, Qt::Dialog) {
     principal->addWidget(Panel1);
     principal->addLayout(botao);
 
-    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, Acao(this, &TAboutBox::OKButtonClick));
 
     // A dialog border: the box keeps the size its contents ask for.
     Panel1->setFixedWidth(340);
@@ -81,8 +83,8 @@ void TAboutBox::OKButtonClick() {
     close();
 }
 
-void TAboutBox::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+void TAboutBox::showEvent(QShowEvent* Evento) {
+    QDialog::showEvent(Evento);
     if (const QScreen* tela = screen()) {
         QRect area = frameGeometry();
         area.moveCenter(tela->availableGeometry().center());

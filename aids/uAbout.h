@@ -11,7 +11,7 @@ class QPushButton;
 class TAboutBox : public QDialog {
     Q_OBJECT
   public:
-    explicit TAboutBox(QWidget* pai);
+    explicit TAboutBox(QWidget* Pai);
 
     // Hides the box.
     void OKButtonClick();
@@ -26,7 +26,7 @@ class TAboutBox : public QDialog {
 
   protected:
     // Centres the box on its screen each time it is shown.
-    void showEvent(QShowEvent* e) override;
+    void showEvent(QShowEvent* Evento) override;
 };
 
 extern TAboutBox* AboutBox;

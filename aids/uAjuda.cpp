@@ -1,5 +1,7 @@
 #include "uAjuda.h"
 
+#include "uAcao.h"
+#include "uArquivoTexto.h"
 #include "uDialogos.h"
 
 #include <QEvent>
@@ -12,6 +14,8 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
+#include <string>
+
 QString ArquivoResumo = QStringLiteral("/usr/share/rarezarizu/zevovizazo.txt");
 QString DocumentoAjuda = QStringLiteral("/usr/share/rarezarizu/zevovizazo.chm");
 QString VisualizadorAjuda = QStringLiteral("xchm");
@@ -20,23 +24,19 @@ TformAjuda* formAjuda = nullptr;
 
 namespace {
 
-// A summary larger than this is treated like one that cannot be read: it is
-// surely not the instruction summary, and loading it would stall the window.
-constexpr qint64 MaiorResumo = 16 * 1024 * 1024;
-
-// The whole file decoded from the locale's character set; empty when it
-// cannot be opened or read to its end. Bytes that are not valid in that
-// character set show as the replacement character.
+// The whole file decoded from the locale's character set; empty when the
+// program's text-file reader refuses it (not a regular file, unreadable,
+// larger than its limit, or holding a NUL byte). Bytes that are not valid in
+// that character set show as the replacement character.
 QString LeResumo(const QString& Caminho) {
-    // Only a regular file is read: a folder or a pipe in its place counts as
-    // unreadable (opening a pipe would wait for a writer).
-    if (!QFileInfo(Caminho).isFile()) return {};
-    QFile arquivo(Caminho);
-    if (!arquivo.open(QIODevice::ReadOnly) || arquivo.size() > MaiorResumo) return {};
-    const QByteArray bytes = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError || bytes.size() != arquivo.size()) return {};
+    std::string bytes;
+    try {
+        bytes = LeArquivoTexto(QFile::encodeName(Caminho).toStdString());
+    } catch (const ErroDeArquivo&) {
+        return {};
+    }
     QStringDecoder decodificador(QStringConverter::System);
-    return decodificador.decode(bytes);
+    return decodificador.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 } // namespace
@@ -60,7 +60,7 @@ void AbreDocumentoAjuda() {
     if (!erro.isEmpty()) throw ErroDeAcao(erro);
 }
 
-TformAjuda::TformAjuda(QWidget* pai) : QWidget(pai, Qt::Window | Qt::WindowStaysOnTopHint) {
+TformAjuda::TformAjuda(QWidget* Pai) : QWidget(Pai, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("formAjuda"));
     setWindowTitle(QStringLiteral("Resumo"));
 
@@ -82,14 +82,14 @@ TformAjuda::TformAjuda(QWidget* pai) : QWidget(pai, Qt::Window | Qt::WindowStays
     resize(709, 415);
 }
 
-bool TformAjuda::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) FormActivate();
-    return QWidget::event(e);
+bool TformAjuda::event(QEvent* Evento) {
+    if (Evento->type() == QEvent::WindowActivate) ExecutaAcao(this, [this] { FormActivate(); });
+    return QWidget::event(Evento);
 }
 
-void TformAjuda::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    FormActivate();
+void TformAjuda::showEvent(QShowEvent* Evento) {
+    QWidget::showEvent(Evento);
+    ExecutaAcao(this, [this] { FormActivate(); });
 }
 
 void TformAjuda::FormActivate() {

@@ -37,7 +37,7 @@ void AbreDocumentoAjuda();
 class TformAjuda : public QWidget {
     Q_OBJECT
   public:
-    explicit TformAjuda(QWidget* pai);
+    explicit TformAjuda(QWidget* Pai);
 
     // Replaces the memo's text with the summary file: its text when it can
     // be read, nothing when it is empty or unreadable, two lines saying that
@@ -49,9 +49,10 @@ class TformAjuda : public QWidget {
   protected:
     // Loads the summary whenever the window becomes active, and also when it
     // is shown, so that it is filled even where the desktop does not activate
-    // a window that the program shows.
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
+    // a window that the program shows. FormActivate runs through ExecutaAcao,
+    // so that nothing it throws crosses Qt's event code.
+    bool event(QEvent* Evento) override;
+    void showEvent(QShowEvent* Evento) override;
 };
 
 extern TformAjuda* formAjuda;

@@ -1,5 +1,8 @@
 #include "uAutoPrg.h"
 
+#include "uAcao.h"
+#include "uLinhaTutor.h"
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
@@ -10,8 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <string>
 
 QString Operador;
 TformAutoMonta* formAutoMonta = nullptr;
@@ -97,7 +98,7 @@ constexpr TItem Itens[] = {
      "Um rótulo é um nome dado à próxima posição de memória. O nome é seguido por dois pontos"},
 };
 
-enum IndiceItem {
+enum TIndiceItem {
     iNOP,
     iSTA,
     iLDA,
@@ -124,52 +125,10 @@ enum IndiceItem {
 };
 static_assert(std::size(Itens) == iROTULO + 1);
 
-// Column where a comment starts when the line before it is shorter.
-constexpr std::size_t ColunaComentario = 30;
-// Width of the label column of an instruction or directive line.
-constexpr std::size_t LarguraRotulo = 10;
-
-// At most Limite bytes of S, cut before a UTF-8 sequence rather than inside it.
-std::string CortaEmBytes(std::string S, std::size_t Limite) {
-    if (S.size() <= Limite) return S;
-    std::size_t fim = Limite;
-    while (fim > 0 && (static_cast<unsigned char>(S[fim]) & 0xC0) == 0x80)
-        --fim;
-    S.resize(fim);
-    return S;
-}
-
-// Builds the source line for the item Codigo. Lengths count bytes. Rotulo is
-// used only when ComRotulo (the label field is shown); ComArroba when the
-// "Indireto" box is shown and checked.
-std::string MontaLinha(const std::string& Codigo, bool ComRotulo, const std::string& Rotulo,
-                       bool ComArroba, const std::string& Operando, const std::string& Comentario) {
-    std::string S;
-    if (Codigo == ";") {
-        S = "; " + Comentario;
-    } else {
-        if (Codigo == ":") {
-            S = Operando + ":";
-        } else {
-            S = CortaEmBytes(ComRotulo ? Rotulo : std::string(), LarguraRotulo);
-            S.append(LarguraRotulo - S.size(), ' ');
-            S += Codigo;
-            S += ComArroba ? " @" : " ";
-            S += Operando;
-        }
-        if (!Comentario.empty()) {
-            if (S.size() < ColunaComentario) S.append(ColunaComentario - S.size(), ' ');
-            S += "; " + Comentario;
-        }
-    }
-    S += "\r\n";
-    return S;
-}
-
 } // namespace
 
-TformAutoMonta::TformAutoMonta(QWidget* pai, QPlainTextEdit* Editor)
-    : QWidget(pai, Qt::Window | Qt::WindowStaysOnTopHint), editor(Editor) {
+TformAutoMonta::TformAutoMonta(QWidget* Pai, QPlainTextEdit* Editor)
+    : QWidget(Pai, Qt::Window | Qt::WindowStaysOnTopHint), editor(Editor) {
     setObjectName(QStringLiteral("formAutoMonta"));
     setWindowTitle(QStringLiteral("Criação tutorada de programas"));
     CriaControles();
@@ -179,9 +138,9 @@ TformAutoMonta::TformAutoMonta(QWidget* pai, QPlainTextEdit* Editor)
 }
 
 void TformAutoMonta::CriaControles() {
-    auto botao = [this](const char* nome, int indice) {
-        auto* b = new QPushButton(QString::fromUtf8(Itens[indice].Legenda), this);
-        b->setObjectName(QString::fromLatin1(nome));
+    auto botao = [this](const char* Nome, int Indice) {
+        auto* b = new QPushButton(QString::fromUtf8(Itens[Indice].Legenda), this);
+        b->setObjectName(QString::fromLatin1(Nome));
         b->setFixedWidth(88);
         b->setAutoDefault(false);
         return b;
@@ -329,30 +288,30 @@ void TformAutoMonta::CriaControles() {
 }
 
 void TformAutoMonta::Conecta() {
-    connect(b_nop, &QPushButton::clicked, this, &TformAutoMonta::b_nopClick);
-    connect(b_sta, &QPushButton::clicked, this, &TformAutoMonta::b_staClick);
-    connect(b_lda, &QPushButton::clicked, this, &TformAutoMonta::b_ldaClick);
-    connect(b_add, &QPushButton::clicked, this, &TformAutoMonta::b_addClick);
-    connect(b_or, &QPushButton::clicked, this, &TformAutoMonta::b_orClick);
-    connect(b_and, &QPushButton::clicked, this, &TformAutoMonta::b_andClick);
-    connect(b_not, &QPushButton::clicked, this, &TformAutoMonta::b_notClick);
-    connect(b_sub, &QPushButton::clicked, this, &TformAutoMonta::b_subClick);
-    connect(b_jmp, &QPushButton::clicked, this, &TformAutoMonta::b_jmpClick);
-    connect(b_jn, &QPushButton::clicked, this, &TformAutoMonta::b_jnClick);
-    connect(b_jz, &QPushButton::clicked, this, &TformAutoMonta::b_jzClick);
-    connect(b_jnz, &QPushButton::clicked, this, &TformAutoMonta::b_jnzClick);
-    connect(b_in, &QPushButton::clicked, this, &TformAutoMonta::b_inClick);
-    connect(b_out, &QPushButton::clicked, this, &TformAutoMonta::b_outClick);
-    connect(b_ldi, &QPushButton::clicked, this, &TformAutoMonta::b_ldiClick);
-    connect(b_hlt, &QPushButton::clicked, this, &TformAutoMonta::b_hltClick);
-    connect(b_org, &QPushButton::clicked, this, &TformAutoMonta::b_orgClick);
-    connect(b_equ, &QPushButton::clicked, this, &TformAutoMonta::b_equClick);
-    connect(b_end, &QPushButton::clicked, this, &TformAutoMonta::b_endClick);
-    connect(b_ds, &QPushButton::clicked, this, &TformAutoMonta::b_dsClick);
-    connect(b_db, &QPushButton::clicked, this, &TformAutoMonta::b_dbClick);
-    connect(b_coment, &QPushButton::clicked, this, &TformAutoMonta::b_comentClick);
-    connect(b_rotulo, &QPushButton::clicked, this, &TformAutoMonta::b_rotuloClick);
-    connect(b_incluir, &QPushButton::clicked, this, &TformAutoMonta::b_incluirClick);
+    connect(b_nop, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_nopClick));
+    connect(b_sta, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_staClick));
+    connect(b_lda, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_ldaClick));
+    connect(b_add, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_addClick));
+    connect(b_or, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_orClick));
+    connect(b_and, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_andClick));
+    connect(b_not, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_notClick));
+    connect(b_sub, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_subClick));
+    connect(b_jmp, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_jmpClick));
+    connect(b_jn, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_jnClick));
+    connect(b_jz, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_jzClick));
+    connect(b_jnz, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_jnzClick));
+    connect(b_in, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_inClick));
+    connect(b_out, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_outClick));
+    connect(b_ldi, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_ldiClick));
+    connect(b_hlt, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_hltClick));
+    connect(b_org, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_orgClick));
+    connect(b_equ, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_equClick));
+    connect(b_end, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_endClick));
+    connect(b_ds, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_dsClick));
+    connect(b_db, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_dbClick));
+    connect(b_coment, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_comentClick));
+    connect(b_rotulo, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_rotuloClick));
+    connect(b_incluir, &QPushButton::clicked, this, Acao(this, &TformAutoMonta::b_incluirClick));
 }
 
 void TformAutoMonta::FormCreate() {
@@ -453,11 +412,14 @@ void TformAutoMonta::b_rotuloClick() {
 void TformAutoMonta::b_incluirClick() {
     // isHidden, not isVisible: the choice counts also while the window
     // itself is hidden.
-    const std::string linha =
-        MontaLinha(Operador.toStdString(), !e_rotulo->isHidden(), e_rotulo->text().toStdString(),
-                   !c_indireto->isHidden() && c_indireto->isChecked(),
-                   e_operando->text().toStdString(), e_comentario->text().toStdString());
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(linha));
+    TCamposLinha campos;
+    campos.Operador = Operador.toStdString();
+    campos.ComRotulo = !e_rotulo->isHidden();
+    campos.Rotulo = e_rotulo->text().toStdString();
+    campos.Indireto = !c_indireto->isHidden() && c_indireto->isChecked();
+    campos.Operando = e_operando->text().toStdString();
+    campos.Comentario = e_comentario->text().toStdString();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(MontaLinha(campos)));
     if (editor) editor->paste();
     e_operando->clear();
     e_comentario->clear();

@@ -1,9 +1,9 @@
 #pragma once
 // The programming tutor: one button per mnemonic, directive, comment and
 // label. Choosing a button explains the item and shows only the fields it
-// takes; "Incluir no programa fonte" composes one source line from those
-// fields in a fixed column layout and pastes it into the source editor at
-// the caret. Nothing is checked here: the assembler judges the lines.
+// takes; "Incluir no programa fonte" has uLinhaTutor compose one source line
+// from those fields and pastes it into the source editor at the caret.
+// Nothing is checked here: the assembler judges the lines.
 
 #include <QString>
 #include <QWidget>
@@ -22,8 +22,9 @@ extern QString Operador;
 class TformAutoMonta : public QWidget {
     Q_OBJECT
   public:
-    // editor is the source editor the composed lines are pasted into.
-    TformAutoMonta(QWidget* pai, QPlainTextEdit* Editor);
+    // Editor is the source editor the composed lines are pasted into; with
+    // none, the lines only reach the clipboard.
+    TformAutoMonta(QWidget* Pai, QPlainTextEdit* Editor);
 
     // Item buttons: each shows the item's fields and description and makes
     // its code the current Operador.

@@ -16,41 +16,43 @@
 
 #include <functional>
 
-using Fabrica = std::function<QWidget*(QWidget* pai)>;
-Q_DECLARE_METATYPE(Fabrica)
+using TFabrica = std::function<QWidget*(QWidget* Pai)>;
+Q_DECLARE_METATYPE(TFabrica)
 
-class TesteJanelasAuxiliares : public QObject {
+class TstJanelasAuxiliares : public QObject {
     Q_OBJECT
 
   private slots:
     void fecharSoEsconde_data();
     void fecharSoEsconde();
+    void conteudoSobreviveAoFechar_data();
+    void conteudoSobreviveAoFechar();
     void caixaSobre();
     void caixaSobreFechaComEnter();
 };
 
-void TesteJanelasAuxiliares::fecharSoEsconde_data() {
-    QTest::addColumn<Fabrica>("cria");
+void TstJanelasAuxiliares::fecharSoEsconde_data() {
+    QTest::addColumn<TFabrica>("cria");
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<bool>("porCima");
 
-    QTest::newRow("tutor") << Fabrica([](QWidget* pai) -> QWidget* {
-        return new TformAutoMonta(pai, pai->findChild<QPlainTextEdit*>());
+    QTest::newRow("tutor") << TFabrica([](QWidget* Pai) -> QWidget* {
+        return new TformAutoMonta(Pai, Pai->findChild<QPlainTextEdit*>());
     }) << "Criação tutorada de programas"
                            << true;
-    QTest::newRow("converter") << Fabrica(
-                                      [](QWidget* pai) -> QWidget* { return new TformHex(pai); })
+    QTest::newRow("converter") << TFabrica(
+                                      [](QWidget* Pai) -> QWidget* { return new TformHex(Pai); })
                                << "Conversão entre bases" << true;
-    QTest::newRow("summary") << Fabrica([](QWidget* pai) -> QWidget* {
-        return new TformAjuda(pai);
+    QTest::newRow("summary") << TFabrica([](QWidget* Pai) -> QWidget* {
+        return new TformAjuda(Pai);
     }) << "Resumo" << true;
-    QTest::newRow("about box") << Fabrica([](QWidget* pai) -> QWidget* {
-        return new TAboutBox(pai);
+    QTest::newRow("about box") << TFabrica([](QWidget* Pai) -> QWidget* {
+        return new TAboutBox(Pai);
     }) << "Sobre o programa" << false;
 }
 
-void TesteJanelasAuxiliares::fecharSoEsconde() {
-    QFETCH(Fabrica, cria);
+void TstJanelasAuxiliares::fecharSoEsconde() {
+    QFETCH(TFabrica, cria);
     QFETCH(QString, titulo);
     QFETCH(bool, porCima);
 
@@ -65,12 +67,6 @@ void TesteJanelasAuxiliares::fecharSoEsconde() {
     QVERIFY(janela->isHidden());
     QCOMPARE(janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint), porCima);
 
-    // A field's content survives closing and showing again.
-    QLineEdit* campo = janela->findChild<QLineEdit*>();
-    QLabel* rotulo = janela->findChild<QLabel*>();
-    if (campo) campo->setText(QStringLiteral("guardado"));
-    const QString textoRotulo = rotulo ? rotulo->text() : QString();
-
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela));
     QVERIFY(!janela->isModal());
@@ -82,14 +78,72 @@ void TesteJanelasAuxiliares::fecharSoEsconde() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(janela);
     QVERIFY(janela->isHidden());
+}
+
+void TstJanelasAuxiliares::conteudoSobreviveAoFechar_data() {
+    // A text typed into campo, then a click on botao that writes texto into
+    // rotulo: both survive closing the window and showing it again.
+    QTest::addColumn<TFabrica>("cria");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("botao");
+    QTest::addColumn<QString>("rotulo");
+    QTest::addColumn<QString>("texto");
+
+    const TFabrica tutor = [](QWidget* Pai) -> QWidget* {
+        return new TformAutoMonta(Pai, Pai->findChild<QPlainTextEdit*>());
+    };
+    const TFabrica conversor = [](QWidget* Pai) -> QWidget* { return new TformHex(Pai); };
+    QTest::newRow("tutor label") << tutor << "e_rotulo"
+                                 << "b_equ"
+                                 << "l_instr"
+                                 << "EQU ";
+    QTest::newRow("tutor operand") << tutor << "e_operando"
+                                   << "b_sta"
+                                   << "l_instr"
+                                   << "STA ";
+    QTest::newRow("tutor comment") << tutor << "e_comentario"
+                                   << "b_coment"
+                                   << "l_instr"
+                                   << ";";
+    QTest::newRow("converter") << conversor << "Edit1"
+                               << "Button1"
+                               << "l_resposta"
+                               << "00FF";
+}
+
+void TstJanelasAuxiliares::conteudoSobreviveAoFechar() {
+    QFETCH(TFabrica, cria);
+    QFETCH(QString, campo);
+    QFETCH(QString, botao);
+    QFETCH(QString, rotulo);
+    QFETCH(QString, texto);
+
+    QWidget principal;
+    new QPlainTextEdit(&principal);
+    QPointer<QWidget> janela = cria(&principal);
+    auto* edicao = janela->findChild<QLineEdit*>(campo);
+    auto* botaoAcao = janela->findChild<QPushButton*>(botao);
+    auto* legenda = janela->findChild<QLabel*>(rotulo);
+    QVERIFY(edicao);
+    QVERIFY(botaoAcao);
+    QVERIFY(legenda);
 
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela));
-    if (campo) QCOMPARE(campo->text(), QStringLiteral("guardado"));
-    if (rotulo) QCOMPARE(rotulo->text(), textoRotulo);
+    edicao->setText(QStringLiteral("255"));
+    botaoAcao->click();
+    QCOMPARE(legenda->text(), texto);
+
+    QVERIFY(janela->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(janela);
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela));
+    QCOMPARE(edicao->text(), QStringLiteral("255"));
+    QCOMPARE(legenda->text(), texto);
 }
 
-void TesteJanelasAuxiliares::caixaSobre() {
+void TstJanelasAuxiliares::caixaSobre() {
     QWidget principal;
     TAboutBox caixa(&principal);
     QCOMPARE(caixa.ProductName->text(),
@@ -118,7 +172,7 @@ void TesteJanelasAuxiliares::caixaSobre() {
     QVERIFY(caixa.isHidden());
 }
 
-void TesteJanelasAuxiliares::caixaSobreFechaComEnter() {
+void TstJanelasAuxiliares::caixaSobreFechaComEnter() {
     TAboutBox caixa(nullptr);
     caixa.show();
     caixa.activateWindow();
@@ -127,5 +181,5 @@ void TesteJanelasAuxiliares::caixaSobreFechaComEnter() {
     QVERIFY(caixa.isHidden());
 }
 
-QTEST_MAIN(TesteJanelasAuxiliares)
+QTEST_MAIN(TstJanelasAuxiliares)
 #include "tst_janelas_auxiliares.moc"

@@ -15,31 +15,60 @@ namespace {
 const QString Ausente = QStringLiteral("Arquivo zevovizazo.txt não foi achado.\n"
                                        "Ajuda não está disponível.");
 
-void grava(const QString& caminho, const QByteArray& bytes) {
-    QFile f(caminho);
+void grava(const QString& Caminho, const QByteArray& Bytes) {
+    QFile f(Caminho);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
+    QCOMPARE(f.write(Bytes), Bytes.size());
 }
 
+const QString NadaLancado = QStringLiteral("<nada lançado>");
+
+// The message of the ErroDeAcao that Funcao throws, NadaLancado when it
+// throws nothing.
+template <class TFuncao> QString mensagemDoErro(TFuncao Funcao) {
+    try {
+        Funcao();
+    } catch (const ErroDeAcao& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return NadaLancado;
+}
+
+// Gives a help setting a test value and puts the program's value back when
+// the test ends, however it ends.
+class TTrocaTexto {
+  public:
+    TTrocaTexto(QString& Variavel, const QString& Valor) : variavel(Variavel), antigo(Variavel) {
+        variavel = Valor;
+    }
+    ~TTrocaTexto() { variavel = antigo; }
+    TTrocaTexto(const TTrocaTexto&) = delete;
+    TTrocaTexto& operator=(const TTrocaTexto&) = delete;
+
+  private:
+    QString& variavel;
+    QString antigo;
+};
+
 // Records every start asked of the viewer seam and answers with Falha.
-struct Iniciador {
+struct TIniciador {
     QStringList Programas;
     QList<QStringList> Argumentos;
     QString Falha;
 
-    Iniciador() {
+    TIniciador() {
         IniciaProcesso = [this](const QString& p, const QStringList& a) {
             Programas << p;
             Argumentos << a;
             return Falha;
         };
     }
-    ~Iniciador() { IniciaProcesso = IniciaDesacoplado; }
+    ~TIniciador() { IniciaProcesso = IniciaDesacoplado; }
 };
 
 } // namespace
 
-class TesteResumo : public QObject {
+class TstResumo : public QObject {
     Q_OBJECT
 
   private slots:
@@ -62,20 +91,20 @@ class TesteResumo : public QObject {
     QString resumoOriginal;
 };
 
-void TesteResumo::init() {
+void TstResumo::init() {
     QVERIFY(pasta.isValid());
     resumoOriginal = ArquivoResumo;
     ArquivoResumo = pasta.filePath(QStringLiteral("zevovizazo.txt"));
     QFile::remove(ArquivoResumo);
 }
 
-void TesteResumo::cleanup() {
+void TstResumo::cleanup() {
     QFile::remove(ArquivoResumo);
     QDir(ArquivoResumo).removeRecursively();
     ArquivoResumo = resumoOriginal;
 }
 
-void TesteResumo::janela() {
+void TstResumo::janela() {
     TformAjuda f(nullptr);
     QCOMPARE(f.windowTitle(), QStringLiteral("Resumo"));
     QCOMPARE(f.size(), QSize(709, 415));
@@ -86,7 +115,7 @@ void TesteResumo::janela() {
     QCOMPARE(resumoOriginal, QStringLiteral("/usr/share/rarezarizu/zevovizazo.txt"));
 }
 
-void TesteResumo::carrega_data() {
+void TstResumo::carrega_data() {
     // conteudo: the bytes of the summary file; "<none>" for no file at all,
     // "<folder>" for a folder in its place (exists, cannot be read).
     QTest::addColumn<QByteArray>("conteudo");
@@ -102,9 +131,10 @@ void TesteResumo::carrega_data() {
                                   << QStringLiteral("A\uFFFDB");
     QTest::newRow("empty") << QByteArray() << QString();
     QTest::newRow("folder in its place") << QByteArray("<folder>") << QString();
+    QTest::newRow("not text (NUL byte)") << QByteArray("A\0B", 3) << QString();
 }
 
-void TesteResumo::carrega() {
+void TstResumo::carrega() {
     QFETCH(QByteArray, conteudo);
     QFETCH(QString, memo);
 
@@ -119,7 +149,7 @@ void TesteResumo::carrega() {
     QCOMPARE(f.memoAjuda->toPlainText(), memo);
 }
 
-void TesteResumo::releACadaAtivacao() {
+void TstResumo::releACadaAtivacao() {
     TformAjuda f(nullptr);
     f.FormActivate();
     QCOMPARE(f.memoAjuda->toPlainText(), Ausente);
@@ -140,7 +170,7 @@ void TesteResumo::releACadaAtivacao() {
     QCOMPARE(f.memoAjuda->toPlainText(), Ausente);
 }
 
-void TesteResumo::ativacaoDaJanelaCarrega() {
+void TstResumo::ativacaoDaJanelaCarrega() {
     grava(ArquivoResumo, "resumo\n");
     TformAjuda f(nullptr);
     QVERIFY(f.memoAjuda->toPlainText().isEmpty());
@@ -155,8 +185,8 @@ void TesteResumo::ativacaoDaJanelaCarrega() {
     QCOMPARE(f.memoAjuda->toPlainText(), QStringLiteral("resumo\n"));
 }
 
-void TesteResumo::visualizadorNoDocumento() {
-    Iniciador inicio;
+void TstResumo::visualizadorNoDocumento() {
+    TIniciador inicio;
     AbreDocumentoAjuda();
     AbreDocumentoAjuda();
     const QStringList umArgumento = {QStringLiteral("/usr/share/rarezarizu/zevovizazo.chm")};
@@ -164,21 +194,16 @@ void TesteResumo::visualizadorNoDocumento() {
     QCOMPARE(inicio.Argumentos, QList<QStringList>({umArgumento, umArgumento}));
 }
 
-void TesteResumo::visualizadorQueFalha() {
-    Iniciador inicio;
+void TstResumo::visualizadorQueFalha() {
+    TIniciador inicio;
     inicio.Falha = QStringLiteral("o programa não foi encontrado");
-    QVERIFY_THROWS_EXCEPTION(ErroDeAcao, AbreDocumentoAjuda());
-    try {
-        AbreDocumentoAjuda();
-    } catch (const ErroDeAcao& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), inicio.Falha);
-    }
-    QCOMPARE(inicio.Programas.size(), 2);
+    QCOMPARE(mensagemDoErro(AbreDocumentoAjuda), inicio.Falha);
+    QCOMPARE(inicio.Programas, QStringList({"xchm"}));
 }
 
 // The real starter: the program gets the document's path as one argument,
 // blanks included, with no shell in between, and the call does not wait.
-void TesteResumo::iniciaDeVerdade() {
+void TstResumo::iniciaDeVerdade() {
     const QString registro = pasta.filePath(QStringLiteral("argumentos"));
     const QString visualizador = pasta.filePath(QStringLiteral("visualizador"));
     grava(visualizador, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.tmp\"\n"
@@ -186,13 +211,12 @@ void TesteResumo::iniciaDeVerdade() {
     QFile::setPermissions(visualizador,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    const QString programa = VisualizadorAjuda;
-    const QString documento = DocumentoAjuda;
-    VisualizadorAjuda = visualizador;
-    DocumentoAjuda = QStringLiteral("/pasta com brancos/ajuda; $(echo x).chm");
-    AbreDocumentoAjuda();
-    VisualizadorAjuda = programa;
-    DocumentoAjuda = documento;
+    {
+        const TTrocaTexto programa(VisualizadorAjuda, visualizador);
+        const TTrocaTexto documento(DocumentoAjuda,
+                                    QStringLiteral("/pasta com brancos/ajuda; $(echo x).chm"));
+        QCOMPARE(mensagemDoErro(AbreDocumentoAjuda), NadaLancado);
+    }
 
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(registro), 10000);
     QFile f(registro);
@@ -201,20 +225,13 @@ void TesteResumo::iniciaDeVerdade() {
              QStringLiteral("1|/pasta com brancos/ajuda; $(echo x).chm"));
 }
 
-void TesteResumo::programaInexistente() {
-    const QString programa = VisualizadorAjuda;
-    VisualizadorAjuda = QStringLiteral("zevovizazo-visualizador-que-nao-existe");
-    QString mensagem;
-    try {
-        AbreDocumentoAjuda();
-    } catch (const ErroDeAcao& e) {
-        mensagem = QString::fromUtf8(e.what());
-    }
-    VisualizadorAjuda = programa;
-    QCOMPARE(mensagem, QStringLiteral("Não foi possível abrir a ajuda: o programa "
-                                      "\"zevovizazo-visualizador-que-nao-existe\" não foi "
-                                      "encontrado."));
+void TstResumo::programaInexistente() {
+    const TTrocaTexto programa(VisualizadorAjuda,
+                               QStringLiteral("zevovizazo-visualizador-que-nao-existe"));
+    QCOMPARE(mensagemDoErro(AbreDocumentoAjuda),
+             QStringLiteral("Não foi possível abrir a ajuda: o programa "
+                            "\"zevovizazo-visualizador-que-nao-existe\" não foi encontrado."));
 }
 
-QTEST_MAIN(TesteResumo)
+QTEST_MAIN(TstResumo)
 #include "tst_resumo.moc"

@@ -1,5 +1,6 @@
-// The programming tutor: what each item button shows, the line that
-// "Incluir no programa fonte" composes, and how it lands in the editor.
+// The programming tutor window: what each item button shows, which fields
+// reach the composed line, and how the line lands on the clipboard and in
+// the editor. The column layout itself is in tst_linha_tutor.
 
 #include "uAutoPrg.h"
 
@@ -17,24 +18,26 @@
 namespace {
 
 // A tutor wired to its own editor, as the program builds it.
-struct Tutor {
+struct TTutor {
     QPlainTextEdit editor;
     std::unique_ptr<TformAutoMonta> form{new TformAutoMonta(nullptr, &editor)};
 
-    void clica(const QString& botao) {
-        auto* b = form->findChild<QPushButton*>(botao);
-        QVERIFY2(b, qPrintable(botao));
+    // Clicks the button named Botao; false when there is none.
+    bool clica(const QString& Botao) {
+        auto* b = form->findChild<QPushButton*>(Botao);
+        if (!b) return false;
         b->click();
+        return true;
     }
 };
 
-QByteArray brancos(int n) {
-    return QByteArray(n, ' ');
+QByteArray brancos(int N) {
+    return QByteArray(N, ' ');
 }
 
 } // namespace
 
-class TesteTutor : public QObject {
+class TstTutor : public QObject {
     Q_OBJECT
 
   private slots:
@@ -49,8 +52,8 @@ class TesteTutor : public QObject {
     void ordemDeFoco();
 };
 
-void TesteTutor::estadoInicial() {
-    Tutor t;
+void TstTutor::estadoInicial() {
+    TTutor t;
     QCOMPARE(t.form->windowTitle(), QStringLiteral("Criação tutorada de programas"));
     QVERIFY(Operador.isEmpty());
     QVERIFY(t.form->l_instr->text().isEmpty());
@@ -70,7 +73,7 @@ void TesteTutor::estadoInicial() {
     QVERIFY(!t.form->b_incluir->isHidden());
 }
 
-void TesteTutor::itemMostraCampos_data() {
+void TstTutor::itemMostraCampos_data() {
     QTest::addColumn<QString>("botao");
     QTest::addColumn<QString>("legenda");
     QTest::addColumn<QString>("codigo");
@@ -206,7 +209,7 @@ void TesteTutor::itemMostraCampos_data() {
                                "seguido por dois pontos";
 }
 
-void TesteTutor::itemMostraCampos() {
+void TstTutor::itemMostraCampos() {
     QFETCH(QString, botao);
     QFETCH(QString, legenda);
     QFETCH(QString, codigo);
@@ -215,10 +218,10 @@ void TesteTutor::itemMostraCampos() {
     QFETCH(bool, indireto);
     QFETCH(QString, descricao);
 
-    Tutor t;
+    TTutor t;
     // Start from an item that shows every field, and type into them: the
     // choice must hide fields without touching their contents.
-    t.clica(QStringLiteral("b_equ"));
+    QVERIFY(t.clica(QStringLiteral("b_equ")));
     t.form->e_rotulo->setText(QStringLiteral("R"));
     t.form->e_operando->setText(QStringLiteral("O"));
     t.form->c_indireto->setChecked(true);
@@ -241,10 +244,11 @@ void TesteTutor::itemMostraCampos() {
     QVERIFY(t.form->c_indireto->isChecked());
 }
 
-void TesteTutor::linhaComposta_data() {
+void TstTutor::linhaComposta_data() {
     // antes: an item chosen before the fields are filled (empty: none);
     // item: the item chosen after (empty: none). The fields are filled in
-    // between, so a field hidden by the last choice keeps its content.
+    // between, so a field hidden by the last choice keeps its content. The
+    // rows check which fields the window hands to the composer.
     QTest::addColumn<QString>("antes");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("rotulo");
@@ -262,41 +266,12 @@ void TesteTutor::linhaComposta_data() {
                               << "b_lda"
                               << "" << true << "PTR"
                               << "" << brancos(10) + "LDA" + brancos(2) + "@PTR" + fim;
-    QTest::newRow("HLT ends in blanks") << ""
-                                        << "b_hlt"
-                                        << "" << false << ""
-                                        << "" << brancos(10) + "HLT" + brancos(2) + fim;
-    QTest::newRow("JN two-letter code") << ""
-                                        << "b_jn"
-                                        << "" << false << "L"
-                                        << "" << brancos(10) + "JN" + brancos(3) + "L" + fim;
-    QTest::newRow("EQU short label") << ""
+    QTest::newRow("EQU label shown") << ""
                                      << "b_equ"
                                      << "X" << false << "0F0H"
                                      << ""
                                      << "X" + brancos(9) + "EQU" + brancos(2) + "0F0H" + fim;
-    QTest::newRow("EQU label of nine") << ""
-                                       << "b_equ"
-                                       << "ABCDEFGHI" << false << "5"
-                                       << ""
-                                       << "ABCDEFGHI EQU" + brancos(2) + "5" + fim;
-    QTest::newRow("EQU label of ten") << ""
-                                      << "b_equ"
-                                      << "ABCDEFGHIJ" << false << "5"
-                                      << ""
-                                      << "ABCDEFGHIJEQU" + brancos(2) + "5" + fim;
-    QTest::newRow("EQU label cut to ten") << ""
-                                          << "b_equ"
-                                          << "ABCDEFGHIJKLM" << false << "5"
-                                          << ""
-                                          << "ABCDEFGHIJEQU" + brancos(2) + "5" + fim;
-    QTest::newRow("EQU empty label") << ""
-                                     << "b_equ"
-                                     << "" << false << "5"
-                                     << "" << brancos(10) + "EQU" + brancos(2) + "5" + fim;
-    // Ten bytes would end inside the second "Ã": the cut falls before it and
-    // a blank fills the column.
-    QTest::newRow("EQU label cut before a character")
+    QTest::newRow("EQU accented label")
         << ""
         << "b_equ"
         << "AÇÃOAÇÃO" << false << "5"
@@ -324,43 +299,23 @@ void TesteTutor::linhaComposta_data() {
                                 << "" << false << "LOOP"
                                 << ""
                                 << "LOOP:" + fim;
-    QTest::newRow("label item with comment") << ""
-                                             << "b_rotulo"
-                                             << "" << false << "LOOP"
-                                             << "laço"
-                                             << "LOOP:" + brancos(25) + "; laço" + fim;
     QTest::newRow("comment item") << ""
                                   << "b_coment"
                                   << "" << false << ""
                                   << "início"
                                   << "; início" + fim;
-    QTest::newRow("comment item, empty") << ""
-                                         << "b_coment"
-                                         << "" << false << ""
-                                         << ""
-                                         << "; " + fim;
     QTest::newRow("comment after short line")
         << ""
         << "b_add"
         << "" << false << "Y"
         << "soma" << brancos(10) + "ADD" + brancos(2) + "Y" + brancos(14) + "; soma" + fim;
-    QTest::newRow("line of 30 before comment")
-        << ""
-        << "b_lda"
-        << "" << false << "ABCDEFGHIJKLMNO"
-        << "c" << brancos(10) + "LDA" + brancos(2) + "ABCDEFGHIJKLMNO; c" + fim;
-    QTest::newRow("line of 31 before comment")
-        << ""
-        << "b_lda"
-        << "" << true << "ABCDEFGHIJKLMNO"
-        << "c" << brancos(10) + "LDA" + brancos(2) + "@ABCDEFGHIJKLMNO; c" + fim;
     QTest::newRow("no item chosen") << ""
                                     << ""
                                     << "" << false << "X"
                                     << "" << brancos(11) + "X" + fim;
 }
 
-void TesteTutor::linhaComposta() {
+void TstTutor::linhaComposta() {
     QFETCH(QString, antes);
     QFETCH(QString, item);
     QFETCH(QString, rotulo);
@@ -369,14 +324,14 @@ void TesteTutor::linhaComposta() {
     QFETCH(QString, comentario);
     QFETCH(QByteArray, linha);
 
-    Tutor t;
-    if (!antes.isEmpty()) t.clica(antes);
+    TTutor t;
+    if (!antes.isEmpty()) QVERIFY(t.clica(antes));
     t.form->e_rotulo->setText(rotulo);
     t.form->c_indireto->setChecked(indireto);
     t.form->e_operando->setText(operando);
     t.form->e_comentario->setText(comentario);
-    if (!item.isEmpty()) t.clica(item);
-    t.clica(QStringLiteral("b_incluir"));
+    if (!item.isEmpty()) QVERIFY(t.clica(item));
+    QVERIFY(t.clica(QStringLiteral("b_incluir")));
 
     QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), linha);
     // In the editor the CR LF is one line break, and the caret stands after it.
@@ -385,15 +340,15 @@ void TesteTutor::linhaComposta() {
     QCOMPARE(t.editor.textCursor().position(), esperado.size());
 }
 
-void TesteTutor::inclusaoEsvaziaSoOperandoEComentario() {
-    Tutor t;
-    t.clica(QStringLiteral("b_equ"));
+void TstTutor::inclusaoEsvaziaSoOperandoEComentario() {
+    TTutor t;
+    QVERIFY(t.clica(QStringLiteral("b_equ")));
     t.form->e_rotulo->setText(QStringLiteral("X"));
     t.form->e_operando->setText(QStringLiteral("5"));
     t.form->e_comentario->setText(QStringLiteral("cinco"));
     t.form->c_indireto->setChecked(true);
     const QString descricao = t.form->l_descricao->text();
-    t.clica(QStringLiteral("b_incluir"));
+    QVERIFY(t.clica(QStringLiteral("b_incluir")));
 
     QVERIFY(t.form->e_operando->text().isEmpty());
     QVERIFY(t.form->e_comentario->text().isEmpty());
@@ -405,24 +360,24 @@ void TesteTutor::inclusaoEsvaziaSoOperandoEComentario() {
 
     // The label stays for the next EQU line.
     t.form->e_operando->setText(QStringLiteral("6"));
-    t.clica(QStringLiteral("b_incluir"));
+    QVERIFY(t.clica(QStringLiteral("b_incluir")));
     QCOMPARE(t.editor.toPlainText(), QStringLiteral("X         EQU  5") + QString(14, ' ') +
                                          QStringLiteral("; cinco\n"
                                                         "X         EQU  6\n"));
 }
 
-void TesteTutor::inclusoesSeEmpilhamNoCursor() {
-    Tutor t;
+void TstTutor::inclusoesSeEmpilhamNoCursor() {
+    TTutor t;
     t.editor.setPlainText(QStringLiteral("; início\n; fim"));
     QTextCursor c = t.editor.textCursor();
     c.setPosition(QStringLiteral("; início\n").size());
     t.editor.setTextCursor(c);
 
-    t.clica(QStringLiteral("b_lda"));
+    QVERIFY(t.clica(QStringLiteral("b_lda")));
     t.form->e_operando->setText(QStringLiteral("X"));
-    t.clica(QStringLiteral("b_incluir"));
-    t.clica(QStringLiteral("b_hlt"));
-    t.clica(QStringLiteral("b_incluir"));
+    QVERIFY(t.clica(QStringLiteral("b_incluir")));
+    QVERIFY(t.clica(QStringLiteral("b_hlt")));
+    QVERIFY(t.clica(QStringLiteral("b_incluir")));
 
     QCOMPARE(t.editor.toPlainText(), QStringLiteral("; início\n"
                                                     "          LDA  X\n"
@@ -431,8 +386,8 @@ void TesteTutor::inclusoesSeEmpilhamNoCursor() {
     QCOMPARE(t.editor.document()->blockCount(), 4);
 }
 
-void TesteTutor::inclusaoSubstituiSelecao() {
-    Tutor t;
+void TstTutor::inclusaoSubstituiSelecao() {
+    TTutor t;
     t.editor.setPlainText(QStringLiteral("A\nTROCAR\nB"));
     QTextCursor c = t.editor.textCursor();
     c.setPosition(2);
@@ -440,13 +395,13 @@ void TesteTutor::inclusaoSubstituiSelecao() {
     t.editor.setTextCursor(c);
     QCOMPARE(c.selectedText(), QStringLiteral("TROCAR"));
 
-    t.clica(QStringLiteral("b_not"));
-    t.clica(QStringLiteral("b_incluir"));
+    QVERIFY(t.clica(QStringLiteral("b_not")));
+    QVERIFY(t.clica(QStringLiteral("b_incluir")));
     QCOMPARE(t.editor.toPlainText(), QStringLiteral("A\n          NOT  \n\nB"));
 }
 
-void TesteTutor::ordemDeFoco() {
-    Tutor t;
+void TstTutor::ordemDeFoco() {
+    TTutor t;
     const QStringList esperada = {
         "b_nop", "b_sta",    "b_lda",    "b_add",      "b_or",       "b_and",        "b_not",
         "b_sub", "b_jmp",    "b_jn",     "b_jz",       "b_jnz",      "b_in",         "b_out",
@@ -461,5 +416,5 @@ void TesteTutor::ordemDeFoco() {
     QCOMPARE(ordem, esperada);
 }
 
-QTEST_MAIN(TesteTutor)
+QTEST_MAIN(TstTutor)
 #include "tst_tutor.moc"
