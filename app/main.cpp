@@ -10,14 +10,12 @@
 #include "uMirlato.h"
 
 int main(int argc, char** argv) {
-    TAplicacao app(argc, argv);
-    TAplicacao::setApplicationName(QStringLiteral("zevovizazo"));
-    TAplicacao::setApplicationDisplayName(QStringLiteral("Mirlato/X"));
+    // The application object names the program; the window titles stay
+    // exactly as each window sets them.
+    TAplicacao aplicacao(argc, argv);
     TAplicacao::setWindowIcon(QIcon(QStringLiteral(":/images/zevovizazo.svg")));
     // The program ends when its main window closes, whatever else is shown.
     TAplicacao::setQuitOnLastWindowClosed(false);
-
-    TAplicacao::setDesktopFileName(QStringLiteral("zevovizazo"));
 
     // The main window first; the secondary windows are its children, created
     // hidden, and live until the program ends.
@@ -27,7 +25,7 @@ int main(int argc, char** argv) {
     formAutoMonta = new TformAutoMonta(formPrincipal, formPrincipal->editor);
     formAjuda = new TformAjuda(formPrincipal);
     formAssembler = new TformAssembler(formPrincipal);
-    QObject::connect(formPrincipal, &TformPrincipal::Fechada, &app, &QApplication::quit);
+    QObject::connect(formPrincipal, &TformPrincipal::Fechada, &aplicacao, &QApplication::quit);
 
     formPrincipal->show();
     const int resultado = TAplicacao::exec();

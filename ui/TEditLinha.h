@@ -16,13 +16,13 @@ class TEditLinha : public QLineEdit {
     void TeclaSolta(int Key);
 
   protected:
-    void focusOutEvent(QFocusEvent* e) override {
-        QLineEdit::focusOutEvent(e);
+    void focusOutEvent(QFocusEvent* Evento) override {
+        QLineEdit::focusOutEvent(Evento);
         emit Saiu();
     }
-    void keyReleaseEvent(QKeyEvent* e) override {
-        QLineEdit::keyReleaseEvent(e);
+    void keyReleaseEvent(QKeyEvent* Evento) override {
+        QLineEdit::keyReleaseEvent(Evento);
         // A held key repeats; only the real release counts.
-        if (!e->isAutoRepeat()) emit TeclaSolta(e->key());
+        if (!Evento->isAutoRepeat()) emit TeclaSolta(Evento->key());
     }
 };

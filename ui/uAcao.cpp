@@ -4,14 +4,26 @@
 
 #include <QString>
 
-#include <exception>
+#include <stdexcept>
+
+namespace {
+const QString MsgErroInesperado = QStringLiteral("Erro inesperado.");
+} // namespace
+
+void MostraFalha(QWidget* Pai, const std::exception_ptr& Falha) {
+    try {
+        std::rethrow_exception(Falha);
+    } catch (const std::exception& e) {
+        Dialogos::Erro(Pai, QString::fromUtf8(e.what()));
+    } catch (...) {
+        Dialogos::Erro(Pai, MsgErroInesperado);
+    }
+}
 
 void ExecutaAcao(QWidget* Pai, const std::function<void()>& Funcao) {
     try {
         Funcao();
-    } catch (const std::exception& e) {
-        Dialogos::Erro(Pai, QString::fromUtf8(e.what()));
     } catch (...) {
-        Dialogos::Erro(Pai, QStringLiteral("Erro inesperado."));
+        MostraFalha(Pai, std::current_exception());
     }
 }

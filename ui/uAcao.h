@@ -3,13 +3,21 @@
 // (an ErroDeAcao, or any other exception) is caught at the handler's edge
 // and shown in an error box there, so that no exception crosses Qt's signal
 // and event code. The program then goes on with the state it had.
+//
+// A handler called directly, not through a signal, still throws: the caller
+// decides what a failure means.
 
+#include <exception>
 #include <functional>
 
 class QWidget;
 
-// Runs Funcao; when it throws, shows the failure's message in an error box
-// over Pai.
+// Shows Falha's message in an error box over Pai: the text of a
+// std::exception (an ErroDeAcao among them), "Erro inesperado." for anything
+// else.
+void MostraFalha(QWidget* Pai, const std::exception_ptr& Falha);
+
+// Runs Funcao; when it throws, shows the failure with MostraFalha.
 void ExecutaAcao(QWidget* Pai, const std::function<void()>& Funcao);
 
 // A slot for connect(): calls Janela's handler Metodo through ExecutaAcao,

@@ -1,18 +1,17 @@
 #include "uAplicacao.h"
 
-#include "uDialogos.h"
+#include "uAcao.h"
 
-#include <exception>
+TAplicacao::TAplicacao(int& Argc, char** Argv) : QApplication(Argc, Argv) {
+    setApplicationName(QStringLiteral("zevovizazo"));
+    setDesktopFileName(QStringLiteral("zevovizazo"));
+}
 
-TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool TAplicacao::notify(QObject* receptor, QEvent* evento) {
+bool TAplicacao::notify(QObject* Receptor, QEvent* Evento) {
     try {
-        return QApplication::notify(receptor, evento);
-    } catch (const std::exception& e) {
-        Dialogos::Erro(activeWindow(), QString::fromUtf8(e.what()));
+        return QApplication::notify(Receptor, Evento);
     } catch (...) {
-        Dialogos::Erro(activeWindow(), QStringLiteral("Erro inesperado."));
+        MostraFalha(activeWindow(), std::current_exception());
     }
     return true;
 }

@@ -1,90 +1,88 @@
 #include "uDialogos.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
-Dialogos::Respondedor& respondedor() {
-    static Dialogos::Respondedor r;
-    return r;
-}
 
-QString tituloDoPrograma() {
-    const QString nome = QApplication::applicationDisplayName();
-    return nome.isEmpty() ? QStringLiteral("ZevovizAzo") : nome;
-}
-} // namespace
+// The captions of the message boxes. They are given here, not taken from the
+// application's display name, which Qt would also append to every window
+// title on X11.
+const QString TituloMensagem = QStringLiteral("Mirlato/X");
+const QString TituloErro = QStringLiteral("Erro");
 
-void Dialogos::DefineRespondedor(Respondedor r) {
-    respondedor() = std::move(r);
-}
+// Answers every box instead of a person while set (tests).
+Dialogos::Respondedor respondedor;
 
-void Dialogos::Mensagem(QWidget* pai, const QString& texto) {
-    if (respondedor()) {
-        respondedor()({Tipo::Mensagem, tituloDoPrograma(), texto, {}, {}, {}, {}});
-        return;
-    }
-    QMessageBox::information(pai, tituloDoPrograma(), texto);
-}
-
-void Dialogos::Erro(QWidget* pai, const QString& texto) {
-    if (respondedor()) {
-        respondedor()({Tipo::Erro, QStringLiteral("Erro"), texto, {}, {}, {}, {}});
-        return;
-    }
-    QMessageBox::critical(pai, QStringLiteral("Erro"), texto);
-}
-
-bool Dialogos::Pergunta(QWidget* pai, const QString& texto) {
-    if (respondedor())
-        return respondedor()({Tipo::Pergunta, tituloDoPrograma(), texto, {}, {}, {}, {}}).Ok;
-    return QMessageBox::question(pai, tituloDoPrograma(), texto,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
-bool Dialogos::PedeTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
-                         QString& texto) {
-    if (respondedor()) {
-        const Resposta r = respondedor()({Tipo::Texto, titulo, rotulo, texto, {}, {}, {}});
-        if (r.Ok) texto = r.Texto;
-        return r.Ok;
-    }
-    bool ok = false;
-    const QString lido = QInputDialog::getText(pai, titulo, rotulo, QLineEdit::Normal, texto, &ok);
-    if (ok) texto = lido;
-    return ok;
-}
-
-namespace {
-QString escolheArquivo(QWidget* pai, bool salvar, const QString& filtro, const QString& extensao,
-                       const QString& pasta, const QString& sugestao) {
-    QFileDialog dialogo(pai, salvar ? QStringLiteral("Salvar como") : QStringLiteral("Abrir"),
-                        pasta, filtro);
-    dialogo.setAcceptMode(salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialogo.setFileMode(salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialogo.setDefaultSuffix(extensao);
-    if (!sugestao.isEmpty()) dialogo.selectFile(sugestao);
+QString EscolheArquivo(QWidget* Pai, bool Salvar, const QString& Filtro, const QString& Extensao,
+                       const QString& Pasta, const QString& Sugestao) {
+    QFileDialog dialogo(Pai, Salvar ? QStringLiteral("Salvar como") : QStringLiteral("Abrir"),
+                        Pasta, Filtro);
+    dialogo.setAcceptMode(Salvar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(Salvar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogo.setDefaultSuffix(Extensao);
+    if (!Sugestao.isEmpty()) dialogo.selectFile(Sugestao);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
     return dialogo.selectedFiles().constFirst();
 }
+
 } // namespace
 
-QString Dialogos::AbreArquivo(QWidget* pai, const QString& filtro, const QString& extensao,
-                              const QString& pasta) {
-    if (respondedor()) {
-        const Resposta r = respondedor()({Tipo::Abrir, {}, {}, {}, filtro, extensao, pasta});
-        return r.Ok ? r.Texto : QString();
-    }
-    return escolheArquivo(pai, false, filtro, extensao, pasta, {});
+void Dialogos::DefineRespondedor(Respondedor Novo) {
+    respondedor = std::move(Novo);
 }
 
-QString Dialogos::SalvaArquivo(QWidget* pai, const QString& filtro, const QString& extensao,
-                               const QString& pasta, const QString& sugestao) {
-    if (respondedor()) {
-        const Resposta r = respondedor()({Tipo::Salvar, {}, {}, sugestao, filtro, extensao, pasta});
-        return r.Ok ? r.Texto : QString();
+void Dialogos::Mensagem(QWidget* Pai, const QString& Texto) {
+    if (respondedor) {
+        respondedor({Tipo::Mensagem, TituloMensagem, Texto, {}, {}, {}, {}});
+        return;
     }
-    return escolheArquivo(pai, true, filtro, extensao, pasta, sugestao);
+    QMessageBox::information(Pai, TituloMensagem, Texto);
+}
+
+void Dialogos::Erro(QWidget* Pai, const QString& Texto) {
+    if (respondedor) {
+        respondedor({Tipo::Erro, TituloErro, Texto, {}, {}, {}, {}});
+        return;
+    }
+    QMessageBox::critical(Pai, TituloErro, Texto);
+}
+
+bool Dialogos::Pergunta(QWidget* Pai, const QString& Texto) {
+    if (respondedor) return respondedor({Tipo::Pergunta, TituloMensagem, Texto, {}, {}, {}, {}}).Ok;
+    return QMessageBox::question(Pai, TituloMensagem, Texto, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+bool Dialogos::PedeTexto(QWidget* Pai, const QString& Titulo, const QString& Rotulo,
+                         QString& Texto) {
+    if (respondedor) {
+        const Resposta resposta = respondedor({Tipo::Texto, Titulo, Rotulo, Texto, {}, {}, {}});
+        if (resposta.Ok) Texto = resposta.Texto;
+        return resposta.Ok;
+    }
+    bool ok = false;
+    const QString lido = QInputDialog::getText(Pai, Titulo, Rotulo, QLineEdit::Normal, Texto, &ok);
+    if (ok) Texto = lido;
+    return ok;
+}
+
+QString Dialogos::AbreArquivo(QWidget* Pai, const QString& Filtro, const QString& Extensao,
+                              const QString& Pasta) {
+    if (respondedor) {
+        const Resposta resposta = respondedor({Tipo::Abrir, {}, {}, {}, Filtro, Extensao, Pasta});
+        return resposta.Ok ? resposta.Texto : QString();
+    }
+    return EscolheArquivo(Pai, false, Filtro, Extensao, Pasta, {});
+}
+
+QString Dialogos::SalvaArquivo(QWidget* Pai, const QString& Filtro, const QString& Extensao,
+                               const QString& Pasta, const QString& Sugestao) {
+    if (respondedor) {
+        const Resposta resposta =
+            respondedor({Tipo::Salvar, {}, {}, Sugestao, Filtro, Extensao, Pasta});
+        return resposta.Ok ? resposta.Texto : QString();
+    }
+    return EscolheArquivo(Pai, true, Filtro, Extensao, Pasta, Sugestao);
 }

@@ -36,30 +36,31 @@ class Dialogos {
 
     // Installs a responder that answers every box; an empty one restores the
     // real dialogs.
-    static void DefineRespondedor(Respondedor r);
+    static void DefineRespondedor(Respondedor Novo);
 
-    // Plain message box with an OK button.
-    static void Mensagem(QWidget* pai, const QString& texto);
-    // Error box with an OK button.
-    static void Erro(QWidget* pai, const QString& texto);
-    // Yes/No box; true for Yes.
-    static bool Pergunta(QWidget* pai, const QString& texto);
-    // Input box with caption, prompt and preset text; true for OK, texto then
+    // Plain message box with an OK button, captioned "Mirlato/X".
+    static void Mensagem(QWidget* Pai, const QString& Texto);
+    // Error box with an OK button, captioned "Erro".
+    static void Erro(QWidget* Pai, const QString& Texto);
+    // Yes/No box captioned "Mirlato/X"; true for Yes.
+    static bool Pergunta(QWidget* Pai, const QString& Texto);
+    // Input box with caption, prompt and preset text; true for OK, Texto then
     // holds the edited text.
-    static bool PedeTexto(QWidget* pai, const QString& titulo, const QString& rotulo,
-                          QString& texto);
-    // File choosers. filtro uses Qt's form ("*.asm (*.asm);;Todos os arquivos (*)"),
-    // extensao is added to a name typed without one. Empty result: cancelled.
-    static QString AbreArquivo(QWidget* pai, const QString& filtro, const QString& extensao,
-                               const QString& pasta);
-    static QString SalvaArquivo(QWidget* pai, const QString& filtro, const QString& extensao,
-                                const QString& pasta, const QString& sugestao);
+    static bool PedeTexto(QWidget* Pai, const QString& Titulo, const QString& Rotulo,
+                          QString& Texto);
+    // File choosers. Filtro uses Qt's form ("*.asm (*.asm);;Todos os arquivos (*)"),
+    // Extensao is added to a name typed without one. Empty result: cancelled.
+    static QString AbreArquivo(QWidget* Pai, const QString& Filtro, const QString& Extensao,
+                               const QString& Pasta);
+    static QString SalvaArquivo(QWidget* Pai, const QString& Filtro, const QString& Extensao,
+                                const QString& Pasta, const QString& Sugestao);
 };
 
 // Raised by a handler when a user action fails (a file that cannot be read,
 // a number that cannot be converted, a program that cannot be started).
-// The application's general handler shows its message in an error box.
+// The handler's wrapper (Acao, Protegido in uAcao.h) shows its message in an
+// error box.
 class ErroDeAcao : public std::runtime_error {
   public:
-    explicit ErroDeAcao(const QString& mensagem) : std::runtime_error(mensagem.toStdString()) {}
+    explicit ErroDeAcao(const QString& Mensagem) : std::runtime_error(Mensagem.toStdString()) {}
 };

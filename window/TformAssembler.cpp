@@ -1,5 +1,7 @@
 #include "TformAssembler.h"
 
+#include "uAcao.h"
+
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
@@ -9,7 +11,7 @@
 
 TformAssembler* formAssembler = nullptr;
 
-TformAssembler::TformAssembler(QWidget* pai) : QWidget(pai, Qt::Window | Qt::WindowStaysOnTopHint) {
+TformAssembler::TformAssembler(QWidget* Pai) : QWidget(Pai, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("formAssembler"));
     setWindowTitle(QStringLiteral("Assembler - saída da compilação"));
     setGeometry(181, 107, 545, 380);
@@ -35,11 +37,12 @@ TformAssembler::TformAssembler(QWidget* pai) : QWidget(pai, Qt::Window | Qt::Win
     fonte.setFixedPitch(true);
     listagem->setFont(fonte);
 
-    connect(b_clipboard, &QPushButton::clicked, this, &TformAssembler::b_clipboardClick);
+    connect(b_clipboard, &QPushButton::clicked, this,
+            Acao(this, &TformAssembler::b_clipboardClick));
 }
 
-void TformAssembler::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
+void TformAssembler::resizeEvent(QResizeEvent* Evento) {
+    QWidget::resizeEvent(Evento);
     if (!listagem) return;
     // The listing is anchored on all four sides: it takes all the room below
     // the button row.

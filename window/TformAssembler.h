@@ -17,7 +17,7 @@ class QPushButton;
 class TformAssembler : public QWidget, public TListagem {
     Q_OBJECT
   public:
-    explicit TformAssembler(QWidget* pai);
+    explicit TformAssembler(QWidget* Pai);
 
     QPushButton* b_clipboard = nullptr;
     QPlainTextEdit* listagem = nullptr;
@@ -38,7 +38,7 @@ class TformAssembler : public QWidget, public TListagem {
     void Escreve(std::string_view Linha) override;
 
   protected:
-    void resizeEvent(QResizeEvent* e) override;
+    void resizeEvent(QResizeEvent* Evento) override;
 
   private:
     // During an assembly the lines gather here and reach the text control

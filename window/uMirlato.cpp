@@ -1,5 +1,8 @@
 #include "uMirlato.h"
 
+#include "uAcao.h"
+#include "uDecodifica.h"
+#include "uHex.h"
 #include "uSimula.h"
 
 #include <QAction>
@@ -17,6 +20,9 @@
 #include <QShowEvent>
 #include <QTextCursor>
 #include <QTimer>
+
+#include <array>
+#include <string_view>
 
 TformPrincipal* formPrincipal = nullptr;
 int32_t EnderAlterado = 0;
@@ -51,34 +57,37 @@ void RegistraSubstitutos() {
                                                                QStringLiteral("DejaVu Sans Mono")});
 }
 
-QFont Fonte(const QString& familia, int pixels, bool negrito = false) {
-    QFont f(familia);
-    f.setPixelSize(pixels);
-    f.setBold(negrito);
-    if (familia == QLatin1String("Courier New")) {
-        f.setStyleHint(QFont::TypeWriter);
-        f.setFixedPitch(true);
+QFont CriaFonte(const QString& Familia, int Pixels, bool Negrito = false) {
+    QFont fonte(Familia);
+    fonte.setPixelSize(Pixels);
+    fonte.setBold(Negrito);
+    if (Familia == QLatin1String("Courier New")) {
+        fonte.setStyleHint(QFont::TypeWriter);
+        fonte.setFixedPitch(true);
     } else {
-        f.setStyleHint(QFont::SansSerif);
+        fonte.setStyleHint(QFont::SansSerif);
     }
-    return f;
+    return fonte;
 }
 
-void PintaFundo(QWidget* w, const QColor& cor) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, cor);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+void PintaFundo(QWidget* Controle, const QColor& Cor) {
+    QPalette paleta = Controle->palette();
+    paleta.setColor(QPalette::Window, Cor);
+    Controle->setPalette(paleta);
+    Controle->setAutoFillBackground(true);
 }
 
-const QString& Flag(bool f) {
+// A flag as the register box shows it: "1" or "0".
+const QString& FormataFlag(bool Flag) {
     static const QString um = QStringLiteral("1");
     static const QString zero = QStringLiteral("0");
-    return f ? um : zero;
+    return Flag ? um : zero;
 }
 
-void PoeTexto(QLabel* l, const QString& texto) {
-    if (l->text() != texto) l->setText(texto);
+// Sets Rotulo's text only when it changes, so an unchanged label is not
+// laid out and painted again on every refresh.
+void PoeTexto(QLabel* Rotulo, const QString& Texto) {
+    if (Rotulo->text() != Texto) Rotulo->setText(Texto);
 }
 
 // The rounded outline that frames the switches.
@@ -88,57 +97,62 @@ class TForma : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        QPainter pintor(this);
+        pintor.setRenderHint(QPainter::Antialiasing);
+        pintor.setPen(QPen(Qt::black, 1));
+        pintor.setBrush(Qt::NoBrush);
+        pintor.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     }
 };
 
-QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y) {
-    auto* l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    l->move(x, y);
-    l->adjustSize();
-    return l;
+QLabel* CriaRotulo(QWidget* Pai, const char* Nome, const QString& Texto, int X, int Y) {
+    auto* rotulo = new QLabel(Texto, Pai);
+    rotulo->setObjectName(QLatin1String(Nome));
+    rotulo->move(X, Y);
+    rotulo->adjustSize();
+    return rotulo;
 }
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int w,
-                   int h) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setGeometry(x, y, w, h);
-    b->setAutoDefault(false);
-    return b;
+QPushButton* CriaBotao(QWidget* Pai, const char* Nome, const QString& Texto, int X, int Y,
+                       int Largura, int Altura) {
+    auto* botao = new QPushButton(Texto, Pai);
+    botao->setObjectName(QLatin1String(Nome));
+    botao->setGeometry(X, Y, Largura, Altura);
+    botao->setAutoDefault(false);
+    return botao;
 }
 
-TBotaoImagem* BotaoImagem(QWidget* pai, const char* nome, const QString& imagem, int x, int y,
-                          int w, int h, QSize tamanhoImagem, int tag = 0) {
-    auto* b = new TBotaoImagem(pai, tag);
-    b->setObjectName(QLatin1String(nome));
-    b->setIcon(QIcon(imagem));
-    b->setIconSize(tamanhoImagem);
-    b->setGeometry(x, y, w, h);
-    return b;
+TBotaoImagem* CriaBotaoImagem(QWidget* Pai, const char* Nome, const QString& Imagem, int X, int Y,
+                              int Largura, int Altura, QSize TamanhoImagem, int Tag = 0) {
+    auto* botao = new TBotaoImagem(Pai, Tag);
+    botao->setObjectName(QLatin1String(Nome));
+    botao->setIcon(QIcon(Imagem));
+    botao->setIconSize(TamanhoImagem);
+    botao->setGeometry(X, Y, Largura, Altura);
+    return botao;
+}
+
+// A string of Latin-1 bytes (hex digits, a dump line) as a QString.
+QString DeLatin1(std::string_view Texto) {
+    return QString::fromLatin1(Texto.data(), static_cast<qsizetype>(Texto.size()));
 }
 
 } // namespace
 
-const QString& Hex2(int32_t v) {
+const QString& Hex2(int32_t Valor) {
     static const auto tabela = [] {
-        std::array<QString, 256> t;
-        for (int i = 0; i < 256; ++i)
-            t[i] = QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0')).toUpper();
-        return t;
+        std::array<QString, 256> textos;
+        for (int32_t i = 0; i < 256; ++i)
+            textos[static_cast<std::size_t>(i)] = DeLatin1(Hexa2(i));
+        return textos;
     }();
-    return tabela[static_cast<std::size_t>(v & 0xFF)];
+    return tabela[static_cast<std::size_t>(Valor & 0xFF)];
 }
 
-TformPrincipal::TformPrincipal(QWidget* pai) : QMainWindow(pai) {
+TformPrincipal::TformPrincipal(QWidget* Pai) : QMainWindow(Pai) {
     setObjectName(QStringLiteral("formPrincipal"));
     RegistraSubstitutos();
-    setFont(Fonte(QStringLiteral("MS Sans Serif"), 11));
+    setFont(CriaFonte(QStringLiteral("MS Sans Serif"), 11));
     setWindowTitle(TituloInicial);
     setWindowIcon(QIcon(QStringLiteral(":/images/zevovizazo.svg")));
 
@@ -177,19 +191,19 @@ void TformPrincipal::CriaControles() {
     Panel1->setGeometry(1, 0, 522, 28);
     const QSize icone(20, 20);
     NewBnt =
-        BotaoImagem(Panel1, "NewBnt", QStringLiteral(":/images/novo.svg"), 1, 0, 25, 25, icone);
-    OpenBtn =
-        BotaoImagem(Panel1, "OpenBtn", QStringLiteral(":/images/abrir.svg"), 26, 0, 25, 25, icone);
-    SaveBtn =
-        BotaoImagem(Panel1, "SaveBtn", QStringLiteral(":/images/salvar.svg"), 51, 0, 25, 25, icone);
-    CutBtn =
-        BotaoImagem(Panel1, "CutBtn", QStringLiteral(":/images/cortar.svg"), 89, 0, 25, 25, icone);
-    CopyBtn = BotaoImagem(Panel1, "CopyBtn", QStringLiteral(":/images/copiar.svg"), 114, 0, 25, 25,
-                          icone);
-    PasteBtn = BotaoImagem(Panel1, "PasteBtn", QStringLiteral(":/images/colar.svg"), 139, 0, 25, 25,
-                           icone);
-    SpeedButton1 = BotaoImagem(Panel1, "SpeedButton1", QStringLiteral(":/images/fonte.svg"), 177, 0,
-                               25, 25, icone);
+        CriaBotaoImagem(Panel1, "NewBnt", QStringLiteral(":/images/novo.svg"), 1, 0, 25, 25, icone);
+    OpenBtn = CriaBotaoImagem(Panel1, "OpenBtn", QStringLiteral(":/images/abrir.svg"), 26, 0, 25,
+                              25, icone);
+    SaveBtn = CriaBotaoImagem(Panel1, "SaveBtn", QStringLiteral(":/images/salvar.svg"), 51, 0, 25,
+                              25, icone);
+    CutBtn = CriaBotaoImagem(Panel1, "CutBtn", QStringLiteral(":/images/cortar.svg"), 89, 0, 25, 25,
+                             icone);
+    CopyBtn = CriaBotaoImagem(Panel1, "CopyBtn", QStringLiteral(":/images/copiar.svg"), 114, 0, 25,
+                              25, icone);
+    PasteBtn = CriaBotaoImagem(Panel1, "PasteBtn", QStringLiteral(":/images/colar.svg"), 139, 0, 25,
+                               25, icone);
+    SpeedButton1 = CriaBotaoImagem(Panel1, "SpeedButton1", QStringLiteral(":/images/fonte.svg"),
+                                   177, 0, 25, 25, icone);
     // Hints are kept with each button but not shown: the window leaves hints off.
     OpenBtn->setAccessibleName(QStringLiteral("Abrir"));
     SaveBtn->setAccessibleName(QStringLiteral("Salvar"));
@@ -217,49 +231,49 @@ void TformPrincipal::CriaControles() {
     for (int k = 0; k < 8; ++k) {
         const int esquerda = 14 + 24 * k;
         const int peso = 128 >> k;
-        chOff[k] = BotaoImagem(g2, nomesOff[k], QStringLiteral(":/images/chave_off.svg"), esquerda,
-                               18, 23, 41, chave, peso);
-        chOn[k] = BotaoImagem(g2, nomesOn[k], QStringLiteral(":/images/chave_on.svg"), esquerda, 20,
-                              23, 41, chave, peso);
+        chOff[k] = CriaBotaoImagem(g2, nomesOff[k], QStringLiteral(":/images/chave_off.svg"),
+                                   esquerda, 18, 23, 41, chave, peso);
+        chOn[k] = CriaBotaoImagem(g2, nomesOn[k], QStringLiteral(":/images/chave_on.svg"), esquerda,
+                                  20, 23, 41, chave, peso);
         chOn[k]->hide();
     }
 
-    Label1 = Rotulo(g2, "Label1", QStringLiteral("Pronto"), 10, 62);
+    Label1 = CriaRotulo(g2, "Label1", QStringLiteral("Pronto"), 10, 62);
     const QSize lampada(16, 16);
-    LedOn_dado = BotaoImagem(g2, "LedOn_dado", QStringLiteral(":/images/led_on.svg"), 14, 74, 23,
-                             22, lampada);
-    ledOff_dado = BotaoImagem(g2, "ledOff_dado", QStringLiteral(":/images/led_off.svg"), 14, 74, 23,
-                              22, lampada);
+    LedOn_dado = CriaBotaoImagem(g2, "LedOn_dado", QStringLiteral(":/images/led_on.svg"), 14, 74,
+                                 23, 22, lampada);
+    ledOff_dado = CriaBotaoImagem(g2, "ledOff_dado", QStringLiteral(":/images/led_off.svg"), 14, 74,
+                                  23, 22, lampada);
     LedOn_dado->hide();
 
-    Label6 = Rotulo(g2, "Label6", QStringLiteral(" Valor"), 125, 70);
+    Label6 = CriaRotulo(g2, "Label6", QStringLiteral(" Valor"), 125, 70);
     l_teclado = new QLabel(QStringLiteral("00"), g2);
     l_teclado->setObjectName(QStringLiteral("l_teclado"));
     l_teclado->setGeometry(129, 82, 22, 22);
-    l_teclado->setFont(Fonte(QStringLiteral("Courier New"), 19));
+    l_teclado->setFont(CriaFonte(QStringLiteral("Courier New"), 19));
     PintaFundo(l_teclado, CianoClaro);
 
-    b_entrar = Botao(g2, "b_entrar", QStringLiteral("Entrar"), 158, 74, 49, 33);
-    b_zera = Botao(g2, "b_zera", QStringLiteral("Limpar"), 6, 98, 41, 17);
+    b_entrar = CriaBotao(g2, "b_entrar", QStringLiteral("Entrar"), 158, 74, 49, 33);
+    b_zera = CriaBotao(g2, "b_zera", QStringLiteral("Limpar"), 6, 98, 41, 17);
 
-    Label5 = Rotulo(g2, "Label5", QStringLiteral("Visor"), 246, 26);
+    Label5 = CriaRotulo(g2, "Label5", QStringLiteral("Visor"), 246, 26);
     l_display = new QLabel(QStringLiteral("00"), g2);
     l_display->setObjectName(QStringLiteral("l_display"));
     l_display->setGeometry(230, 42, 57, 43);
     l_display->setFixedSize(57, 43);
     l_display->setAlignment(Qt::AlignCenter);
-    l_display->setFont(Fonte(QStringLiteral("Arial"), 37, true));
+    l_display->setFont(CriaFonte(QStringLiteral("Arial"), 37, true));
     PintaFundo(l_display, VerdeVisor);
 
     GroupBox3 = new QGroupBox(QStringLiteral("Controle de execução"), g2);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->setGeometry(302, 0, 216, 96);
     PintaFundo(GroupBox3, CianoClaro);
-    Label4 = Rotulo(GroupBox3, "Label4", QStringLiteral("Exec."), 86, 18);
-    ledOn_exec = BotaoImagem(GroupBox3, "ledOn_exec", QStringLiteral(":/images/led_on.svg"), 86, 34,
-                             23, 22, lampada);
-    ledOff_exec = BotaoImagem(GroupBox3, "ledOff_exec", QStringLiteral(":/images/led_off.svg"), 86,
-                              34, 23, 22, lampada);
+    Label4 = CriaRotulo(GroupBox3, "Label4", QStringLiteral("Exec."), 86, 18);
+    ledOn_exec = CriaBotaoImagem(GroupBox3, "ledOn_exec", QStringLiteral(":/images/led_on.svg"), 86,
+                                 34, 23, 22, lampada);
+    ledOff_exec = CriaBotaoImagem(GroupBox3, "ledOff_exec", QStringLiteral(":/images/led_off.svg"),
+                                  86, 34, 23, 22, lampada);
     ledOn_exec->hide();
     cb_rapido = new QCheckBox(QStringLiteral("Rápido"), GroupBox3);
     cb_rapido->setObjectName(QStringLiteral("cb_rapido"));
@@ -267,16 +281,17 @@ void TformPrincipal::CriaControles() {
 
     // The execution buttons belong to the front panel and are drawn over
     // the "Controle de execução" box.
-    b_executar = Botao(g2, "b_executar", QStringLiteral("Executar"), 318, 18, 67, 41);
-    b_passoAPasso = Botao(g2, "b_passoAPasso", QStringLiteral("Passo a passo"), 422, 18, 88, 25);
-    b_parar = Botao(g2, "b_parar", QStringLiteral("Parar"), 422, 50, 33, 25);
-    b_reset = Botao(g2, "b_reset", QStringLiteral("Reset"), 462, 50, 39, 25);
+    b_executar = CriaBotao(g2, "b_executar", QStringLiteral("Executar"), 318, 18, 67, 41);
+    b_passoAPasso =
+        CriaBotao(g2, "b_passoAPasso", QStringLiteral("Passo a passo"), 422, 18, 88, 25);
+    b_parar = CriaBotao(g2, "b_parar", QStringLiteral("Parar"), 422, 50, 33, 25);
+    b_reset = CriaBotao(g2, "b_reset", QStringLiteral("Reset"), 462, 50, 39, 25);
 
     // Banner, drawn over the front panel.
     p_banner = new QLabel(c);
     p_banner->setObjectName(QStringLiteral("p_banner"));
     p_banner->setGeometry(240, 32, 48, 22);
-    p_banner->setFont(Fonte(QStringLiteral("Courier New"), 21, true));
+    p_banner->setFont(CriaFonte(QStringLiteral("Courier New"), 21, true));
     p_banner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     p_banner->setTextFormat(Qt::PlainText);
     p_banner->setWordWrap(false);
@@ -294,9 +309,9 @@ void TformPrincipal::CriaControles() {
     PintaFundo(GroupBox1, AzulCeu);
     QWidget* g1 = GroupBox1;
     const int dy = 12;
-    const QFont fonteRegistro = Fonte(QStringLiteral("MS Sans Serif"), 19);
+    const QFont fonteRegistro = CriaFonte(QStringLiteral("MS Sans Serif"), 19);
     auto rotuloRegistro = [&](const char* nome, const QString& texto, int x, int y) {
-        QLabel* l = Rotulo(g1, nome, texto, x, y + dy);
+        QLabel* l = CriaRotulo(g1, nome, texto, x, y + dy);
         l->setFont(fonteRegistro);
         l->setTextFormat(Qt::PlainText);
         l->resize(x == 70 ? 54 : 36, 24);
@@ -305,42 +320,42 @@ void TformPrincipal::CriaControles() {
     l_instrucao = rotuloRegistro("l_instrucao", QStringLiteral("NOP"), 70, 2);
     l_operInstrucao = rotuloRegistro("l_operInstrucao", QString(), 126, 2);
     l_operInstrucao->resize(60, 24);
-    b_PC = Botao(g1, "b_PC", QStringLiteral("PC"), 30, 34 + dy, 41, 25);
+    b_PC = CriaBotao(g1, "b_PC", QStringLiteral("PC"), 30, 34 + dy, 41, 25);
     l_PC = rotuloRegistro("l_PC", QStringLiteral("00"), 86, 34);
-    b_ACC = Botao(g1, "b_ACC", QStringLiteral("ACC"), 30, 66 + dy, 41, 25);
+    b_ACC = CriaBotao(g1, "b_ACC", QStringLiteral("ACC"), 30, 66 + dy, 41, 25);
     l_ACC = rotuloRegistro("l_ACC", QStringLiteral("00"), 86, 66);
-    b_Z = Botao(g1, "b_Z", QStringLiteral("Z"), 126, 34 + dy, 41, 25);
+    b_Z = CriaBotao(g1, "b_Z", QStringLiteral("Z"), 126, 34 + dy, 41, 25);
     l_Z = rotuloRegistro("l_Z", QStringLiteral("0"), 182, 34);
-    b_N = Botao(g1, "b_N", QStringLiteral("N"), 126, 66 + dy, 41, 25);
+    b_N = CriaBotao(g1, "b_N", QStringLiteral("N"), 126, 66 + dy, 41, 25);
     l_N = rotuloRegistro("l_N", QStringLiteral("0"), 182, 66);
 
     // Memory dump.
     dumpMem = new QListWidget(c);
     dumpMem->setObjectName(QStringLiteral("dumpMem"));
     dumpMem->setGeometry(304, 256, 218, 121);
-    dumpMem->setFont(Fonte(QStringLiteral("Courier New"), 11));
+    dumpMem->setFont(CriaFonte(QStringLiteral("Courier New"), 11));
     dumpMem->setSelectionMode(QAbstractItemView::SingleSelection);
     dumpMem->setUniformItemSizes(true);
     for (int i = 0; i < 8; ++i)
         dumpMem->addItem(QString()); // placeholder lines, replaced at creation
 
     // Memory-edit fields.
-    Label3 = Rotulo(c, "Label3", QStringLiteral("Endereço"), 300, 387);
+    Label3 = CriaRotulo(c, "Label3", QStringLiteral("Endereço"), 300, 387);
     e_ender = new TEditLinha(c);
     e_ender->setObjectName(QStringLiteral("e_ender"));
     e_ender->setGeometry(362, 385, 42, 24);
-    Label8 = Rotulo(c, "Label8", QStringLiteral("Novo valor"), 296, 417);
+    Label8 = CriaRotulo(c, "Label8", QStringLiteral("Novo valor"), 296, 417);
     e_valor = new TEditLinha(c);
     e_valor->setObjectName(QStringLiteral("e_valor"));
     e_valor->setGeometry(362, 415, 41, 24);
-    b_recua = Botao(c, "b_recua", QStringLiteral("<<"), 416, 403, 41, 25);
-    b_avanca = Botao(c, "b_avanca", QStringLiteral(">>"), 464, 403, 41, 25);
+    b_recua = CriaBotao(c, "b_recua", QStringLiteral("<<"), 416, 403, 41, 25);
+    b_avanca = CriaBotao(c, "b_avanca", QStringLiteral(">>"), 464, 403, 41, 25);
 
     // Source editor.
     editor = new QPlainTextEdit(c);
     editor->setObjectName(QStringLiteral("editor"));
     editor->setGeometry(0, 160, 297, 290);
-    editor->setFont(Fonte(QStringLiteral("Courier New"), 13));
+    editor->setFont(CriaFonte(QStringLiteral("Courier New"), 13));
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -360,8 +375,8 @@ void TformPrincipal::CriaControles() {
 }
 
 void TformPrincipal::CriaMenu() {
-    QMenuBar* Simulador = menuBar();
-    Simulador->setObjectName(QStringLiteral("Simulador"));
+    QMenuBar* simulador = menuBar();
+    simulador->setObjectName(QStringLiteral("Simulador"));
 
     auto item = [this](QMenu* menu, const char* nome, const QString& texto,
                        const QKeySequence& atalho = {}) {
@@ -371,7 +386,7 @@ void TformPrincipal::CriaMenu() {
         return a;
     };
 
-    Arquivo1 = Simulador->addMenu(QStringLiteral("&Arquivo"));
+    Arquivo1 = simulador->addMenu(QStringLiteral("&Arquivo"));
     Arquivo1->setObjectName(QStringLiteral("Arquivo1"));
     Novo1 = item(Arquivo1, "Novo1", QStringLiteral("&Novo"));
     Abrir1 = item(Arquivo1, "Abrir1", QStringLiteral("&Abrir"));
@@ -382,7 +397,7 @@ void TformPrincipal::CriaMenu() {
     Zerarmemria1 = item(Arquivo1, "Zerarmemria1", QStringLiteral("&Zerar memória"));
     Sair1 = item(Arquivo1, "Sair1", QStringLiteral("Sai&r"));
 
-    Editar1 = Simulador->addMenu(QStringLiteral("&Editar"));
+    Editar1 = simulador->addMenu(QStringLiteral("&Editar"));
     Editar1->setObjectName(QStringLiteral("Editar1"));
     Desfazer1 = item(Editar1, "Desfazer1", QStringLiteral("&Desfazer"),
                      QKeySequence(QStringLiteral("Ctrl+Z")));
@@ -393,14 +408,14 @@ void TformPrincipal::CriaMenu() {
     Recortar1 = item(Editar1, "Recortar1", QStringLiteral("&Recortar"),
                      QKeySequence(QStringLiteral("Ctrl+X")));
 
-    Assistente1 = Simulador->addAction(QStringLiteral("&Tutor de programação"));
+    Assistente1 = simulador->addAction(QStringLiteral("&Tutor de programação"));
     Assistente1->setObjectName(QStringLiteral("Assistente1"));
-    Compilar1 = Simulador->addAction(QStringLiteral("&Compilar"));
+    Compilar1 = simulador->addAction(QStringLiteral("&Compilar"));
     Compilar1->setObjectName(QStringLiteral("Compilar1"));
-    DecHex1 = Simulador->addAction(QStringLiteral("Conversor de &bases"));
+    DecHex1 = simulador->addAction(QStringLiteral("Conversor de &bases"));
     DecHex1->setObjectName(QStringLiteral("DecHex1"));
 
-    N1 = Simulador->addMenu(QStringLiteral("&?"));
+    N1 = simulador->addMenu(QStringLiteral("&?"));
     N1->setObjectName(QStringLiteral("N1"));
     Ajuda2 = item(N1, "Ajuda2", QStringLiteral("&Ajuda"));
     Ajuda1 = item(N1, "Ajuda1", QStringLiteral("&Lista de instruções"));
@@ -409,58 +424,60 @@ void TformPrincipal::CriaMenu() {
 
 void TformPrincipal::Conecta() {
     using T = TformPrincipal;
-    connect(NewBnt, &QToolButton::clicked, this, &T::Novo1Click);
-    connect(OpenBtn, &QToolButton::clicked, this, &T::Abrir1Click);
-    connect(SaveBtn, &QToolButton::clicked, this, &T::Salvar1Click);
-    connect(CutBtn, &QToolButton::clicked, this, &T::CutBtnClick);
-    connect(CopyBtn, &QToolButton::clicked, this, &T::CopyBtnClick);
-    connect(PasteBtn, &QToolButton::clicked, this, &T::PasteBtnClick);
-    connect(SpeedButton1, &QToolButton::clicked, this, &T::Assistente1Click);
+    connect(NewBnt, &QToolButton::clicked, this, Acao(this, &T::Novo1Click));
+    connect(OpenBtn, &QToolButton::clicked, this, Acao(this, &T::Abrir1Click));
+    connect(SaveBtn, &QToolButton::clicked, this, Acao(this, &T::Salvar1Click));
+    connect(CutBtn, &QToolButton::clicked, this, Acao(this, &T::CutBtnClick));
+    connect(CopyBtn, &QToolButton::clicked, this, Acao(this, &T::CopyBtnClick));
+    connect(PasteBtn, &QToolButton::clicked, this, Acao(this, &T::PasteBtnClick));
+    connect(SpeedButton1, &QToolButton::clicked, this, Acao(this, &T::Assistente1Click));
 
     for (int k = 0; k < 8; ++k) {
         TBotaoImagem* off = chOff[k];
         TBotaoImagem* on = chOn[k];
-        connect(off, &QToolButton::clicked, this, [this, off] { click_liga(off); });
-        connect(on, &QToolButton::clicked, this, [this, on] { click_desliga(on); });
+        connect(off, &QToolButton::clicked, this,
+                Protegido(this, [this, off] { click_liga(off); }));
+        connect(on, &QToolButton::clicked, this,
+                Protegido(this, [this, on] { click_desliga(on); }));
     }
-    connect(b_entrar, &QPushButton::clicked, this, &T::b_entrarClick);
-    connect(b_zera, &QPushButton::clicked, this, &T::b_zeraClick);
+    connect(b_entrar, &QPushButton::clicked, this, Acao(this, &T::b_entrarClick));
+    connect(b_zera, &QPushButton::clicked, this, Acao(this, &T::b_zeraClick));
 
-    connect(b_executar, &QPushButton::clicked, this, &T::b_executarClick);
-    connect(b_passoAPasso, &QPushButton::clicked, this, &T::b_passoAPassoClick);
-    connect(b_parar, &QPushButton::clicked, this, &T::b_pararClick);
-    connect(b_reset, &QPushButton::clicked, this, &T::b_resetClick);
-    connect(cb_rapido, &QCheckBox::clicked, this, &T::cb_rapidoClick);
-    connect(Timer1, &QTimer::timeout, this, &T::Timer1Timer);
+    connect(b_executar, &QPushButton::clicked, this, Acao(this, &T::b_executarClick));
+    connect(b_passoAPasso, &QPushButton::clicked, this, Acao(this, &T::b_passoAPassoClick));
+    connect(b_parar, &QPushButton::clicked, this, Acao(this, &T::b_pararClick));
+    connect(b_reset, &QPushButton::clicked, this, Acao(this, &T::b_resetClick));
+    connect(cb_rapido, &QCheckBox::clicked, this, Acao(this, &T::cb_rapidoClick));
+    connect(Timer1, &QTimer::timeout, this, Acao(this, &T::Timer1Timer));
 
-    connect(b_PC, &QPushButton::clicked, this, &T::b_PCClick);
-    connect(b_ACC, &QPushButton::clicked, this, &T::b_ACCClick);
-    connect(b_Z, &QPushButton::clicked, this, &T::b_ZClick);
-    connect(b_N, &QPushButton::clicked, this, &T::b_NClick);
-    connect(e_ender, &TEditLinha::Saiu, this, &T::e_enderExit);
-    connect(e_valor, &TEditLinha::Saiu, this, &T::e_valorExit);
-    connect(e_valor, &TEditLinha::TeclaSolta, this, &T::e_valorKeyUp);
-    connect(b_recua, &QPushButton::clicked, this, &T::b_recuaClick);
-    connect(b_avanca, &QPushButton::clicked, this, &T::b_avancaClick);
+    connect(b_PC, &QPushButton::clicked, this, Acao(this, &T::b_PCClick));
+    connect(b_ACC, &QPushButton::clicked, this, Acao(this, &T::b_ACCClick));
+    connect(b_Z, &QPushButton::clicked, this, Acao(this, &T::b_ZClick));
+    connect(b_N, &QPushButton::clicked, this, Acao(this, &T::b_NClick));
+    connect(e_ender, &TEditLinha::Saiu, this, Acao(this, &T::e_enderExit));
+    connect(e_valor, &TEditLinha::Saiu, this, Acao(this, &T::e_valorExit));
+    connect(e_valor, &TEditLinha::TeclaSolta, this, Acao(this, &T::e_valorKeyUp));
+    connect(b_recua, &QPushButton::clicked, this, Acao(this, &T::b_recuaClick));
+    connect(b_avanca, &QPushButton::clicked, this, Acao(this, &T::b_avancaClick));
 
-    connect(Novo1, &QAction::triggered, this, &T::Novo1Click);
-    connect(Abrir1, &QAction::triggered, this, &T::Abrir1Click);
-    connect(Salvar1, &QAction::triggered, this, &T::Salvar1Click);
-    connect(SalvarComo1, &QAction::triggered, this, &T::SalvarComo1Click);
-    connect(AbrirLingMquina1, &QAction::triggered, this, &T::AbrirLingMquina1Click);
-    connect(SalvarLingMquina1, &QAction::triggered, this, &T::SalvarLingMquina1Click);
-    connect(Zerarmemria1, &QAction::triggered, this, &T::Zerarmemria1Click);
-    connect(Sair1, &QAction::triggered, this, &T::Sair1Click);
-    connect(Desfazer1, &QAction::triggered, this, &T::Desfazer1Click);
-    connect(Copiar1, &QAction::triggered, this, &T::CopyBtnClick);
-    connect(cOlar1, &QAction::triggered, this, &T::PasteBtnClick);
-    connect(Recortar1, &QAction::triggered, this, &T::CutBtnClick);
-    connect(Assistente1, &QAction::triggered, this, &T::Assistente1Click);
-    connect(Compilar1, &QAction::triggered, this, &T::Compilar1Click);
-    connect(DecHex1, &QAction::triggered, this, &T::DecHex1Click);
-    connect(Ajuda2, &QAction::triggered, this, &T::Ajuda2Click);
-    connect(Ajuda1, &QAction::triggered, this, &T::Ajuda1Click);
-    connect(Sobreoprograma1, &QAction::triggered, this, &T::Sobreoprograma1Click);
+    connect(Novo1, &QAction::triggered, this, Acao(this, &T::Novo1Click));
+    connect(Abrir1, &QAction::triggered, this, Acao(this, &T::Abrir1Click));
+    connect(Salvar1, &QAction::triggered, this, Acao(this, &T::Salvar1Click));
+    connect(SalvarComo1, &QAction::triggered, this, Acao(this, &T::SalvarComo1Click));
+    connect(AbrirLingMquina1, &QAction::triggered, this, Acao(this, &T::AbrirLingMquina1Click));
+    connect(SalvarLingMquina1, &QAction::triggered, this, Acao(this, &T::SalvarLingMquina1Click));
+    connect(Zerarmemria1, &QAction::triggered, this, Acao(this, &T::Zerarmemria1Click));
+    connect(Sair1, &QAction::triggered, this, Acao(this, &T::Sair1Click));
+    connect(Desfazer1, &QAction::triggered, this, Acao(this, &T::Desfazer1Click));
+    connect(Copiar1, &QAction::triggered, this, Acao(this, &T::CopyBtnClick));
+    connect(cOlar1, &QAction::triggered, this, Acao(this, &T::PasteBtnClick));
+    connect(Recortar1, &QAction::triggered, this, Acao(this, &T::CutBtnClick));
+    connect(Assistente1, &QAction::triggered, this, Acao(this, &T::Assistente1Click));
+    connect(Compilar1, &QAction::triggered, this, Acao(this, &T::Compilar1Click));
+    connect(DecHex1, &QAction::triggered, this, Acao(this, &T::DecHex1Click));
+    connect(Ajuda2, &QAction::triggered, this, Acao(this, &T::Ajuda2Click));
+    connect(Ajuda1, &QAction::triggered, this, Acao(this, &T::Ajuda1Click));
+    connect(Sobreoprograma1, &QAction::triggered, this, Acao(this, &T::Sobreoprograma1Click));
 }
 
 void TformPrincipal::FormCreate() {
@@ -478,8 +495,8 @@ void TformPrincipal::FormCreate() {
     LimpaEditor();
 }
 
-void TformPrincipal::Ancora(QWidget* controle, Qt::Edges lados) {
-    ancoras.append({controle, lados, controle->geometry()});
+void TformPrincipal::Ancora(QWidget* Controle, Qt::Edges Lados) {
+    ancoras.append({Controle, Lados, Controle->geometry()});
 }
 
 void TformPrincipal::AplicaAncoras() {
@@ -503,32 +520,32 @@ void TformPrincipal::AplicaAncoras() {
     }
 }
 
-bool TformPrincipal::eventFilter(QObject* alvo, QEvent* e) {
-    if (alvo == areaCliente && e->type() == QEvent::Resize) AplicaAncoras();
-    return QMainWindow::eventFilter(alvo, e);
+bool TformPrincipal::eventFilter(QObject* Alvo, QEvent* Evento) {
+    if (Alvo == areaCliente && Evento->type() == QEvent::Resize) AplicaAncoras();
+    return QMainWindow::eventFilter(Alvo, Evento);
 }
 
-bool TformPrincipal::event(QEvent* e) {
-    const bool tratado = QMainWindow::event(e);
-    if (e->type() == QEvent::WindowActivate) FormActivate();
+bool TformPrincipal::event(QEvent* Evento) {
+    const bool tratado = QMainWindow::event(Evento);
+    if (Evento->type() == QEvent::WindowActivate) FormActivate();
     return tratado;
 }
 
-void TformPrincipal::showEvent(QShowEvent* e) {
-    QMainWindow::showEvent(e);
+void TformPrincipal::showEvent(QShowEvent* Evento) {
+    QMainWindow::showEvent(Evento);
     // Desktops without a window manager never activate the window; show the
     // machine state as soon as the window appears.
-    if (!e->spontaneous()) AtualizaInterface();
+    if (!Evento->spontaneous()) AtualizaInterface();
 }
 
-void TformPrincipal::resizeEvent(QResizeEvent* e) {
-    QMainWindow::resizeEvent(e);
+void TformPrincipal::resizeEvent(QResizeEvent* Evento) {
+    QMainWindow::resizeEvent(Evento);
     FormResize();
 }
 
-void TformPrincipal::closeEvent(QCloseEvent* e) {
-    QMainWindow::closeEvent(e);
-    if (e->isAccepted()) emit Fechada();
+void TformPrincipal::closeEvent(QCloseEvent* Evento) {
+    QMainWindow::closeEvent(Evento);
+    if (Evento->isAccepted()) emit Fechada();
 }
 
 void TformPrincipal::FormActivate() {
@@ -546,22 +563,14 @@ void TformPrincipal::AtualizaInterface() {
     PoeTexto(l_teclado, Hex2(KeyReg));
     AtualizaLeds();
 
-    const int32_t palavra = Memoria[PC];
-    const int32_t op = (palavra >> 4) & 0x0F;
-    const std::string_view mnemonico = TabInstrucoes[static_cast<std::size_t>(op)];
-    PoeTexto(l_instrucao,
-             QString::fromLatin1(mnemonico.data(), static_cast<qsizetype>(mnemonico.size())));
-    if (!TemOperando(op)) {
-        PoeTexto(l_operInstrucao, QString());
-    } else {
-        const QString& operando = Hex2(Memoria[(PC + 1) & 0xFF]);
-        PoeTexto(l_operInstrucao, (palavra & 1) ? QLatin1Char('@') + operando : operando);
-    }
+    const TInstrucao proxima = DecodificaInstrucao(PC & 0xFF);
+    PoeTexto(l_instrucao, DeLatin1(proxima.Mnemonico));
+    PoeTexto(l_operInstrucao, DeLatin1(TextoOperando(proxima)));
 
     PoeTexto(l_PC, Hex2(PC));
     PoeTexto(l_ACC, Hex2(ACC));
-    PoeTexto(l_N, Flag(ALU_N));
-    PoeTexto(l_Z, Flag(ALU_Z));
+    PoeTexto(l_N, FormataFlag(ALU_N));
+    PoeTexto(l_Z, FormataFlag(ALU_Z));
     // The banner holds bytes; characters outside printable ASCII are shown
     // as their Latin-1 glyphs, control codes as a middle dot.
     QString banner(static_cast<qsizetype>(BannerReg.size()), QChar());
@@ -583,19 +592,12 @@ void TformPrincipal::AtualizaLeds() {
 }
 
 void TformPrincipal::GeraDump(int32_t Ender) {
-    const int32_t base = Ender & 0xF8;
-    QString linha;
-    linha.reserve(28);
-    linha += Hex2(base);
-    linha += QLatin1String(": ");
-    for (int32_t i = base; i < base + 8; ++i) {
-        linha += Hex2(Memoria[i]);
-        linha += QLatin1Char(' ');
-    }
-    QString& atual = textoDump[base / 8];
+    const int32_t linhaDoDump = (Ender & 0xFF) / 8;
+    std::string linha = LinhaDump(Ender & 0xFF);
+    std::string& atual = textoDump[linhaDoDump];
     if (atual != linha) {
-        atual = linha;
-        dumpMem->item(base / 8)->setText(linha);
+        dumpMem->item(linhaDoDump)->setText(DeLatin1(linha));
+        atual = std::move(linha);
     }
 }
 

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QToolButton>
 
+#include <cstdint>
+#include <string>
+
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -27,7 +30,7 @@ class QTimer;
 class TformPrincipal : public QMainWindow {
     Q_OBJECT
   public:
-    explicit TformPrincipal(QWidget* pai = nullptr);
+    explicit TformPrincipal(QWidget* Pai = nullptr);
     ~TformPrincipal() override;
 
     // Design size, taken at creation; the window never becomes smaller.
@@ -176,14 +179,15 @@ class TformPrincipal : public QMainWindow {
     void Fechada();
 
   protected:
-    bool event(QEvent* e) override;
-    bool eventFilter(QObject* alvo, QEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* Evento) override;
+    bool eventFilter(QObject* Alvo, QEvent* Evento) override;
+    void resizeEvent(QResizeEvent* Evento) override;
+    void showEvent(QShowEvent* Evento) override;
+    void closeEvent(QCloseEvent* Evento) override;
 
-    // Window events, public so that tests can drive them.
+    // The window became active: the machine state is shown again.
     void FormActivate();
+    // The window was resized: it is kept at least at its design size.
     void FormResize();
 
   private:
@@ -196,13 +200,17 @@ class TformPrincipal : public QMainWindow {
     void FormCreate();
     void CriaControles();
     void CriaMenu();
+    // Connects every control to its handler through Acao or Protegido, so a
+    // failure ends in an error box at the handler's edge.
     void Conecta();
-    void Ancora(QWidget* controle, Qt::Edges lados);
+    // Keeps Controle's distance to the client area's Lados as the window is
+    // resized; a control anchored on two opposite sides stretches.
+    void Ancora(QWidget* Controle, Qt::Edges Lados);
     void AplicaAncoras();
 
     QWidget* areaCliente = nullptr;
     QList<TAncora> ancoras;
-    QString textoDump[32]; // what each dump line shows, to skip unchanged lines
+    std::string textoDump[32]; // what each dump line shows, to skip unchanged lines
     // The "Informe" box for PC or ACC (hexadecimal, cut to eight bits) and
     // for a flag ("1" sets it). Both halt a run first and refresh at the end.
     void EditaRegistrador(int32_t& Registrador, QLabel* Rotulo, const QString& Prompt);
@@ -221,8 +229,9 @@ extern int32_t EnderAlterado; // memory address under edit, 0..255
 extern QString NomeArq;       // current source file, empty when none
 extern bool ExecucaoRapida;   // fast mode ("Rápido")
 
-// The low eight bits of v as two upper-case hex digits ("0A", "FF").
-const QString& Hex2(int32_t v);
+// The low eight bits of Valor as two upper-case hex digits ("0A", "FF"),
+// as Hexa2 writes them, held once for each of the 256 values.
+const QString& Hex2(int32_t Valor);
 
 // Window titles.
 inline const QString TituloInicial = QStringLiteral("Simulador do processador Mirlato/X3");

@@ -22,8 +22,8 @@ void TformPrincipal::Ajuda1Click() {
     formAjuda->show();
 }
 
-// A viewer that cannot be started throws ErroDeAcao, which the application's
-// general handler shows in an error box.
+// A viewer that cannot be started throws ErroDeAcao; through the menu, the
+// handler's wrapper shows it in an error box.
 void TformPrincipal::Ajuda2Click() {
     AbreDocumentoAjuda();
 }

@@ -8,6 +8,7 @@
 
 #include "uMirlato.h"
 
+#include "uArquivoTexto.h"
 #include "uDialogos.h"
 #include "uImagemHexa.h"
 #include "uSimula.h"
@@ -17,8 +18,9 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QTextDocument>
+
+#include <string>
 
 namespace {
 
@@ -28,96 +30,55 @@ const QString FiltroImagem = QStringLiteral("*.hxf (*.hxf)");
 const QString ExtensaoImagem = QStringLiteral("hxf");
 const QString PastaInicial = QStringLiteral(".");
 
-// Larger files are refused: no source or memory image comes near this.
-constexpr qint64 TamanhoMaximo = 16 * 1024 * 1024;
+const QString MsgTudoFoiSalvo = QStringLiteral("Tudo foi salvo?");
+const QString MsgNaoAbriu = QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2.");
+const QString MsgNaoSalvou = QStringLiteral("Não foi possível salvar o arquivo \"%1\": %2.");
+const QString MsgMaisDe256Palavras =
+    QStringLiteral("O arquivo tem mais de 256 palavras: as 256 primeiras foram carregadas e as "
+                   "que passavam do endereço FF foram ignoradas.");
 
-[[noreturn]] void FalhaLeitura(const QString& caminho, const QString& motivo) {
-    throw ErroDeAcao(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2.")
-                         .arg(QDir::toNativeSeparators(caminho), motivo));
+[[noreturn]] void FalhaGravacao(const QString& Caminho, const QString& Motivo) {
+    throw ErroDeAcao(MsgNaoSalvou.arg(QDir::toNativeSeparators(Caminho), Motivo));
 }
 
-[[noreturn]] void FalhaGravacao(const QString& caminho, const QString& motivo) {
-    throw ErroDeAcao(QStringLiteral("Não foi possível salvar o arquivo \"%1\": %2.")
-                         .arg(QDir::toNativeSeparators(caminho), motivo));
+// The whole content of the text file at Caminho, read by the program's one
+// file reader. Throws ErroDeAcao naming the file and the reason.
+std::string LeArquivo(const QString& Caminho) {
+    try {
+        return LeArquivoTexto(QFile::encodeName(Caminho).toStdString());
+    } catch (const ErroDeArquivo& e) {
+        throw ErroDeAcao(
+            MsgNaoAbriu.arg(QDir::toNativeSeparators(Caminho), QString::fromStdString(e.Motivo)));
+    }
 }
 
-// The whole content of a text file. Refuses what is missing, not a regular
-// file, too large, unreadable or binary (holds a NUL byte).
-QByteArray LeArquivoTexto(const QString& caminho) {
-    const QFileInfo info(caminho);
-    if (!info.exists()) FalhaLeitura(caminho, QStringLiteral("o arquivo não existe"));
-    if (info.isDir()) FalhaLeitura(caminho, QStringLiteral("é uma pasta, não um arquivo"));
-    if (!info.isFile()) FalhaLeitura(caminho, QStringLiteral("não é um arquivo comum"));
-    const QString grande = QStringLiteral("o arquivo é grande demais (o limite é 16 MiB)");
-    if (info.size() > TamanhoMaximo) FalhaLeitura(caminho, grande);
-
-    QFile arq(caminho);
-    if (!arq.open(QIODevice::ReadOnly)) FalhaLeitura(caminho, arq.errorString());
-    const QByteArray dados = arq.read(TamanhoMaximo + 1);
-    if (arq.error() != QFileDevice::NoError) FalhaLeitura(caminho, arq.errorString());
-    if (dados.size() > TamanhoMaximo) FalhaLeitura(caminho, grande);
-    if (dados.contains('\0'))
-        FalhaLeitura(caminho, QStringLiteral("o arquivo não é de texto (contém bytes nulos)"));
-    return dados;
-}
-
-// Writes dados to caminho, replacing the file only when everything was
+// Writes Dados to Caminho, replacing the file only when everything was
 // written; on failure the previous file, if any, is left whole.
-void GravaArquivo(const QString& caminho, const QByteArray& dados) {
-    const QFileInfo info(caminho);
-    if (info.isDir()) FalhaGravacao(caminho, QStringLiteral("é uma pasta, não um arquivo"));
+void GravaArquivo(const QString& Caminho, const QByteArray& Dados) {
+    const QFileInfo info(Caminho);
+    if (info.isDir()) FalhaGravacao(Caminho, QStringLiteral("é uma pasta, não um arquivo"));
     const QFileInfo pasta(info.absolutePath());
     if (!pasta.exists())
-        FalhaGravacao(caminho, QStringLiteral("a pasta \"%1\" não existe")
+        FalhaGravacao(Caminho, QStringLiteral("a pasta \"%1\" não existe")
                                    .arg(QDir::toNativeSeparators(pasta.filePath())));
     if (!pasta.isDir())
-        FalhaGravacao(caminho, QStringLiteral("\"%1\" não é uma pasta")
+        FalhaGravacao(Caminho, QStringLiteral("\"%1\" não é uma pasta")
                                    .arg(QDir::toNativeSeparators(pasta.filePath())));
 
     const bool existia = info.exists();
-    QSaveFile arq(caminho);
-    if (!arq.open(QIODevice::WriteOnly)) FalhaGravacao(caminho, arq.errorString());
+    QSaveFile arq(Caminho);
+    if (!arq.open(QIODevice::WriteOnly)) FalhaGravacao(Caminho, arq.errorString());
     // The buffer is flushed and checked here: commit() alone does not notice
     // a write that fails while the buffer is emptied (a full disk) and would
     // put the truncated file in place of the old one. Leaving without commit
     // discards the temporary file.
-    if (arq.write(dados) != dados.size() || !arq.flush()) {
+    if (arq.write(Dados) != Dados.size() || !arq.flush()) {
         QString motivo = QStringLiteral("não foi possível gravar todo o conteúdo "
                                         "(o disco pode estar cheio)");
         if (existia) motivo += QStringLiteral("; o arquivo anterior foi mantido");
-        FalhaGravacao(caminho, motivo);
+        FalhaGravacao(Caminho, motivo);
     }
-    if (!arq.commit()) FalhaGravacao(caminho, arq.errorString());
-}
-
-// Windows-1252: Latin-1 except for 80..9F, which hold typographic signs.
-// The five codes that the set leaves unassigned keep their Latin-1 value.
-QString DecodificaWindows1252(const QByteArray& dados) {
-    // clang-format off
-    static const char16_t faixa80[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178}; // 98..9F
-    // clang-format on
-    QString texto(dados.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < dados.size(); ++i) {
-        const auto c = static_cast<unsigned char>(dados[i]);
-        texto[i] = (c >= 0x80 && c < 0xA0) ? QChar(faixa80[c - 0x80]) : QChar(c);
-    }
-    return texto;
-}
-
-// A source file's bytes as editor text: UTF-8 when valid, otherwise
-// Windows-1252 (older sources with accented comments); CR LF and CR alone
-// become line feeds.
-QString TextoDaFonte(const QByteArray& dados) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString texto = utf8(dados);
-    if (utf8.hasError()) texto = DecodificaWindows1252(dados);
-    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return texto;
+    if (!arq.commit()) FalhaGravacao(Caminho, arq.errorString());
 }
 
 } // namespace
@@ -126,10 +87,12 @@ void TformPrincipal::MostraTitulo() {
     setWindowTitle(NomeArq + QStringLiteral(" - ") + TituloBase);
 }
 
-// Replaces the editor's text with the file's. Throws ErroDeAcao, with the
-// editor untouched, when the file cannot be read.
+// Replaces the editor's text with the file's: UTF-8 when valid, otherwise
+// Windows-1252 (older sources with accented comments), every line ended by a
+// line feed. Throws ErroDeAcao, with the editor untouched, when the file
+// cannot be read.
 void TformPrincipal::CarregaFonte(const QString& Caminho) {
-    editor->setPlainText(TextoDaFonte(LeArquivoTexto(Caminho)));
+    editor->setPlainText(QString::fromStdString(TextoDeFonte(LeArquivo(Caminho))));
 }
 
 // Writes the editor's text, exactly, as UTF-8 with line feeds. The document's
@@ -143,7 +106,7 @@ void TformPrincipal::GravaFonte(const QString& Caminho) {
 // "Novo": after a Yes to "Tudo foi salvo?", no current file and the header
 // template in the editor.
 void TformPrincipal::Novo1Click() {
-    if (!Dialogos::Pergunta(this, QStringLiteral("Tudo foi salvo?"))) return;
+    if (!Dialogos::Pergunta(this, MsgTudoFoiSalvo)) return;
     NomeArq.clear();
     setWindowTitle(TituloBase);
     LimpaEditor();
@@ -183,7 +146,7 @@ void TformPrincipal::SalvarComo1Click() {
 // "Sair": after a Yes to "Tudo foi salvo?" the main window closes, which
 // ends the program.
 void TformPrincipal::Sair1Click() {
-    if (Dialogos::Pergunta(this, QStringLiteral("Tudo foi salvo?"))) close();
+    if (Dialogos::Pergunta(this, MsgTudoFoiSalvo)) close();
 }
 
 // The clipboard commands and undo always act on the editor, whichever
@@ -211,14 +174,9 @@ void TformPrincipal::AbrirLingMquina1Click() {
         AtualizaInterface();
         return;
     }
-    const QByteArray dados = LeArquivoTexto(caminho);
-    const TResultadoCarga carga = CarregaImagemHexa(
-        std::string_view(dados.constData(), static_cast<std::size_t>(dados.size())), Memoria);
+    const TResultadoCarga carga = CarregaImagemHexa(LeArquivo(caminho), Memoria);
     AtualizaInterface();
-    if (carga.Excedeu)
-        Dialogos::Mensagem(this, QStringLiteral("O arquivo tem mais de 256 palavras: as 256 "
-                                                "primeiras foram carregadas e as que "
-                                                "passavam do endereço FF foram ignoradas."));
+    if (carga.Excedeu) Dialogos::Mensagem(this, MsgMaisDe256Palavras);
 }
 
 // "Descarregar Hexa": memory from 00 up to the last nonzero word, eight

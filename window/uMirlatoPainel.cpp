@@ -13,8 +13,8 @@ namespace {
 // Typed text read as hexadecimal. Texts are handled as UTF-8 bytes, so a
 // character outside ASCII counts as several digits, as it does everywhere
 // in the program.
-int32_t LeHexa(const QString& texto) {
-    const QByteArray bytes = texto.toUtf8();
+int32_t LeHexa(const QString& Texto) {
+    const QByteArray bytes = Texto.toUtf8();
     return HexToInt(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
@@ -24,11 +24,11 @@ int32_t LeHexa(const QString& texto) {
 // the two pictures change; a running program sees the new value at its next IN 0.
 void TformPrincipal::click_liga(TBotaoImagem* Sender) {
     if (Sender == nullptr) return;
-    const int B = Sender->Tag;
-    KeyReg = (KeyReg | B) & 0xFF;
+    const int peso = Sender->Tag;
+    KeyReg = (KeyReg | peso) & 0xFF;
     l_teclado->setText(Hex2(KeyReg));
     for (int k = 0; k < 8; ++k) {
-        if (chOff[k]->Tag == B) {
+        if (chOff[k]->Tag == peso) {
             chOff[k]->hide();
             chOn[k]->show();
         }
@@ -38,11 +38,11 @@ void TformPrincipal::click_liga(TBotaoImagem* Sender) {
 // An on picture was clicked: its switch goes off.
 void TformPrincipal::click_desliga(TBotaoImagem* Sender) {
     if (Sender == nullptr) return;
-    const int B = Sender->Tag;
-    KeyReg = KeyReg & ~B & 0xFF;
+    const int peso = Sender->Tag;
+    KeyReg = KeyReg & ~peso & 0xFF;
     l_teclado->setText(Hex2(KeyReg));
     for (int k = 0; k < 8; ++k) {
-        if (chOn[k]->Tag == B) {
+        if (chOn[k]->Tag == peso) {
             chOff[k]->show();
             chOn[k]->hide();
         }

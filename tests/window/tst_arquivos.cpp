@@ -253,7 +253,7 @@ void TstArquivos::leituraRecusada_data() {
     const QString ausente = QStringLiteral("o arquivo não existe");
     const QString motivoPasta = QStringLiteral("é uma pasta, não um arquivo");
     const QString binario = QStringLiteral("o arquivo não é de texto (contém bytes nulos)");
-    const QString grande = QStringLiteral("o arquivo é grande demais (o limite é 16 MiB)");
+    const QString grande = QStringLiteral("o arquivo é grande demais (o limite é 64 MiB)");
     for (bool imagem : {false, true}) {
         const char* cmd = imagem ? "imagem" : "fonte";
         QTest::addRow("%s inexistente", cmd) << imagem << "inexistente" << ausente;
@@ -290,7 +290,7 @@ void TstArquivos::leituraRecusada() {
     } else if (caso == QStringLiteral("grande")) {
         QFile f(ruim);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(16 * 1024 * 1024 + 1));
+        QVERIFY(f.resize(64 * 1024 * 1024 + 1));
     }
 
     r->Responde(true, ruim);
