@@ -8,11 +8,11 @@
 
 // The instruction whose first word is at Ender, read from Memoria.
 struct TInstrucao {
-    int32_t Ender = 0;       // address of its first word
-    int32_t Codigo = 0;      // opcode, 0..15
-    bool Indireto = false;   // the indirect bit of its first word
+    int32_t Ender = 0;     // address of its first word
+    int32_t Codigo = 0;    // opcode, 0..15
+    bool Indireto = false; // the indirect bit of its first word
     bool TemOperando = false;
-    int32_t Operando = 0;    // the word after it (when TemOperando), before indirection
+    int32_t Operando = 0; // the word after it (when TemOperando), before indirection
     std::string_view Mnemonico;
 };
 

@@ -22,5 +22,6 @@ bool IguaisSemCaixa(std::string_view A, std::string_view B) {
 }
 
 bool TerminaComSemCaixa(std::string_view Texto, std::string_view Fim) {
-    return Texto.size() >= Fim.size() && IguaisSemCaixa(Texto.substr(Texto.size() - Fim.size()), Fim);
+    return Texto.size() >= Fim.size() &&
+           IguaisSemCaixa(Texto.substr(Texto.size() - Fim.size()), Fim);
 }
