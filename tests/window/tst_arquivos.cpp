@@ -7,6 +7,7 @@
 
 #include "Arquivos.h"
 #include "Janelas.h"
+#include "Maquina.h"
 #include "uDialogos.h"
 #include "uMirlato.h"
 #include "uSimula.h"
@@ -292,8 +293,7 @@ void TstArquivos::leituraRecusada() {
     QCOMPARE(w->editor->toPlainText(), QStringLiteral("editado"));
     QCOMPARE(NomeArq, atual);
     QCOMPARE(w->windowTitle(), TituloCom(atual));
-    QVERIFY(
-        std::all_of(std::begin(Memoria), std::end(Memoria), [](int32_t p) { return p == 0xEE; }));
+    QCOMPARE(CopiaDaMemoria(), QList<int32_t>(256, 0xEE));
 
     w->Salvar1->trigger();
     QCOMPARE(LeBytes(atual), QByteArray("editado"));
@@ -531,12 +531,10 @@ void TstArquivos::imagemGrava() {
     const QString fonte = Caminho(QStringLiteral("prog.asm"));
     QVERIFY(GravaBytes(fonte, "HLT\n"));
     Abre(fonte);
-    const int32_t doze[] = {0x20, 0x0A, 0x30, 0x0B, 0x10, 0x0C, 0xF0, 0x00, 0x00, 0x00, 0x05, 0x03};
-    std::copy(std::begin(doze), std::end(doze), Memoria);
+    Coloca(0, {0x20, 0x0A, 0x30, 0x0B, 0x10, 0x0C, 0xF0, 0x00, 0x00, 0x00, 0x05, 0x03});
     PC = 0x33;
     EnderAlterado = 0x21;
-    int32_t antes[256];
-    std::copy(std::begin(Memoria), std::end(Memoria), antes);
+    const QList<int32_t> antes = CopiaDaMemoria();
 
     const QString arq = Caminho(QStringLiteral("mem.hxf"));
     r->Responde(true, arq);
@@ -550,7 +548,7 @@ void TstArquivos::imagemGrava() {
     QCOMPARE(p.Pasta, QStringLiteral("."));
     QCOMPARE(p.Preset, QString());
     QCOMPARE(LeBytes(arq), QByteArray("200A300B100CF000\n00000503\n"));
-    QVERIFY(std::equal(std::begin(Memoria), std::end(Memoria), antes));
+    QCOMPARE(CopiaDaMemoria(), antes);
     QCOMPARE(PC, 0x33);
     QCOMPARE(EnderAlterado, 0x21);
     QCOMPARE(NomeArq, fonte);

@@ -2,6 +2,7 @@
 // the execution control, driven headless on the real widgets.
 
 #include "Janelas.h"
+#include "Maquina.h"
 #include "uMirlato.h"
 #include "uSimula.h"
 
@@ -23,12 +24,6 @@
 
 namespace {
 const char* const Traco = ";---------------------------------------------------";
-
-// Places words into memory from an address on.
-void Coloca(int ender, std::initializer_list<int> palavras) {
-    for (int p : palavras)
-        Memoria[(ender++) & 0xFF] = p;
-}
 } // namespace
 
 class TstJanela : public QObject {
@@ -470,8 +465,7 @@ class TstJanela : public QObject {
                    0xF0});     // 16 HLT
         Memoria[0x40] = 5;
         Memoria[0x42] = 1;
-        int32_t inicial[256];
-        std::copy(std::begin(Memoria), std::end(Memoria), inicial);
+        const QList<int32_t> inicial = CopiaDaMemoria();
 
         w->cb_rapido->click();
         w->b_executarClick();
@@ -479,11 +473,10 @@ class TstJanela : public QObject {
             w->Timer1Timer();
         QVERIFY(!Running);
         const int pcRapido = PC, accRapido = ACC, dispRapido = DisplayReg;
-        int32_t memRapida[256];
-        std::copy(std::begin(Memoria), std::end(Memoria), memRapida);
+        const QList<int32_t> memRapida = CopiaDaMemoria();
         QCOMPARE(dispRapido, 15);
 
-        std::copy(std::begin(inicial), std::end(inicial), Memoria);
+        std::copy(inicial.begin(), inicial.end(), Memoria);
         InicMaquina(false);
         for (int i = 0; i < 1000 && !(Memoria[PC] == 0xF0); ++i)
             w->b_passoAPassoClick();
@@ -491,8 +484,7 @@ class TstJanela : public QObject {
         QCOMPARE(PC, pcRapido);
         QCOMPARE(ACC, accRapido);
         QCOMPARE(DisplayReg, dispRapido);
-        for (int i = 0; i < 256; ++i)
-            QCOMPARE(Memoria[i], memRapida[i]);
+        QCOMPARE(CopiaDaMemoria(), memRapida);
     }
 
     void reset() {

@@ -3,6 +3,7 @@
 // "Informe" boxes for PC, ACC, Z and N, and the memory-edit fields.
 
 #include "Janelas.h"
+#include "Maquina.h"
 #include "uDialogos.h"
 #include "uMirlato.h"
 #include "uSimula.h"
@@ -79,9 +80,7 @@ void TstPainel::ClicaChave(int peso) {
 }
 
 void TstPainel::PoePrograma(std::initializer_list<int32_t> palavras) {
-    int32_t ender = 0;
-    for (int32_t p : palavras)
-        Memoria[ender++] = p;
+    Coloca(0, palavras);
     w->AtualizaInterface();
 }
 
@@ -356,8 +355,7 @@ void TstPainel::endereco() {
     Memoria[0xFF] = 0x42;
     EnderAlterado = 0x80;
     w->AtualizaInterface();
-    int32_t antes[256];
-    std::copy(std::begin(Memoria), std::end(Memoria), antes);
+    const QList<int32_t> antes = CopiaDaMemoria();
 
     w->e_ender->setText(digitado);
     w->e_enderExit();
@@ -367,7 +365,7 @@ void TstPainel::endereco() {
     QCOMPARE(w->e_valor->text(), valor);
     QCOMPARE(w->e_valor->selectedText(), valor);
     QCOMPARE(w->dumpMem->currentRow(), ender / 8);
-    QVERIFY(std::equal(std::begin(Memoria), std::end(Memoria), antes));
+    QCOMPARE(CopiaDaMemoria(), antes);
 }
 
 void TstPainel::valor_data() {
@@ -539,7 +537,7 @@ void TstPainel::zerarMemoria() {
     w->Zerarmemria1->trigger();
 
     QVERIFY(janelas->Respostas.Pedidos.isEmpty());
-    QVERIFY(std::all_of(std::begin(Memoria), std::end(Memoria), [](int32_t p) { return p == 0; }));
+    QCOMPARE(CopiaDaMemoria(), QList<int32_t>(256, 0));
     for (int linha = 0; linha < 32; ++linha)
         QVERIFY(
             w->dumpMem->item(linha)->text().endsWith(QStringLiteral(": 00 00 00 00 00 00 00 00 ")));
