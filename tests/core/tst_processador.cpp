@@ -79,7 +79,7 @@ void Confere(const QString& esperado) {
 
 } // namespace
 
-class TestProcessador : public QObject {
+class TstProcessador : public QObject {
     Q_OBJECT
 
   private slots:
@@ -295,5 +295,5 @@ class TestProcessador : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TestProcessador)
+QTEST_APPLESS_MAIN(TstProcessador)
 #include "tst_processador.moc"

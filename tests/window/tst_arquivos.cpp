@@ -2,9 +2,12 @@
 // headless with every box answered by the test: titles, the ".asm" and
 // ".hxf" dialogs, round trips, line ends and character sets, refused files,
 // and failed saves that must leave the current file and the old file whole.
+// The ".hxf" format itself is tested with its unit; here only that the menu
+// commands use it on the machine's memory.
 
-#include "Respostas.h"
-#include "uAplicacao.h"
+#include "Arquivos.h"
+#include "Janelas.h"
+#include "Maquina.h"
 #include "uDialogos.h"
 #include "uMirlato.h"
 #include "uSimula.h"
@@ -15,7 +18,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -32,6 +34,9 @@ const QString TituloSemArquivo = QStringLiteral("Simulador do processador Mirlat
 const QString FiltroFonte = QStringLiteral("*.asm (*.asm);;Todos os arquivos (*)");
 const QString FiltroImagem = QStringLiteral("*.hxf (*.hxf)");
 
+// The largest file the window reads, in MiB, as its message names it.
+constexpr int LimiteMiB = 64;
+
 // The editor's text after "Novo": five comment lines, the caret on the
 // line after them.
 const QString Modelo = QStringLiteral(";---------------------------------------------------\n"
@@ -44,27 +49,16 @@ QString TituloCom(const QString& caminho) {
     return caminho + QStringLiteral(" - Simulador do processador Mirlato/X");
 }
 
-void Grava(const QString& caminho, const QByteArray& dados) {
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(dados), dados.size());
-}
-
-QByteArray Le(const QString& caminho) {
-    QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArrayLiteral("<ausente>");
-    return f.readAll();
-}
-
-// Runs a command as the application's general handler does and returns the
-// message of the error that ended it (empty when none).
+// Runs a command as the handler's edge does and returns the message of the
+// error that ended it; a command that ends without an error gives a text no
+// expected message can equal.
 QString Falha(const std::function<void()>& comando) {
     try {
         comando();
     } catch (const ErroDeAcao& e) {
         return QString::fromUtf8(e.what());
     }
-    return {};
+    return QStringLiteral("<nenhum erro>");
 }
 
 // Files may grow to at most `limite` bytes while it lives: a write beyond
@@ -117,43 +111,35 @@ class TstArquivos : public QObject {
     void sair_data();
     void sair();
 
-    void imagemGrava_data();
     void imagemGrava();
     void imagemLe_data();
     void imagemLe();
-    void imagemIdaEVolta();
     void imagemCancelada();
 
   private:
+    std::unique_ptr<TJanelas> janelas;
+    std::unique_ptr<TPastaTemporaria> pasta;
     TformPrincipal* w = nullptr;
-    std::unique_ptr<QTemporaryDir> pasta;
-    std::unique_ptr<TRespostas> r;
+    TRespostas* r = nullptr;
 
-    QString Caminho(const QString& nome) const { return pasta->filePath(nome); }
+    QString Caminho(const QString& nome) const { return pasta->Caminho(nome); }
     // Opens a file through "Abrir" as the user would.
     void Abre(const QString& caminho);
 };
 
 void TstArquivos::init() {
-    Running = false;
-    BannerReg.clear();
-    EnderAlterado = 0;
-    NomeArq.clear();
-    pasta = std::make_unique<QTemporaryDir>();
-    QVERIFY(pasta->isValid());
-    r = std::make_unique<TRespostas>();
-    w = new TformPrincipal;
-    formPrincipal = w;
-    InicMaquina(true);
+    pasta = std::make_unique<TPastaTemporaria>();
+    QVERIFY(pasta->Valida());
+    janelas = std::make_unique<TJanelas>();
+    w = janelas->Principal;
+    r = &janelas->Respostas;
     w->AtualizaInterface();
 }
 
 void TstArquivos::cleanup() {
-    w->hide(); // a field that loses the focus must find the window whole
-    delete w;
     w = nullptr;
-    formPrincipal = nullptr;
-    r.reset();
+    r = nullptr;
+    FechaJanelas(janelas);
     pasta.reset();
 }
 
@@ -174,7 +160,7 @@ void TstArquivos::novo_data() {
 void TstArquivos::novo() {
     QFETCH(bool, sim);
     const QString arq = Caminho(QStringLiteral("prog.asm"));
-    Grava(arq, "LDI 1\n");
+    QVERIFY(GravaBytes(arq, "LDI 1\n"));
     Abre(arq);
 
     r->Responde(sim);
@@ -198,7 +184,7 @@ void TstArquivos::novo() {
     w->Salvar1->trigger();
     QCOMPARE(r->Pedidos.size(), 3);
     QCOMPARE(r->Pedidos[2].tipo, Dialogos::Tipo::Salvar);
-    QCOMPARE(Le(arq), QByteArray("LDI 1\n"));
+    QCOMPARE(LeBytes(arq), QByteArray("LDI 1\n"));
     QCOMPARE(w->windowTitle(), TituloSemArquivo);
 }
 
@@ -226,7 +212,7 @@ void TstArquivos::abrir() {
     QFETCH(QString, texto);
 
     const QString arq = Caminho(QStringLiteral("prog.asm"));
-    Grava(arq, conteudo);
+    QVERIFY(GravaBytes(arq, conteudo));
     Memoria[3] = 0x77;
     w->editor->setPlainText(QStringLiteral("texto não salvo"));
 
@@ -253,7 +239,8 @@ void TstArquivos::leituraRecusada_data() {
     const QString ausente = QStringLiteral("o arquivo não existe");
     const QString motivoPasta = QStringLiteral("é uma pasta, não um arquivo");
     const QString binario = QStringLiteral("o arquivo não é de texto (contém bytes nulos)");
-    const QString grande = QStringLiteral("o arquivo é grande demais (o limite é 64 MiB)");
+    const QString grande =
+        QStringLiteral("o arquivo é grande demais (o limite é %1 MiB)").arg(LimiteMiB);
     for (bool imagem : {false, true}) {
         const char* cmd = imagem ? "imagem" : "fonte";
         QTest::addRow("%s inexistente", cmd) << imagem << "inexistente" << ausente;
@@ -273,7 +260,7 @@ void TstArquivos::leituraRecusada() {
     QFETCH(QString, motivo);
 
     const QString atual = Caminho(QStringLiteral("atual.asm"));
-    Grava(atual, "LDA X\n");
+    QVERIFY(GravaBytes(atual, "LDA X\n"));
     Abre(atual);
     w->editor->setPlainText(QStringLiteral("editado"));
     std::fill(std::begin(Memoria), std::end(Memoria), 0xEE);
@@ -281,16 +268,16 @@ void TstArquivos::leituraRecusada() {
     const QString ruim = Caminho(QStringLiteral("ruim"));
     QByteArray conteudoRuim;
     if (caso == QStringLiteral("pasta")) {
-        QVERIFY(QDir(pasta->path()).mkdir(QStringLiteral("ruim")));
+        QVERIFY(QDir(pasta->Raiz()).mkdir(QStringLiteral("ruim")));
     } else if (caso == QStringLiteral("binário")) {
         conteudoRuim = QByteArray("0102\0"
                                   "0304\n",
                                   10);
-        Grava(ruim, conteudoRuim);
+        QVERIFY(GravaBytes(ruim, conteudoRuim));
     } else if (caso == QStringLiteral("grande")) {
         QFile f(ruim);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.resize(64 * 1024 * 1024 + 1));
+        QVERIFY(f.resize(qint64(LimiteMiB) * 1024 * 1024 + 1));
     }
 
     r->Responde(true, ruim);
@@ -306,14 +293,12 @@ void TstArquivos::leituraRecusada() {
     QCOMPARE(w->editor->toPlainText(), QStringLiteral("editado"));
     QCOMPARE(NomeArq, atual);
     QCOMPARE(w->windowTitle(), TituloCom(atual));
-    QVERIFY(
-        std::all_of(std::begin(Memoria), std::end(Memoria), [](int32_t p) { return p == 0xEE; }));
+    QCOMPARE(CopiaDaMemoria(), QList<int32_t>(256, 0xEE));
 
     w->Salvar1->trigger();
-    QCOMPARE(Le(atual), QByteArray("editado"));
-    if (caso == QStringLiteral("binário")) QCOMPARE(Le(ruim), conteudoRuim);
+    QCOMPARE(LeBytes(atual), QByteArray("editado"));
+    if (caso == QStringLiteral("binário")) QCOMPARE(LeBytes(ruim), conteudoRuim);
     if (caso == QStringLiteral("inexistente")) QVERIFY(!QFile::exists(ruim));
-    QCOMPARE(r->Inesperados, 0);
 }
 
 // A real click on the toolbar: the failure reaches the user as an error box
@@ -347,20 +332,20 @@ void TstArquivos::salvarSemArquivo() {
     QCOMPARE(p.Extensao, QStringLiteral("asm"));
     QCOMPARE(p.Pasta, QStringLiteral("."));
     QCOMPARE(p.Preset, QString());
-    QCOMPARE(QDir(pasta->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QCOMPARE(pasta->Conteudo(), QStringList());
     QCOMPARE(w->windowTitle(), TituloInicialEsperado);
 
     const QString arq = Caminho(QStringLiteral("novo.asm"));
     r->Responde(true, arq);
     w->Salvar1->trigger();
-    QCOMPARE(Le(arq), Modelo.toUtf8());
+    QCOMPARE(LeBytes(arq), Modelo.toUtf8());
     QCOMPARE(NomeArq, arq);
     QCOMPARE(w->windowTitle(), TituloCom(arq));
 
     w->editor->insertPlainText(QStringLiteral("HLT\n"));
     w->Salvar1->trigger();
     QCOMPARE(r->Pedidos.size(), 2);
-    QCOMPARE(Le(arq), (Modelo + QStringLiteral("HLT\n")).toUtf8());
+    QCOMPARE(LeBytes(arq), (Modelo + QStringLiteral("HLT\n")).toUtf8());
     QCOMPARE(w->windowTitle(), TituloCom(arq));
 }
 
@@ -368,7 +353,7 @@ void TstArquivos::salvarSemArquivo() {
 // text as UTF-8 with line feeds, and opening it gives the same text back.
 void TstArquivos::salvarComoIdaEVolta() {
     const QString antigo = Caminho(QStringLiteral("antigo.asm"));
-    Grava(antigo, "; a\xe7\xe3o\xa0\x80\r\nLDI 1\r\n");
+    QVERIFY(GravaBytes(antigo, "; a\xe7\xe3o\xa0\x80\r\nLDI 1\r\n"));
     Abre(antigo);
     const QString texto = w->editor->toPlainText();
 
@@ -377,10 +362,10 @@ void TstArquivos::salvarComoIdaEVolta() {
     w->SalvarComo1->trigger();
     QCOMPARE(r->Pedidos.last().tipo, Dialogos::Tipo::Salvar);
     QCOMPARE(r->Pedidos.last().Preset, antigo);
-    QCOMPARE(Le(novo), QByteArray("; a\xc3\xa7\xc3\xa3o\xc2\xa0\xe2\x82\xac\nLDI 1\n"));
+    QCOMPARE(LeBytes(novo), QByteArray("; a\xc3\xa7\xc3\xa3o\xc2\xa0\xe2\x82\xac\nLDI 1\n"));
     QCOMPARE(NomeArq, novo);
     QCOMPARE(w->windowTitle(), TituloCom(novo));
-    QCOMPARE(Le(antigo), QByteArray("; a\xe7\xe3o\xa0\x80\r\nLDI 1\r\n"));
+    QCOMPARE(LeBytes(antigo), QByteArray("; a\xe7\xe3o\xa0\x80\r\nLDI 1\r\n"));
 
     w->editor->clear();
     Abre(novo);
@@ -405,10 +390,10 @@ void TstArquivos::salvarComoFalha() {
     QFETCH(QString, nome);
     QFETCH(QString, motivo);
 
-    Grava(Caminho(QStringLiteral("arquivo.txt")), "texto\n");
-    QVERIFY(QDir(pasta->path()).mkdir(QStringLiteral("pasta")));
+    QVERIFY(GravaBytes(Caminho(QStringLiteral("arquivo.txt")), "texto\n"));
+    QVERIFY(QDir(pasta->Raiz()).mkdir(QStringLiteral("pasta")));
     const QString atual = Caminho(QStringLiteral("atual.asm"));
-    Grava(atual, "LDA X\n");
+    QVERIFY(GravaBytes(atual, "LDA X\n"));
     Abre(atual);
     w->editor->setPlainText(QStringLiteral("editado"));
 
@@ -416,11 +401,11 @@ void TstArquivos::salvarComoFalha() {
     r->Responde(true, destino);
     const QString erro = Falha([&] { w->SalvarComo1Click(); });
     QCOMPARE(erro, QStringLiteral("Não foi possível salvar o arquivo \"%1\": %2.")
-                       .arg(destino, motivo.replace(QStringLiteral("<tmp>"), pasta->path())));
+                       .arg(destino, motivo.replace(QStringLiteral("<tmp>"), pasta->Raiz())));
     QCOMPARE(NomeArq, atual);
     QCOMPARE(w->windowTitle(), TituloCom(atual));
-    QCOMPARE(Le(atual), QByteArray("LDA X\n"));
-    QCOMPARE(Le(Caminho(QStringLiteral("arquivo.txt"))), QByteArray("texto\n"));
+    QCOMPARE(LeBytes(atual), QByteArray("LDA X\n"));
+    QCOMPARE(LeBytes(Caminho(QStringLiteral("arquivo.txt"))), QByteArray("texto\n"));
 }
 
 void TstArquivos::falhaNoMeioPreservaAntigo_data() {
@@ -436,7 +421,7 @@ void TstArquivos::falhaNoMeioPreservaAntigo() {
 
     const QString arq = Caminho(imagem ? QStringLiteral("img.hxf") : QStringLiteral("prog.asm"));
     const QByteArray antigo = imagem ? QByteArray("0102\n") : QByteArray("; antigo\nHLT\n");
-    Grava(arq, antigo);
+    QVERIFY(GravaBytes(arq, antigo));
     if (imagem) {
         Memoria[0xFF] = 0x01; // a 545-byte image
     } else {
@@ -459,9 +444,8 @@ void TstArquivos::falhaNoMeioPreservaAntigo() {
                                   "gravar todo o conteúdo (o disco pode estar cheio); o arquivo "
                                   "anterior foi mantido.")
                        .arg(arq));
-    QCOMPARE(Le(arq), antigo);
-    QCOMPARE(QDir(pasta->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-             QStringList{QFileInfo(arq).fileName()});
+    QCOMPARE(LeBytes(arq), antigo);
+    QCOMPARE(pasta->Conteudo(), QStringList{QFileInfo(arq).fileName()});
 }
 
 void TstArquivos::areaDeTransferencia_data() {
@@ -504,12 +488,7 @@ void TstArquivos::areaDeTransferencia() {
     c.setPosition(7, QTextCursor::KeepAnchor);
     w->editor->setTextCursor(c);
 
-    if (auto* a = w->findChild<QAction*>(controle))
-        a->trigger();
-    else if (auto* b = w->findChild<TBotaoImagem*>(controle))
-        b->click();
-    else
-        QFAIL("no such control");
+    QVERIFY2(janelas->Aciona(controle), qPrintable(controle));
 
     QCOMPARE(w->editor->toPlainText(), texto);
     QCOMPARE(cb->text(), transferencia);
@@ -545,142 +524,87 @@ void TstArquivos::sair() {
     QCOMPARE(w->isVisible(), !sim);
 }
 
-void TstArquivos::imagemGrava_data() {
-    QTest::addColumn<QList<int>>("palavras"); // address, value, address, value...
-    QTest::addColumn<QByteArray>("imagem");
-
-    QByteArray cheia;
-    for (int i = 0; i < 31; ++i)
-        cheia += "0000000000000000\n";
-    cheia += "00000000000000A7\n\n";
-
-    QTest::newRow("tudo zero") << QList<int>{} << QByteArray("00\n");
-    QTest::newRow("só a palavra 00") << QList<int>{0x00, 0x5A} << QByteArray("5A\n");
-    QTest::newRow("doze palavras")
-        << QList<int>{0x00, 0x20, 0x01, 0x0A, 0x02, 0x30, 0x03, 0x0B, 0x04,
-                      0x10, 0x05, 0x0C, 0x06, 0xF0, 0x0A, 0x05, 0x0B, 0x03}
-        << QByteArray("200A300B100CF000\n00000503\n");
-    QTest::newRow("oito palavras") << QList<int>{0x07, 0x08} << QByteArray("0000000000000008\n\n");
-    QTest::newRow("nove palavras")
-        << QList<int>{0x08, 0xC1} << QByteArray("0000000000000000\nC1\n");
-    QTest::newRow("palavra FF") << QList<int>{0xFF, 0xA7} << cheia;
-}
-
-// "Descarregar Hexa" writes exactly the image's bytes and changes nothing
-// of the machine.
+// "Descarregar Hexa" writes the memory's image (here the twelve words of the
+// format's example) to the chosen file and changes nothing of the machine
+// or of the window's current file.
 void TstArquivos::imagemGrava() {
-    QFETCH(QList<int>, palavras);
-    QFETCH(QByteArray, imagem);
-
-    for (qsizetype i = 0; i + 1 < palavras.size(); i += 2)
-        Memoria[palavras[i]] = palavras[i + 1];
+    const QString fonte = Caminho(QStringLiteral("prog.asm"));
+    QVERIFY(GravaBytes(fonte, "HLT\n"));
+    Abre(fonte);
+    Coloca(0, {0x20, 0x0A, 0x30, 0x0B, 0x10, 0x0C, 0xF0, 0x00, 0x00, 0x00, 0x05, 0x03});
     PC = 0x33;
-    int32_t antes[256];
-    std::copy(std::begin(Memoria), std::end(Memoria), antes);
+    EnderAlterado = 0x21;
+    const QList<int32_t> antes = CopiaDaMemoria();
 
     const QString arq = Caminho(QStringLiteral("mem.hxf"));
     r->Responde(true, arq);
     w->SalvarLingMquina1->trigger();
 
-    QCOMPARE(r->Pedidos.size(), 1);
-    const Dialogos::Pedido& p = r->Pedidos[0];
+    QCOMPARE(r->Pedidos.size(), 2);
+    const Dialogos::Pedido& p = r->Pedidos[1];
     QCOMPARE(p.tipo, Dialogos::Tipo::Salvar);
     QCOMPARE(p.Filtro, FiltroImagem);
     QCOMPARE(p.Extensao, QStringLiteral("hxf"));
     QCOMPARE(p.Pasta, QStringLiteral("."));
-    QCOMPARE(Le(arq), imagem);
-    QVERIFY(std::equal(std::begin(Memoria), std::end(Memoria), antes));
+    QCOMPARE(p.Preset, QString());
+    QCOMPARE(LeBytes(arq), QByteArray("200A300B100CF000\n00000503\n"));
+    QCOMPARE(CopiaDaMemoria(), antes);
     QCOMPARE(PC, 0x33);
+    QCOMPARE(EnderAlterado, 0x21);
+    QCOMPARE(NomeArq, fonte);
+    QCOMPARE(w->windowTitle(), TituloCom(fonte));
 }
 
 void TstArquivos::imagemLe_data() {
     QTest::addColumn<QByteArray>("conteudo");
-    QTest::addColumn<QList<int>>("palavras");
     QTest::addColumn<QString>("linha0");
-    QTest::addColumn<bool>("aviso");
+    QTest::addColumn<QString>("aviso"); // the note shown after the load, if any
 
-    const QList<int> doze{0x20, 0x0A, 0x30, 0x0B, 0x10, 0x0C, 0xF0, 0x00, 0x00, 0x00, 0x05, 0x03};
-    QTest::newRow("1234 e 5") << QByteArray("1234\n5\n") << QList<int>{0x12, 0x34, 0x05}
-                              << "00: 12 34 05 EE EE EE EE EE " << false;
-    QTest::newRow("branco e tab à frente") << QByteArray(" \t1234 \n") << QList<int>{0x12, 0x34}
-                                           << "00: 12 34 EE EE EE EE EE EE " << false;
-    QTest::newRow("CR LF") << QByteArray("1234\r\n5678\r\n") << QList<int>{0x12, 0x34, 0x56, 0x78}
-                           << "00: 12 34 56 78 EE EE EE EE " << false;
-    QTest::newRow("CR sozinho") << QByteArray("1234\r5678") << QList<int>{0x12, 0x34, 0x56, 0x78}
-                                << "00: 12 34 56 78 EE EE EE EE " << false;
-    QTest::newRow("minúsculas") << QByteArray("a5ff\n") << QList<int>{0xA5, 0xFF}
-                                << "00: A5 FF EE EE EE EE EE EE " << false;
-    QTest::newRow("linha vazia") << QByteArray("12\n\n34\n") << QList<int>{0x12, 0x34}
-                                 << "00: 12 34 EE EE EE EE EE EE " << false;
-    QTest::newRow("branco no meio")
-        << QByteArray("1 2\n") << QList<int>{0x01, 0x02} << "00: 01 02 EE EE EE EE EE EE " << false;
-    QTest::newRow("escrita pelo programa") << QByteArray("200A300B100CF000\n00000503\n") << doze
-                                           << "00: 20 0A 30 0B 10 0C F0 00 " << false;
-    QTest::newRow("256 palavras") << QByteArray("01").repeated(256) + "\n"
-                                  << QList<int>(256, 0x01) << "00: 01 01 01 01 01 01 01 01 "
-                                  << false;
+    QTest::newRow("1234 e 5") << QByteArray("1234\n5\n") << "00: 12 34 05 EE EE EE EE EE "
+                              << "";
     QTest::newRow("mais de 256 palavras")
         << QByteArray("01").repeated(128) + "\n" + QByteArray("01").repeated(128) + "\n0203\n"
-        << QList<int>(256, 0x01) << "00: 01 01 01 01 01 01 01 01 " << true;
+        << "00: 01 01 01 01 01 01 01 01 "
+        << "O arquivo tem mais de 256 palavras: as 256 primeiras foram carregadas e as que "
+           "passavam do endereço FF foram ignoradas.";
 }
 
-// "Carregar Hexa" stores the words from address 00 on, whatever the line
-// breaks, ends, blanks and case; words above keep their values, as do PC,
-// the address under edit and a run. Words beyond FF are dropped with a note.
+// "Carregar Hexa" reads the chosen file into the machine's memory and shows
+// it; PC, the address under edit, a run and the current source file stay.
+// Words beyond FF are dropped with a note.
 void TstArquivos::imagemLe() {
     QFETCH(QByteArray, conteudo);
-    QFETCH(QList<int>, palavras);
     QFETCH(QString, linha0);
-    QFETCH(bool, aviso);
+    QFETCH(QString, aviso);
 
     std::fill(std::begin(Memoria), std::end(Memoria), 0xEE);
     PC = 0x10;
     EnderAlterado = 0x20;
     Running = true;
     const QString arq = Caminho(QStringLiteral("mem.hxf"));
-    Grava(arq, conteudo);
+    QVERIFY(GravaBytes(arq, conteudo));
 
     r->Responde(true, arq);
-    if (aviso) r->Responde(true);
+    if (!aviso.isEmpty()) r->Responde(true);
     w->AbrirLingMquina1->trigger();
 
     QCOMPARE(r->Pedidos[0].tipo, Dialogos::Tipo::Abrir);
     QCOMPARE(r->Pedidos[0].Filtro, FiltroImagem);
     QCOMPARE(r->Pedidos[0].Extensao, QStringLiteral("hxf"));
     QCOMPARE(r->Pedidos[0].Pasta, QStringLiteral("."));
-    for (int i = 0; i < 256; ++i)
-        QCOMPARE(Memoria[i], i < palavras.size() ? palavras[i] : 0xEE);
+    QCOMPARE(w->dumpMem->item(0)->text(), linha0);
+    QCOMPARE(Memoria[0xFF], aviso.isEmpty() ? 0xEE : 0x01);
     QCOMPARE(PC, 0x10);
     QCOMPARE(EnderAlterado, 0x20);
     QVERIFY(Running);
-    QCOMPARE(w->dumpMem->item(0)->text(), linha0);
+    QVERIFY(NomeArq.isEmpty());
+    QCOMPARE(w->windowTitle(), TituloInicialEsperado);
 
-    QCOMPARE(r->Pedidos.size(), aviso ? 2 : 1);
-    if (aviso) {
+    QCOMPARE(r->Pedidos.size(), aviso.isEmpty() ? 1 : 2);
+    if (!aviso.isEmpty()) {
         QCOMPARE(r->Pedidos[1].tipo, Dialogos::Tipo::Mensagem);
-        QCOMPARE(r->Pedidos[1].Texto,
-                 QStringLiteral("O arquivo tem mais de 256 palavras: as 256 primeiras foram "
-                                "carregadas e as que passavam do endereço FF foram ignoradas."));
+        QCOMPARE(r->Pedidos[1].Texto, aviso);
     }
-}
-
-// A memory saved and loaded into a cleared memory comes back whole.
-void TstArquivos::imagemIdaEVolta() {
-    for (int i = 0; i < 256; i += 3)
-        Memoria[i] = (i * 37 + 11) & 0xFF;
-    Memoria[0xFE] = 0x9C;
-    int32_t antes[256];
-    std::copy(std::begin(Memoria), std::end(Memoria), antes);
-
-    const QString arq = Caminho(QStringLiteral("ida.hxf"));
-    r->Responde(true, arq);
-    w->SalvarLingMquina1->trigger();
-    w->Zerarmemria1->trigger();
-    r->Responde(true, arq);
-    w->AbrirLingMquina1->trigger();
-
-    QVERIFY(std::equal(std::begin(Memoria), std::end(Memoria), antes));
-    QCOMPARE(r->Inesperados, 0);
 }
 
 // Cancel writes no file and loads no word; the load still refreshes the window.
@@ -688,7 +612,7 @@ void TstArquivos::imagemCancelada() {
     Memoria[0] = 0x44;
     r->Responde(false);
     w->SalvarLingMquina1->trigger();
-    QCOMPARE(QDir(pasta->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QCOMPARE(pasta->Conteudo(), QStringList());
 
     DisplayReg = 0x3D; // changed behind the window's back
     r->Responde(false);
@@ -697,11 +621,6 @@ void TstArquivos::imagemCancelada() {
     QCOMPARE(w->l_display->text(), QStringLiteral("3D"));
 }
 
-int main(int argc, char** argv) {
-    TAplicacao app(argc, argv);
-    TstArquivos teste;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&teste, argc, argv);
-}
+ZEVO_TESTE_DE_JANELAS(TstArquivos)
 
 #include "tst_arquivos.moc"

@@ -2,6 +2,8 @@
 // main window, replaced by each assembly, hidden on close, and its
 // clipboard button.
 
+#include "Arquivos.h"
+#include "Janelas.h"
 #include "TformAssembler.h"
 #include "uMirlato.h"
 #include "uSimula.h"
@@ -9,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,12 +18,12 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
-QString LeDado(const QString& nome) {
-    QFile f(QStringLiteral(DIR_DADOS "/") + nome);
-    if (!f.open(QIODevice::ReadOnly)) qFatal("missing test file %s", qPrintable(f.fileName()));
-    return QString::fromUtf8(f.readAll());
+QString Dado(const QString& nome) {
+    return QString::fromUtf8(LeDado(nome));
 }
 
 // A golden listing as the window holds it: no final line end, and the date
@@ -36,13 +37,12 @@ QStringList SemData(QString listagem) {
 
 } // namespace
 
-class TesteFormAssembler : public QObject {
+class TstFormAssembler : public QObject {
     Q_OBJECT
 
-    QString Rotulo(const char* nome) {
-        auto* l = formPrincipal->findChild<QLabel*>(QLatin1String(nome));
-        return l ? l->text() : QStringLiteral("<no %1>").arg(QLatin1String(nome));
-    }
+    std::unique_ptr<TJanelas> janelas;
+
+    QString Rotulo(const char* nome) const { return janelas->Texto(QLatin1String(nome)); }
 
     // Types a program into the editor and chooses "&Compilar".
     void Compila(const QString& nomeArq, const QString& fonte) {
@@ -52,19 +52,8 @@ class TesteFormAssembler : public QObject {
     }
 
   private slots:
-    void init() {
-        InicMaquina(true);
-        BannerReg.clear();
-        Running = false;
-        NomeArq.clear();
-        formPrincipal = new TformPrincipal;
-        formAssembler = new TformAssembler(formPrincipal);
-    }
-    void cleanup() {
-        delete formPrincipal;
-        formPrincipal = nullptr;
-        formAssembler = nullptr;
-    }
+    void init() { janelas = std::make_unique<TJanelas>(); }
+    void cleanup() { FechaJanelas(janelas); }
 
     void Desenho() {
         TformAssembler* f = formAssembler;
@@ -92,11 +81,11 @@ class TesteFormAssembler : public QObject {
     void CompilarMostraListagem() {
         for (int32_t& w : Memoria)
             w = 0x77;
-        Compila("soma.asm", LeDado("soma.asm"));
+        Compila("soma.asm", Dado("soma.asm"));
 
         QVERIFY(formAssembler->isVisible());
         const QString listagem = formAssembler->listagem->toPlainText();
-        QCOMPARE(SemData(listagem), SemData(LeDado("soma.lst")));
+        QCOMPARE(SemData(listagem), SemData(Dado("soma.lst")));
         QVERIFY(listagem.split('\n').value(1).startsWith("Em "));
         const int esperado[] = {0x20, 0x07, 0x31, 0x08, 0x10, 0x0A, 0xF0, 0x05, 0x0C, 0x0A, 0x77};
         for (int i = 0; i < 11; ++i)
@@ -108,16 +97,16 @@ class TesteFormAssembler : public QObject {
     }
 
     void FecharEsconde_ProximaCompilacaoSubstitui() {
-        Compila("soma.asm", LeDado("soma.asm"));
+        Compila("soma.asm", Dado("soma.asm"));
         QPointer<TformAssembler> janela = formAssembler;
         janela->listagem->appendPlainText("anotação do aluno");
         janela->close();
         QVERIFY(janela);
         QVERIFY(janela->isHidden());
 
-        Compila("erros.asm", LeDado("erros.asm"));
+        Compila("erros.asm", Dado("erros.asm"));
         QVERIFY(janela->isVisible());
-        QCOMPARE(SemData(janela->listagem->toPlainText()), SemData(LeDado("erros.lst")));
+        QCOMPARE(SemData(janela->listagem->toPlainText()), SemData(Dado("erros.lst")));
         QCOMPARE(PC, 0x10);
         QCOMPARE(Rotulo("l_PC"), QStringLiteral("10"));
     }
@@ -166,5 +155,5 @@ class TesteFormAssembler : public QObject {
     }
 };
 
-QTEST_MAIN(TesteFormAssembler)
+ZEVO_TESTE_DE_JANELAS(TstFormAssembler)
 #include "tst_formassembler.moc"

@@ -1,6 +1,8 @@
 // The main window: its start state, the refresh of the machine state and
 // the execution control, driven headless on the real widgets.
 
+#include "Janelas.h"
+#include "Maquina.h"
 #include "uMirlato.h"
 #include "uSimula.h"
 
@@ -22,37 +24,24 @@
 
 namespace {
 const char* const Traco = ";---------------------------------------------------";
-
-// Places words into memory from an address on.
-void Coloca(int ender, std::initializer_list<int> palavras) {
-    for (int p : palavras)
-        Memoria[(ender++) & 0xFF] = p;
-}
 } // namespace
 
-class TestJanela : public QObject {
+class TstJanela : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TformPrincipal> w;
+    std::unique_ptr<TJanelas> janelas;
+    TformPrincipal* w = nullptr;
 
-    QString Texto(const char* nome) {
-        auto* l = w->findChild<QLabel*>(QLatin1String(nome));
-        return l ? l->text() : QStringLiteral("<no %1>").arg(QLatin1String(nome));
-    }
+    QString Texto(const char* nome) const { return janelas->Texto(QLatin1String(nome)); }
 
   private slots:
     void init() {
-        InicMaquina(true);
-        BannerReg.clear();
-        Running = false;
-        EnderAlterado = 0;
-        NomeArq.clear();
-        w = std::make_unique<TformPrincipal>();
-        formPrincipal = w.get();
+        janelas = std::make_unique<TJanelas>();
+        w = janelas->Principal;
     }
     void cleanup() {
-        formPrincipal = nullptr;
-        w.reset();
+        w = nullptr;
+        FechaJanelas(janelas);
     }
 
     void estadoInicial() {
@@ -68,12 +57,12 @@ class TestJanela : public QObject {
         QCOMPARE(Texto("l_instrucao"), QStringLiteral("NOP"));
         QCOMPARE(Texto("l_PC"), QStringLiteral("00"));
 
-        // 32 dump lines of zeros.
+        // 32 dump lines of zeros, from 00 to F8.
         QCOMPARE(w->dumpMem->count(), 32);
-        for (int i = 0; i < 32; ++i)
-            QCOMPARE(w->dumpMem->item(i)->text(), QStringLiteral("%1: 00 00 00 00 00 00 00 00 ")
-                                                      .arg(i * 8, 2, 16, QLatin1Char('0'))
-                                                      .toUpper());
+        QCOMPARE(w->dumpMem->item(0)->text(), QStringLiteral("00: 00 00 00 00 00 00 00 00 "));
+        QCOMPARE(w->dumpMem->item(1)->text(), QStringLiteral("08: 00 00 00 00 00 00 00 00 "));
+        QCOMPARE(w->dumpMem->item(20)->text(), QStringLiteral("A0: 00 00 00 00 00 00 00 00 "));
+        QCOMPARE(w->dumpMem->item(31)->text(), QStringLiteral("F8: 00 00 00 00 00 00 00 00 "));
 
         // The editor holds the five lines of the header template, each ended
         // by a line feed, and the caret after them.
@@ -85,7 +74,7 @@ class TestJanela : public QObject {
 
         w->show();
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w));
         QCOMPARE(Texto("l_instrucao"), QStringLiteral("NOP"));
         QCOMPARE(Texto("l_operInstrucao"), QString());
         QCOMPARE(Texto("l_PC"), QStringLiteral("00"));
@@ -153,14 +142,22 @@ class TestJanela : public QObject {
             QCOMPARE(b->text(), texto);
         else if (auto* g = qobject_cast<QGroupBox*>(c))
             QCOMPARE(g->title(), texto);
+        else
+            QVERIFY2(texto.isEmpty(), qPrintable(nome + QStringLiteral(" has no text to check")));
     }
 
+    // The switches from left to right, bit 7 first: their weights and names.
     void chaves() {
+        const int pesos[8] = {128, 64, 32, 16, 8, 4, 2, 1};
+        const char* const desligadas[8] = {"ch128off", "ch64off", "ch32off", "ch16off",
+                                           "ch8off",   "ch4off",  "ch2off",  "ch1off"};
+        const char* const ligadas[8] = {"ch128on", "ch64on", "ch32on", "ch16on",
+                                        "ch8on",   "ch4on",  "ch2on",  "ch1on"};
         for (int k = 0; k < 8; ++k) {
-            QCOMPARE(w->chOff[k]->Tag, 128 >> k);
-            QCOMPARE(w->chOn[k]->Tag, 128 >> k);
-            QCOMPARE(w->chOff[k]->objectName(), QStringLiteral("ch%1off").arg(128 >> k));
-            QCOMPARE(w->chOn[k]->objectName(), QStringLiteral("ch%1on").arg(128 >> k));
+            QCOMPARE(w->chOff[k]->Tag, pesos[k]);
+            QCOMPARE(w->chOn[k]->Tag, pesos[k]);
+            QCOMPARE(w->chOff[k]->objectName(), QLatin1String(desligadas[k]));
+            QCOMPARE(w->chOn[k]->objectName(), QLatin1String(ligadas[k]));
         }
     }
 
@@ -278,16 +275,22 @@ class TestJanela : public QObject {
         QTest::addColumn<int>("seguinte");
         QTest::addColumn<QString>("mnemonico");
         QTest::addColumn<QString>("operando");
+        QTest::addColumn<QString>("mostradoPC");
         QTest::newRow("NOT with bit 0") << 0x10 << 0x61 << 0x40 << "NOT"
-                                        << "";
+                                        << ""
+                                        << "10";
         QTest::newRow("JMP indirect") << 0x10 << 0x81 << 0x40 << "JMP"
-                                      << "@40";
-        QTest::newRow("LDA direct") << 0x10 << 0x20 << 0x0A << "LDA"
+                                      << "@40"
+                                      << "10";
+        QTest::newRow("LDA direct") << 0x0A << 0x20 << 0x0A << "LDA"
+                                    << "0A"
                                     << "0A";
         QTest::newRow("HLT") << 0x10 << 0xF0 << 0x12 << "HLT"
-                             << "";
+                             << ""
+                             << "10";
         QTest::newRow("operand at 00 for PC FF") << 0xFF << 0x30 << 0x7E << "ADD"
-                                                 << "7E";
+                                                 << "7E"
+                                                 << "FF";
     }
     void proximaInstrucao() {
         QFETCH(int, pc);
@@ -299,7 +302,7 @@ class TestJanela : public QObject {
         w->AtualizaInterface();
         QTEST(Texto("l_instrucao"), "mnemonico");
         QTEST(Texto("l_operInstrucao"), "operando");
-        QCOMPARE(Texto("l_PC"), QStringLiteral("%1").arg(pc, 2, 16, QLatin1Char('0')).toUpper());
+        QTEST(Texto("l_PC"), "mostradoPC");
     }
 
     void linhasDoDump() {
@@ -409,6 +412,7 @@ class TestJanela : public QObject {
     }
 
     void rapidoParaNoHLT() {
+        QVERIFY(!w->cb_rapido->isChecked());
         // 36 NOPs then HLT: the HLT is the 37th instruction.
         for (int i = 0; i < 36; ++i)
             Memoria[i] = 0x00;
@@ -461,8 +465,7 @@ class TestJanela : public QObject {
                    0xF0});     // 16 HLT
         Memoria[0x40] = 5;
         Memoria[0x42] = 1;
-        int32_t inicial[256];
-        std::copy(std::begin(Memoria), std::end(Memoria), inicial);
+        const QList<int32_t> inicial = CopiaDaMemoria();
 
         w->cb_rapido->click();
         w->b_executarClick();
@@ -470,11 +473,10 @@ class TestJanela : public QObject {
             w->Timer1Timer();
         QVERIFY(!Running);
         const int pcRapido = PC, accRapido = ACC, dispRapido = DisplayReg;
-        int32_t memRapida[256];
-        std::copy(std::begin(Memoria), std::end(Memoria), memRapida);
+        const QList<int32_t> memRapida = CopiaDaMemoria();
         QCOMPARE(dispRapido, 15);
 
-        std::copy(std::begin(inicial), std::end(inicial), Memoria);
+        std::copy(inicial.begin(), inicial.end(), Memoria);
         InicMaquina(false);
         for (int i = 0; i < 1000 && !(Memoria[PC] == 0xF0); ++i)
             w->b_passoAPassoClick();
@@ -482,8 +484,7 @@ class TestJanela : public QObject {
         QCOMPARE(PC, pcRapido);
         QCOMPARE(ACC, accRapido);
         QCOMPARE(DisplayReg, dispRapido);
-        for (int i = 0; i < 256; ++i)
-            QCOMPARE(Memoria[i], memRapida[i]);
+        QCOMPARE(CopiaDaMemoria(), memRapida);
     }
 
     void reset() {
@@ -522,10 +523,33 @@ class TestJanela : public QObject {
         QVERIFY(!w->Timer1->isActive());
     }
 
+    // The banner holds bytes: printable ones (32 to 126, 160 to 255) show as
+    // their Latin-1 characters, control bytes (0 to 31, 127 to 159) as a
+    // middle dot.
+    void banner_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("letters") << QByteArray("ABC") << QStringLiteral("ABC");
+        QTest::newRow("32 and 126") << QByteArray(" ~") << QStringLiteral(" ~");
+        QTest::newRow("0") << QByteArray("A\0B", 3) << QStringLiteral("A\u00B7B");
+        QTest::newRow("10 and 13") << QByteArray("\n\r") << QStringLiteral("\u00B7\u00B7");
+        QTest::newRow("31") << QByteArray("\x1F") << QStringLiteral("\u00B7");
+        QTest::newRow("127") << QByteArray("\x7F") << QStringLiteral("\u00B7");
+        QTest::newRow("128") << QByteArray("\x80") << QStringLiteral("\u00B7");
+        QTest::newRow("159") << QByteArray("\x9F") << QStringLiteral("\u00B7");
+        QTest::newRow("160") << QByteArray("\xA0") << QStringLiteral("\u00A0");
+        QTest::newRow("161 and 183") << QByteArray("\xA1\xB7") << QStringLiteral("\u00A1\u00B7");
+        QTest::newRow("233") << QByteArray("OL\xC1 \xE9") << QStringLiteral("OL\u00C1 \u00E9");
+        QTest::newRow("255") << QByteArray("\xFF") << QStringLiteral("\u00FF");
+        QTest::newRow("twenty mixed") << QByteArray("0123456789\x07\x90\xE7\xE3o XYZ!")
+                                      << QStringLiteral("0123456789\u00B7\u00B7\u00E7\u00E3o XYZ!");
+    }
     void banner() {
-        BannerReg = "ABC";
+        QFETCH(QByteArray, bytes);
+        BannerReg.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         w->AtualizaInterface();
-        QCOMPARE(Texto("p_banner"), QStringLiteral("ABC"));
+        QTEST(Texto("p_banner"), "mostrado");
     }
 
     void tamanhoMinimo_data() {
@@ -539,7 +563,7 @@ class TestJanela : public QObject {
     void tamanhoMinimo() {
         QFETCH(QSize, pedido);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
         w->resize(pedido);
         QApplication::processEvents();
         QTEST(w->size(), "obtido");
@@ -548,7 +572,7 @@ class TestJanela : public QObject {
     // Controls anchored to the right and bottom follow a larger window.
     void ancoras() {
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
         const QRect dump = w->dumpMem->geometry();
         const QRect ed = w->editor->geometry();
         const QRect valor = w->e_valor->geometry();
@@ -563,5 +587,5 @@ class TestJanela : public QObject {
     }
 };
 
-QTEST_MAIN(TestJanela)
+ZEVO_TESTE_DE_JANELAS(TstJanela)
 #include "tst_janela.moc"

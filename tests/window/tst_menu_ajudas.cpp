@@ -1,12 +1,12 @@
 // The main window's entries that open the learning aids, with the windows
 // created as the program creates them and the program's own application
-// object, so that a failing help viewer reaches the general error handler.
+// object. How the help viewer is started is the help unit's business; here
+// only that "&Ajuda" asks for it, and that its failure reaches the user.
 
-#include "Respostas.h"
+#include "Janelas.h"
 #include "TformHex.h"
 #include "uAbout.h"
 #include "uAjuda.h"
-#include "uAplicacao.h"
 #include "uAutoPrg.h"
 #include "uMirlato.h"
 
@@ -17,44 +17,36 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TesteMenuAjudas : public QObject {
+#include <memory>
+
+class TstMenuAjudas : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
+    void init();
     void cleanup();
-    void cleanupTestCase();
 
     void entradaMostraJanela_data();
     void entradaMostraJanela();
     void tutorIncluiNoEditorPrincipal();
     void ajudaIniciaVisualizador();
-    void visualizadorAusenteMostraErro();
+    void falhaDoVisualizadorViraCaixa();
+
+  private:
+    std::unique_ptr<TJanelas> janelas;
 };
 
-void TesteMenuAjudas::initTestCase() {
-    formPrincipal = new TformPrincipal;
-    formHex = new TformHex(formPrincipal);
-    AboutBox = new TAboutBox(formPrincipal);
-    formAutoMonta = new TformAutoMonta(formPrincipal, formPrincipal->editor);
-    formAjuda = new TformAjuda(formPrincipal);
-    formPrincipal->show();
-    QVERIFY(QTest::qWaitForWindowExposed(formPrincipal));
+void TstMenuAjudas::init() {
+    janelas = std::make_unique<TJanelas>();
+    janelas->Principal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janelas->Principal));
 }
 
-void TesteMenuAjudas::cleanup() {
-    for (QWidget* w : {static_cast<QWidget*>(formHex), static_cast<QWidget*>(AboutBox),
-                       static_cast<QWidget*>(formAutoMonta), static_cast<QWidget*>(formAjuda)})
-        w->hide();
-    IniciaProcesso = IniciaDesacoplado;
+void TstMenuAjudas::cleanup() {
+    FechaJanelas(janelas);
 }
 
-void TesteMenuAjudas::cleanupTestCase() {
-    delete formPrincipal;
-    formPrincipal = nullptr;
-}
-
-void TesteMenuAjudas::entradaMostraJanela_data() {
+void TstMenuAjudas::entradaMostraJanela_data() {
     QTest::addColumn<QString>("entrada");
     QTest::addColumn<QString>("janela");
 
@@ -70,20 +62,16 @@ void TesteMenuAjudas::entradaMostraJanela_data() {
                                       << "AboutBox";
 }
 
-void TesteMenuAjudas::entradaMostraJanela() {
+// Each entry shows its window, which stays modeless over a usable main window.
+void TstMenuAjudas::entradaMostraJanela() {
     QFETCH(QString, entrada);
     QFETCH(QString, janela);
 
     auto* alvo = formPrincipal->findChild<QWidget*>(janela);
-    QVERIFY(alvo);
+    QVERIFY2(alvo, qPrintable(janela));
     QVERIFY(alvo->isHidden());
 
-    if (auto* acao = formPrincipal->findChild<QAction*>(entrada))
-        acao->trigger();
-    else if (auto* botao = formPrincipal->findChild<QAbstractButton*>(entrada))
-        botao->click();
-    else
-        QFAIL(qPrintable(QStringLiteral("no entry named ") + entrada));
+    QVERIFY2(janelas->Aciona(entrada), qPrintable(QStringLiteral("no entry named ") + entrada));
 
     QVERIFY(alvo->isVisible());
     QVERIFY(!alvo->isModal());
@@ -91,7 +79,7 @@ void TesteMenuAjudas::entradaMostraJanela() {
     QVERIFY(formPrincipal->isEnabled());
 }
 
-void TesteMenuAjudas::tutorIncluiNoEditorPrincipal() {
+void TstMenuAjudas::tutorIncluiNoEditorPrincipal() {
     formPrincipal->editor->setPlainText(QStringLiteral("; teste\n"));
     QTextCursor fim = formPrincipal->editor->textCursor();
     fim.movePosition(QTextCursor::End);
@@ -109,7 +97,9 @@ void TesteMenuAjudas::tutorIncluiNoEditorPrincipal() {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("          HLT  \r\n"));
 }
 
-void TesteMenuAjudas::ajudaIniciaVisualizador() {
+// Each "&Ajuda" asks the starter for the viewer "xchm" with the help
+// document's path as its one argument.
+void TstMenuAjudas::ajudaIniciaVisualizador() {
     QStringList chamadas;
     IniciaProcesso = [&chamadas](const QString& programa, const QStringList& argumentos) {
         chamadas << programa + QLatin1Char(' ') + argumentos.join(QLatin1Char('|'));
@@ -119,31 +109,27 @@ void TesteMenuAjudas::ajudaIniciaVisualizador() {
     formPrincipal->Ajuda2->trigger();
     QCOMPARE(chamadas, QStringList({"xchm /usr/share/rarezarizu/zevovizazo.chm",
                                     "xchm /usr/share/rarezarizu/zevovizazo.chm"}));
+    QVERIFY(janelas->Respostas.Pedidos.isEmpty());
 }
 
-// The entry runs from the event loop, as a click would; the failure becomes
-// an error box and the program goes on.
-void TesteMenuAjudas::visualizadorAusenteMostraErro() {
-    TRespostas caixas;
-    caixas.Responde(true);
-    const QString programa = VisualizadorAjuda;
-    VisualizadorAjuda = QStringLiteral("zevovizazo-visualizador-que-nao-existe");
+// The entry runs from the event loop, as a click would; the starter's
+// failure becomes an error box with its message and the program goes on.
+void TstMenuAjudas::falhaDoVisualizadorViraCaixa() {
+    int chamadas = 0;
+    IniciaProcesso = [&chamadas](const QString&, const QStringList&) {
+        ++chamadas;
+        return QStringLiteral("o visualizador falhou");
+    };
+    janelas->Respostas.Responde(true);
     QMetaObject::invokeMethod(formPrincipal->Ajuda2, &QAction::trigger, Qt::QueuedConnection);
-    QTRY_COMPARE(caixas.Pedidos.size(), 1);
-    VisualizadorAjuda = programa;
+    QTRY_COMPARE(janelas->Respostas.Pedidos.size(), 1);
 
-    QCOMPARE(caixas.Pedidos[0].tipo, Dialogos::Tipo::Erro);
-    QCOMPARE(caixas.Pedidos[0].Texto,
-             QStringLiteral("Não foi possível abrir a ajuda: o programa "
-                            "\"zevovizazo-visualizador-que-nao-existe\" não foi encontrado."));
+    QCOMPARE(chamadas, 1);
+    QCOMPARE(janelas->Respostas.Pedidos[0].tipo, Dialogos::Tipo::Erro);
+    QCOMPARE(janelas->Respostas.Pedidos[0].Texto, QStringLiteral("o visualizador falhou"));
     QVERIFY(formPrincipal->isVisible());
     QVERIFY(formPrincipal->isEnabled());
 }
 
-int main(int argc, char** argv) {
-    TAplicacao app(argc, argv);
-    TesteMenuAjudas teste;
-    return QTest::qExec(&teste, argc, argv);
-}
-
+ZEVO_TESTE_DE_JANELAS(TstMenuAjudas)
 #include "tst_menu_ajudas.moc"

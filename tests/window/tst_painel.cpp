@@ -2,11 +2,14 @@
 // switches and the "Entrar" key as a running program reads them, the
 // "Informe" boxes for PC, ACC, Z and N, and the memory-edit fields.
 
-#include "Respostas.h"
+#include "Janelas.h"
+#include "Maquina.h"
 #include "uDialogos.h"
 #include "uMirlato.h"
 #include "uSimula.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 class TstPainel : public QObject {
     Q_OBJECT
@@ -39,10 +43,13 @@ class TstPainel : public QObject {
     void valor();
     void setas_data();
     void setas();
+    void teclaRepetida_data();
+    void teclaRepetida();
     void digitaPrograma();
     void zerarMemoria();
 
   private:
+    std::unique_ptr<TJanelas> janelas;
     TformPrincipal* w = nullptr;
 
     void ClicaChave(int peso);
@@ -50,24 +57,14 @@ class TstPainel : public QObject {
 };
 
 void TstPainel::init() {
-    Running = false;
-    BannerReg.clear();
-    EnderAlterado = 0;
-    NomeArq.clear();
-    w = new TformPrincipal;
-    formPrincipal = w;
-    InicMaquina(true);
+    janelas = std::make_unique<TJanelas>();
+    w = janelas->Principal;
     w->AtualizaInterface();
 }
 
 void TstPainel::cleanup() {
-    Dialogos::DefineRespondedor({});
-    // Hidden first, so that a memory-edit field that loses the focus finds
-    // the window whole.
-    w->hide();
-    delete w;
     w = nullptr;
-    formPrincipal = nullptr;
+    FechaJanelas(janelas);
 }
 
 // Clicks the switch of the given weight as a user would: on whichever of its
@@ -83,9 +80,7 @@ void TstPainel::ClicaChave(int peso) {
 }
 
 void TstPainel::PoePrograma(std::initializer_list<int32_t> palavras) {
-    int32_t ender = 0;
-    for (int32_t p : palavras)
-        Memoria[ender++] = p;
+    Coloca(0, palavras);
     w->AtualizaInterface();
 }
 
@@ -93,12 +88,18 @@ void TstPainel::chaves_data() {
     QTest::addColumn<QList<int>>("cliques");
     QTest::addColumn<int>("valor");
     QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<QString>("posicoes"); // the switches left to right, 1 = on
 
-    QTest::newRow("nenhuma") << QList<int>{} << 0x00 << "00";
-    QTest::newRow("bit 7 e bit 0") << QList<int>{128, 1} << 0x81 << "81";
-    QTest::newRow("todas ligadas") << QList<int>{128, 64, 32, 16, 8, 4, 2, 1} << 0xFF << "FF";
-    QTest::newRow("liga e desliga") << QList<int>{16, 4, 16} << 0x04 << "04";
-    QTest::newRow("5A") << QList<int>{64, 16, 8, 2} << 0x5A << "5A";
+    QTest::newRow("nenhuma") << QList<int>{} << 0x00 << "00"
+                             << "00000000";
+    QTest::newRow("bit 7 e bit 0") << QList<int>{128, 1} << 0x81 << "81"
+                                   << "10000001";
+    QTest::newRow("todas ligadas") << QList<int>{128, 64, 32, 16, 8, 4, 2, 1} << 0xFF << "FF"
+                                   << "11111111";
+    QTest::newRow("liga e desliga") << QList<int>{16, 4, 16} << 0x04 << "04"
+                                    << "00000100";
+    QTest::newRow("5A") << QList<int>{64, 16, 8, 2} << 0x5A << "5A"
+                        << "01011010";
 }
 
 // The pictures, KeyReg and l_teclado agree after each click, and "Reset"
@@ -107,6 +108,7 @@ void TstPainel::chaves() {
     QFETCH(QList<int>, cliques);
     QFETCH(int, valor);
     QFETCH(QString, mostrado);
+    QFETCH(QString, posicoes);
 
     KeyStatusReg = 1;
     for (int peso : cliques)
@@ -115,11 +117,12 @@ void TstPainel::chaves() {
     auto confere = [&] {
         QCOMPARE(KeyReg, valor);
         QCOMPARE(w->l_teclado->text(), mostrado);
+        QString vistas;
         for (int k = 0; k < 8; ++k) {
-            const bool ligada = (valor & (128 >> k)) != 0;
-            QCOMPARE(w->chOn[k]->isHidden(), !ligada);
-            QCOMPARE(w->chOff[k]->isHidden(), ligada);
+            QVERIFY(w->chOn[k]->isHidden() != w->chOff[k]->isHidden());
+            vistas += w->chOn[k]->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
         }
+        QCOMPARE(vistas, posicoes);
     };
     confere();
     QCOMPARE(KeyStatusReg, 1); // switches leave the status alone
@@ -277,7 +280,7 @@ void TstPainel::dialogosDeRegistro() {
     QFETCH(QString, mostrado);
 
     auto* b = w->findChild<QPushButton*>(botao);
-    QVERIFY(b);
+    QVERIFY2(b, qPrintable(botao));
     auto* rotulo = w->findChild<QLabel*>(QLatin1String("l_") + botao.mid(2));
     QVERIFY(rotulo);
 
@@ -352,8 +355,7 @@ void TstPainel::endereco() {
     Memoria[0xFF] = 0x42;
     EnderAlterado = 0x80;
     w->AtualizaInterface();
-    int32_t antes[256];
-    std::copy(std::begin(Memoria), std::end(Memoria), antes);
+    const QList<int32_t> antes = CopiaDaMemoria();
 
     w->e_ender->setText(digitado);
     w->e_enderExit();
@@ -363,7 +365,7 @@ void TstPainel::endereco() {
     QCOMPARE(w->e_valor->text(), valor);
     QCOMPARE(w->e_valor->selectedText(), valor);
     QCOMPARE(w->dumpMem->currentRow(), ender / 8);
-    QVERIFY(std::equal(std::begin(Memoria), std::end(Memoria), antes));
+    QCOMPARE(CopiaDaMemoria(), antes);
 }
 
 void TstPainel::valor_data() {
@@ -451,6 +453,38 @@ void TstPainel::setas() {
     QCOMPARE(w->dumpMem->currentRow(), fim / 8);
 }
 
+void TstPainel::teclaRepetida_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<bool>("repetida");
+    QTest::addColumn<int>("guardado"); // the word at 10 afterwards
+    QTest::addColumn<QString>("fim");  // the address field afterwards
+
+    QTest::newRow("Enter solto grava e avança") << int(Qt::Key_Return) << false << 0x3C << "11";
+    QTest::newRow("Enter do teclado numérico") << int(Qt::Key_Enter) << false << 0x3C << "11";
+    QTest::newRow("Enter repetido não grava") << int(Qt::Key_Return) << true << 0x00 << "10";
+    QTest::newRow("Enter numérico repetido") << int(Qt::Key_Enter) << true << 0x00 << "10";
+    QTest::newRow("outra tecla solta") << int(Qt::Key_A) << false << 0x00 << "10";
+}
+
+// Only the real release of Enter in "Novo valor" stores and moves on; the
+// releases that a held key repeats are filtered out by the field.
+void TstPainel::teclaRepetida() {
+    QFETCH(int, tecla);
+    QFETCH(bool, repetida);
+    QFETCH(int, guardado);
+    QFETCH(QString, fim);
+
+    EnderAlterado = 0x10;
+    w->AtualizaInterface();
+    w->e_valor->setText(QStringLiteral("3c"));
+
+    QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(), repetida);
+    QApplication::sendEvent(w->e_valor, &solta);
+
+    QCOMPARE(Memoria[0x10], guardado);
+    QCOMPARE(w->e_ender->text(), fim);
+}
+
 // With real focus and keys: an address typed and left, then a program keyed
 // in as value, Enter, value, Enter; it runs. Leaving the value field stores it.
 void TstPainel::digitaPrograma() {
@@ -500,11 +534,10 @@ void TstPainel::zerarMemoria() {
     w->AtualizaInterface();
     Running = true;
 
-    TRespostas respostas;
     w->Zerarmemria1->trigger();
 
-    QVERIFY(respostas.Pedidos.isEmpty());
-    QVERIFY(std::all_of(std::begin(Memoria), std::end(Memoria), [](int32_t p) { return p == 0; }));
+    QVERIFY(janelas->Respostas.Pedidos.isEmpty());
+    QCOMPARE(CopiaDaMemoria(), QList<int32_t>(256, 0));
     for (int linha = 0; linha < 32; ++linha)
         QVERIFY(
             w->dumpMem->item(linha)->text().endsWith(QStringLiteral(": 00 00 00 00 00 00 00 00 ")));
@@ -518,5 +551,5 @@ void TstPainel::zerarMemoria() {
     QVERIFY(Running);
 }
 
-QTEST_MAIN(TstPainel)
+ZEVO_TESTE_DE_JANELAS(TstPainel)
 #include "tst_painel.moc"

@@ -1,0 +1,78 @@
+#include "Janelas.h"
+
+#include "TformAssembler.h"
+#include "TformHex.h"
+#include "uAbout.h"
+#include "uAutoPrg.h"
+#include "uMirlato.h"
+#include "uSimula.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+
+TJanelas::TJanelas()
+    : iniciaProcesso(IniciaProcesso), visualizadorAjuda(VisualizadorAjuda),
+      documentoAjuda(DocumentoAjuda), arquivoResumo(ArquivoResumo) {
+    InicMaquina(true);
+    BannerReg.clear();
+    Running = false;
+    EnderAlterado = 0;
+    NomeArq.clear();
+    ExecucaoRapida = false;
+
+    formPrincipal = Principal = new TformPrincipal;
+    formHex = new TformHex(Principal);
+    AboutBox = new TAboutBox(Principal);
+    formAutoMonta = new TformAutoMonta(Principal, Principal->editor);
+    formAjuda = new TformAjuda(Principal);
+    formAssembler = new TformAssembler(Principal);
+}
+
+TJanelas::~TJanelas() {
+    // Hidden first, so that a memory-edit field that loses the focus finds
+    // the window whole.
+    Principal->hide();
+    delete Principal;
+    formPrincipal = nullptr;
+    formHex = nullptr;
+    AboutBox = nullptr;
+    formAutoMonta = nullptr;
+    formAjuda = nullptr;
+    formAssembler = nullptr;
+    Running = false;
+
+    IniciaProcesso = iniciaProcesso;
+    VisualizadorAjuda = visualizadorAjuda;
+    DocumentoAjuda = documentoAjuda;
+    ArquivoResumo = arquivoResumo;
+}
+
+QString TJanelas::Texto(const QString& Nome) const {
+    const auto* rotulo = Principal->findChild<QLabel*>(Nome);
+    return rotulo ? rotulo->text() : QStringLiteral("<sem %1>").arg(Nome);
+}
+
+bool TJanelas::Aciona(const QString& Nome) const {
+    if (auto* acao = Principal->findChild<QAction*>(Nome)) {
+        acao->trigger();
+        return true;
+    }
+    if (auto* botao = Principal->findChild<QAbstractButton*>(Nome)) {
+        botao->click();
+        return true;
+    }
+    return false;
+}
+
+void FechaJanelas(std::unique_ptr<TJanelas>& Janelas) {
+    if (!Janelas) return;
+    const int inesperados = Janelas->Respostas.Inesperados;
+    const QString ultimo =
+        Janelas->Respostas.Pedidos.isEmpty() ? QString() : Janelas->Respostas.Pedidos.last().Texto;
+    Janelas.reset();
+    QVERIFY2(inesperados == 0,
+             qPrintable(QStringLiteral("%1 box(es) asked with no answer queued; the last: \"%2\"")
+                            .arg(inesperados)
+                            .arg(ultimo)));
+}
