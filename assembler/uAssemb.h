@@ -8,11 +8,11 @@
 // and folding to upper case touches only the ASCII letters.
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The kind of a source line.
@@ -28,16 +28,15 @@ enum class TTipoOper : uint8_t {
     Invalido // the statement is not recognised
 };
 
-// How the symbol table tells names apart and orders them. This plain form
-// knows only ASCII: letters without regard to case, other bytes by value.
-// The locale's form is OrdemDoLocal.
+// How the symbol table orders its names in the listing. This plain form
+// knows only ASCII: bytes by value, letters without regard to case. The
+// locale's form is OrdemDoLocal.
 class TOrdemNomes {
   public:
     virtual ~TOrdemNomes() = default;
-    // The spelling shared by all the forms of a name that differ only in
-    // letter case: two names are the same name when their keys are equal.
-    virtual std::string Chave(std::string_view Nome) const;
-    // Orders two names: negative, zero or positive.
+    // Orders two names: negative, zero or positive. Zero says only that the
+    // two have no order between them; whether they are the same name is the
+    // table's business, not the order's.
     virtual int Compara(std::string_view A, std::string_view B) const;
 };
 
@@ -47,7 +46,9 @@ struct TInfoSimbolo {
     int32_t Ender = 0; // the label's address or the EQU value
 };
 
-// Names and their values, each name once, listed in ascending order.
+// Names and their values, each name once. Two names are the same name when
+// their bytes are equal once the ASCII letters are folded; every other byte
+// (accented letters, invalid UTF-8) must match exactly.
 class TTabSimbolos {
   public:
     struct TEntrada {
@@ -56,9 +57,7 @@ class TTabSimbolos {
     };
 
     // Pre: Ordem outlives the table.
-    explicit TTabSimbolos(const TOrdemNomes& Ordem);
-    TTabSimbolos(const TTabSimbolos&) = delete;
-    TTabSimbolos& operator=(const TTabSimbolos&) = delete;
+    explicit TTabSimbolos(const TOrdemNomes& Ordem) : ordem(Ordem) {}
 
     // The entry of Nome, or nullptr when the table does not hold it.
     const TInfoSimbolo* Busca(std::string_view Nome) const;
@@ -70,27 +69,15 @@ class TTabSimbolos {
     bool Vazia() const { return entradas.empty(); }
     std::size_t Tamanho() const { return entradas.size(); }
 
-    // The entries in ascending order of name.
-    const std::vector<const TEntrada*>& EmOrdem() const;
+    // The entries in ascending order: as the table's TOrdemNomes says, and
+    // by the bytes of the folded names where it sees no order, so the order
+    // is total and the same on every run.
+    std::vector<const TEntrada*> EmOrdem() const;
 
   private:
-    // Open addressing over the keys: a slot holds the key's hash and its
-    // entry (none when free); the number of slots is a power of two.
-    struct TVaga {
-        std::size_t Hash = 0;
-        const TEntrada* Entrada = nullptr;
-    };
-    struct TEntradaChave : TEntrada {
-        std::string Chave;
-    };
-
-    const TEntradaChave* Acha(std::string_view Chave, std::size_t Hash) const;
-    void Coloca(const TEntradaChave* Entrada, std::size_t Hash);
-
     const TOrdemNomes& ordem;
-    std::deque<TEntradaChave> entradas; // in order of definition; addresses stay put
-    std::vector<TVaga> vagas;
-    mutable std::vector<const TEntrada*> ordenadas;
+    // Keyed by the name with its ASCII letters in upper case.
+    std::unordered_map<std::string, TEntrada> entradas;
 };
 
 // Where an assembly writes its listing: the listing window, the
@@ -102,8 +89,13 @@ class TListagem {
     virtual void Limpa() = 0;
     // Appends one line (without its line end).
     virtual void Escreve(std::string_view Linha) = 0;
-    // Appends the line "********* Erro: " followed by S and counts it in NumErros.
-    virtual void MostraErro(std::string_view S);
+    // Reports an error: writes the line "********* Erro: " followed by S
+    // through EscreveErro and adds 1 to NumErros.
+    void MostraErro(std::string_view S);
+
+  protected:
+    // Writes one error line, prefix included; by default like any other line.
+    virtual void EscreveErro(std::string_view Linha) { Escreve(Linha); }
 };
 
 // A listing gathered whole as text, each line ended by a line feed (the
@@ -160,9 +152,8 @@ int32_t PegaValor(std::string_view S, int32_t ValorMaximo, bool& Erro);
 // with its own report.
 int32_t PegaValorOuSimbolo(std::string_view Operando);
 
-// Creates an empty symbol table that tells names apart and orders them by
-// Ordem, sets NumErros to 0 and
-// sends the errors of this assembly to Saida.
+// Creates an empty symbol table listed in the order of Ordem, sets
+// NumErros to 0 and sends the errors of this assembly to Saida.
 // Pre: Ordem outlives the assembly.
 void InicAssembler(TListagem& Saida, const TOrdemNomes& Ordem);
 
@@ -187,14 +178,14 @@ void FimAssembler();
 
 // The whole assembly of Linhas into the machine, with the listing written
 // into Saida: title lines (Nome and the date text Data), the passes, the
-// symbol table and the error count. Ordem tells the names apart and orders
-// the symbol table.
+// symbol table and the error count. Ordem orders the symbol table.
 void Compila(std::string_view Nome, std::span<const std::string_view> Linhas, TListagem& Saida,
              std::string_view Data, const TOrdemNomes& Ordem);
 
-// The user's locale at work: names that differ only in letter case are the
-// same name, and the symbol table follows the locale's collation order.
+// The order of the user's locale (QLocale's default when it is made): its
+// collation, without regard to letter case.
 std::unique_ptr<TOrdemNomes> OrdemDoLocal();
 
-// Today's date in the locale's short numeric form.
+// Today's date in the short numeric form of the user's locale (QLocale's
+// default); "yyyy-MM-dd" where that form names the month in letters.
 std::string DataDeHoje();

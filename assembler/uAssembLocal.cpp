@@ -1,5 +1,7 @@
 // The assembler's two needs from the user's locale: the collation order of
-// the symbol table and today's date. Qt stays inside this file.
+// the symbol table and today's date. Both take QLocale's default locale,
+// which is the system's unless the program (or a test) set another with
+// QLocale::setDefault. Qt stays inside this file.
 
 #include "uAssemb.h"
 
@@ -9,40 +11,33 @@
 #include <QString>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
 
-bool SoAscii(std::string_view nome) {
-    for (char c : nome)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
+bool Ascii(std::string_view nome) {
+    return std::all_of(nome.begin(), nome.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 QString Texto(std::string_view nome) {
     return QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));
 }
 
-// Names without regard to letter case, in the locale's collation order.
-// Chave folds case fully; the collator compares at a strength that ignores
-// case, so names with equal keys also compare equal.
+// Names in the locale's collation order, without regard to letter case.
+// Bytes that are no valid UTF-8 all read as the replacement character, so
+// the collator may call different names equal; the table then orders them
+// by their bytes.
 class TOrdemLocal : public TOrdemNomes {
   public:
     TOrdemLocal() : collator(QLocale()) { collator.setCaseSensitivity(Qt::CaseInsensitive); }
 
-    std::string Chave(std::string_view Nome) const override {
-        // Names reach the table with their ASCII letters already in upper
-        // case; only the others need the full case folding.
-        if (SoAscii(Nome)) return TOrdemNomes::Chave(Nome);
-        return TOrdemNomes::Chave(Texto(Nome).toCaseFolded().toStdString());
-    }
-
     int Compara(std::string_view A, std::string_view B) const override {
-        if (A == B) return 0;
-        // Names are short and mostly ASCII: those are widened on the stack,
-        // without the cost of building a QString.
-        char16_t a[64], b[64];
-        if (A.size() <= 64 && B.size() <= 64 && SoAscii(A) && SoAscii(B)) {
+        // Most names are short and ASCII: those are widened on the stack
+        // instead of decoded into two new strings for every comparison.
+        char16_t a[32], b[32];
+        if (Ascii(A) && Ascii(B) && A.size() <= std::size(a) && B.size() <= std::size(b)) {
             std::copy(A.begin(), A.end(), a);
             std::copy(B.begin(), B.end(), b);
             return collator.compare(QStringView(a, static_cast<qsizetype>(A.size())),

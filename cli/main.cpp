@@ -133,11 +133,11 @@ class TListagemErros : public TListagem {
         }
         aguardaLinha = false;
     }
-    void MostraErro(std::string_view S) override {
-        Texto.append(PrefixoErro);
-        Texto.append(S);
+
+  protected:
+    void EscreveErro(std::string_view Linha) override {
+        Texto.append(Linha);
         Texto += '\n';
-        ++NumErros;
         aguardaLinha = true;
     }
 

@@ -8,7 +8,7 @@
 
 Q_DECLARE_METATYPE(TTipoOper)
 
-class TesteLinhas : public QObject {
+class TstLinhas : public QObject {
     Q_OBJECT
 
     const TOrdemNomes ordem{};
@@ -264,5 +264,5 @@ class TesteLinhas : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(TesteLinhas)
+QTEST_APPLESS_MAIN(TstLinhas)
 #include "tst_linhas.moc"

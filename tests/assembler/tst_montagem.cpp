@@ -5,6 +5,7 @@
 #include "uAssemb.h"
 #include "uSimula.h"
 
+#include <QDate>
 #include <QFile>
 #include <QLocale>
 #include <QTest>
@@ -28,15 +29,25 @@ void PreparaMaquina() {
     PC = 0x33;
 }
 
-// Assembles Fonte and returns the listing after its two title lines.
-QStringList Monta(const QString& fonte, const TOrdemNomes& ordem = TOrdemNomes()) {
+// Assembles fonte and gives the listing after its two title lines, which it
+// checks.
+void Monta(const QString& fonte, QStringList& listagem, const TOrdemNomes& ordem = TOrdemNomes()) {
     const std::string bytes = Bytes(fonte);
     TColeta saida;
     Compila("t.asm", DivideLinhas(bytes), saida, Bytes(Data), ordem);
-    if (saida.Linhas.size() < 2 || saida.Linhas[0] != "Compilação (assembly) do texto t.asm" ||
-        saida.Linhas[1] != "Em " + Data)
-        qWarning() << "bad title lines" << saida.Linhas.mid(0, 2);
-    return saida.Linhas.mid(2);
+    QCOMPARE(saida.Linhas.mid(0, 2),
+             (QStringList{"Compilação (assembly) do texto t.asm", "Em " + Data}));
+    listagem = saida.Linhas.mid(2);
+}
+
+// The lines of a listing as one text, each ended by a line feed.
+std::string Texto(std::initializer_list<std::string_view> linhas) {
+    std::string texto;
+    for (std::string_view l : linhas) {
+        texto.append(l);
+        texto += '\n';
+    }
+    return texto;
 }
 
 // "A0=20 A1=07" -> checks Memoria[0xA0] == 0x20 ...
@@ -55,7 +66,7 @@ void ConfereMemoria(const QString& palavras) {
 
 } // namespace
 
-class TesteMontagem : public QObject {
+class TstMontagem : public QObject {
     Q_OBJECT
 
   private slots:
@@ -86,20 +97,11 @@ class TesteMontagem : public QObject {
         const QByteArray esperada = LeDado(nome + ".lst");
         PreparaMaquina();
         ACC = 0x44;
-        std::string listagem;
-        struct TTexto : TListagem {
-            std::string* t;
-            void Limpa() override { t->clear(); }
-            void Escreve(std::string_view l) override {
-                t->append(l);
-                *t += '\n';
-            }
-        } saida;
-        saida.t = &listagem;
+        TListagemTexto saida;
         Compila(Bytes(nome + ".asm"), DivideLinhas(std::string_view(fonte.constData())), saida,
                 Bytes(Data), *OrdemDoLocal());
 
-        QCOMPARE(QByteArray::fromStdString(listagem), esperada);
+        QCOMPARE(QByteArray::fromStdString(saida.Texto), esperada);
         ConfereMemoria(memoria);
         QCOMPARE(PC, pc);
         QCOMPARE(NumErros, erros);
@@ -332,7 +334,10 @@ class TesteMontagem : public QObject {
         QFETCH(QString, memoria);
         QFETCH(int, pc);
         PreparaMaquina();
-        QCOMPARE(Monta(fonte), listagem);
+        QStringList obtida;
+        Monta(fonte, obtida);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(obtida, listagem);
         ConfereMemoria(memoria);
         QCOMPARE(PC, pc);
     }
@@ -344,28 +349,104 @@ class TesteMontagem : public QObject {
         for (int i = 0; i < 300; ++i)
             fonte += "DS 255\n";
         fonte += "LONGE: LDA LONGE\nEND LONGE\n";
-        const QStringList listagem = Monta(fonte);
+        QStringList listagem;
+        Monta(fonte, listagem);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(listagem.contains("********* Erro: LONGE - rótulo fora da memória"));
         for (int32_t w : Memoria)
             QCOMPARE(w, Marca);
         QCOMPARE(PC, 0);
     }
 
-    // The symbol table follows the locale's collation, without regard to case.
+    // The symbol table follows the locale's collation without regard to
+    // case; names that differ outside ASCII are different names.
     void OrdemAlfabeticaDoLocal() {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         PreparaMaquina();
-        const QStringList listagem =
-            Monta("ÉPOCA: NOP\nEZ: NOP\nÁGUA: NOP\nB: NOP\néxito: NOP\nÉXITO: NOP\nJMP éxito",
-                  *::OrdemDoLocal());
-        QCOMPARE(listagem.mid(0, 1), QStringList{"********* Erro: ÉXITO - rótulo duplicado"});
-        QCOMPARE(listagem.mid(listagem.indexOf("Símbolo         Linha   Endereço") + 1, 5),
-                 (QStringList{"ÁGUA               2   002", "B                   3   003",
-                              "ÉPOCA              0   000", "éXITO              4   004",
-                              "EZ                  1   001"}));
-        ConfereMemoria("06=80 07=04");
+        QStringList listagem;
+        Monta("ÉPOCA: NOP\nEZ: NOP\nÁGUA: NOP\nB: NOP\néxito: NOP\nÉXITO: NOP\nJMP éxito\n"
+              "JMP ÉXITO\nJMP época",
+              listagem, *::OrdemDoLocal());
+        QCOMPARE(listagem, (QStringList{"",
+                                        "   1   00     00        ÉPOCA: NOP",
+                                        "   2   01     00        EZ: NOP",
+                                        "   3   02     00        ÁGUA: NOP",
+                                        "   4   03     00        B: NOP",
+                                        "   5   04     00        éxito: NOP",
+                                        "   6   05     00        ÉXITO: NOP",
+                                        "   7   06     80 04     JMP éxito",
+                                        "   8   08     80 05     JMP ÉXITO",
+                                        "********* Erro: Operando inválido ou não encontrado",
+                                        "   9   0A     80 00     JMP época",
+                                        "",
+                                        "Listagem da tabela de símbolos",
+                                        "",
+                                        "Símbolo         Linha   Endereço",
+                                        "ÁGUA               2   002",
+                                        "B                   3   003",
+                                        "ÉPOCA              0   000",
+                                        "ÉXITO              5   005",
+                                        "éXITO              4   004",
+                                        "EZ                  1   001",
+                                        "",
+                                        "Número de erros encontrados: 1"}));
+        ConfereMemoria("06=80 07=04 08=80 09=05 0A=80 0B=00");
+    }
+
+    // Bytes that are no UTF-8 read alike to the collator, yet make different
+    // names: each label keeps its own address.
+    void NomesComBytesInvalidos_data() {
+        QTest::addColumn<QLocale>("local");
+        QTest::newRow("pt_BR") << QLocale(QLocale::Portuguese, QLocale::Brazil);
+        QTest::newRow("C") << QLocale::c();
+    }
+    void NomesComBytesInvalidos() {
+        QFETCH(QLocale, local);
+        QLocale::setDefault(local);
+        PreparaMaquina();
+        const std::string fonte = "A\xff: NOP\nA\xfe: HLT\nJMP A\xfe\njmp a\xff\n";
+        TListagemTexto saida;
+        Compila("t.asm", DivideLinhas(fonte), saida, "hoje", *::OrdemDoLocal());
+        QCOMPARE(
+            saida.Texto,
+            Texto({"Compilação (assembly) do texto t.asm", "Em hoje", "",
+                   "   1   00     00        A\xff: NOP", "   2   01     F0        A\xfe: HLT",
+                   "   3   02     80 01     JMP A\xfe", "   4   04     80 00     jmp a\xff", "",
+                   "Listagem da tabela de símbolos", "", "Símbolo         Linha   Endereço",
+                   "A\xfe"
+                   "             "
+                   "     1   001",
+                   "A\xff"
+                   "             "
+                   "     0   000"}));
+        QCOMPARE(NumErros, 0);
+        ConfereMemoria("00=00 01=F0 02=80 03=01 04=80 05=00");
+    }
+
+    // The second title line: today's date in the short numeric form of
+    // QLocale's default locale, which the test sets; the C locale names the
+    // month in letters, so the date is written yyyy-MM-dd.
+    void LinhaDaData_data() {
+        QTest::addColumn<QLocale>("local");
+        QTest::addColumn<QString>("formato");
+        QTest::newRow("C") << QLocale::c() << "yyyy-MM-dd";
+        QTest::newRow("pt_BR") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "dd/MM/yyyy";
+    }
+    void LinhaDaData() {
+        QFETCH(QLocale, local);
+        QFETCH(QString, formato);
+        QLocale::setDefault(local);
+        const QDate antes = QDate::currentDate();
+        TColeta saida;
+        Compila("t.asm", {}, saida, DataDeHoje(), TOrdemNomes());
+        const QDate depois = QDate::currentDate();
+        QCOMPARE(saida.Linhas.size(), 3);
+        const QString linha = saida.Linhas[1];
+        // Run across midnight, either day is right.
+        if (linha != "Em " + depois.toString(formato))
+            QCOMPARE(linha, "Em " + antes.toString(formato));
     }
 };
 
-QTEST_APPLESS_MAIN(TesteMontagem)
+QTEST_APPLESS_MAIN(TstMontagem)
 #include "tst_montagem.moc"
