@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds the project and then either
 # starts the simulator ("start") or checks the formatting, builds with the
-# benchmarks and runs the whole test suite headless ("test").
+# benchmarks, runs the whole test suite headless and validates the installed
+# menu entry and AppStream metadata ("test"; "valida" does the last step
+# alone).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 what=${1:-start}
-case $what in start|test|build|format) ;; *) echo "usage: $0 start|test|build|format" >&2; exit 64;; esac
+case $what in start|test|build|format|valida) ;; *) echo "usage: $0 start|test|build|format|valida" >&2; exit 64;; esac
 
 # xvfb and x11-utils (xprop) let the window-title test run on a real X server.
+# fp-utils and fp-compiler build the help document; appstream and
+# desktop-file-utils validate the installed metadata.
 packages=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-          fonts-liberation2 fp-utils clang-format xvfb x11-utils)
+          fonts-liberation2 fp-utils fp-compiler clang-format xvfb x11-utils
+          appstream desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -25,6 +30,21 @@ fi
 
 # The C++ sources that the committed .clang-format governs.
 fontes() { git ls-files '*.cpp' '*.h' 2>/dev/null || find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print; }
+
+# Installs the build into a scratch folder (DESTDIR) and validates the menu
+# entry and the AppStream metadata that were installed.
+valida() {
+  local raiz metainfo desktop
+  raiz=$(mktemp -d)
+  trap 'rm -rf "$raiz"' RETURN
+  echo "Validating the installed menu entry and AppStream metadata"
+  DESTDIR=$raiz cmake --install build >/dev/null
+  metainfo=$(find "$raiz" -path '*/share/metainfo/*.metainfo.xml')
+  desktop=$(find "$raiz" -path '*/share/applications/*.desktop')
+  [ -n "$metainfo" ] && [ -n "$desktop" ] || { echo "metadata not installed" >&2; return 1; }
+  appstreamcli validate --no-net $metainfo
+  desktop-file-validate $desktop
+}
 
 case $what in
   format) fontes | xargs clang-format -i; exit 0 ;;
@@ -43,6 +63,7 @@ cmake --build build -j"$(nproc)"
 
 case $what in
   start) exec build/app/zevovizazo ;;
-  test)  QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure ;;
+  test)  QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure; valida ;;
+  valida) valida ;;
   build) ;;
 esac

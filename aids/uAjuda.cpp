@@ -4,6 +4,8 @@
 #include "uArquivoTexto.h"
 #include "uDialogos.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +18,16 @@
 
 #include <string>
 
-QString ArquivoResumo = QStringLiteral("/usr/share/rarezarizu/zevovizazo.txt");
-QString DocumentoAjuda = QStringLiteral("/usr/share/rarezarizu/zevovizazo.chm");
+namespace {
+
+const QString PastaDoSistema = QStringLiteral("/usr/share/rarezarizu");
+const QString NomeResumo = QStringLiteral("zevovizazo.txt");
+const QString NomeDocumento = QStringLiteral("zevovizazo.chm");
+
+} // namespace
+
+QString ArquivoResumo = PastaDoSistema + QLatin1Char('/') + NomeResumo;
+QString DocumentoAjuda = PastaDoSistema + QLatin1Char('/') + NomeDocumento;
 QString VisualizadorAjuda = QStringLiteral("xchm");
 TIniciaProcesso IniciaProcesso = IniciaDesacoplado;
 TformAjuda* formAjuda = nullptr;
@@ -39,7 +49,48 @@ QString LeResumo(const QString& Caminho) {
     return decodificador.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
+// The real path of an existing folder, the cleaned text otherwise.
+QString Canonica(const QString& Pasta) {
+    const QString real = QFileInfo(Pasta).canonicalFilePath();
+    return real.isEmpty() ? QDir::cleanPath(Pasta) : real;
+}
+
 } // namespace
+
+QStringList PastasDeAjuda(const QString& PastaDoExecutavel, const QString& ArvoreDeBuild,
+                          const QStringList& PastasDaArvore) {
+    const QString executavel = QDir::cleanPath(PastaDoExecutavel);
+    QStringList pastas{QDir::cleanPath(executavel + QStringLiteral("/../share/rarezarizu"))};
+    const QString arvore = QDir::cleanPath(ArvoreDeBuild);
+    if (!ArvoreDeBuild.isEmpty() &&
+        (executavel == arvore || executavel.startsWith(arvore + QLatin1Char('/')))) {
+        for (const QString& pasta : PastasDaArvore)
+            pastas << QDir::cleanPath(pasta);
+    }
+    pastas << PastaDoSistema;
+    pastas.removeDuplicates();
+    return pastas;
+}
+
+QString LocalizaArquivoAjuda(const QString& Nome, const QStringList& Pastas) {
+    for (const QString& pasta : Pastas) {
+        const QString caminho = pasta + QLatin1Char('/') + Nome;
+        if (QFileInfo(caminho).isFile()) return caminho;
+    }
+    return Pastas.last() + QLatin1Char('/') + Nome;
+}
+
+void LocalizaAjuda() {
+    // The build tree and its help files, as configured when the program was
+    // built: the compiled document lies in the build tree's docs folder, the
+    // summary in the source tree's.
+    const QStringList pastas =
+        PastasDeAjuda(Canonica(QCoreApplication::applicationDirPath()),
+                      Canonica(QStringLiteral(ZEVO_ARVORE_BUILD)),
+                      {QStringLiteral(ZEVO_AJUDA_COMPILADA), QStringLiteral(ZEVO_AJUDA_FONTE)});
+    ArquivoResumo = LocalizaArquivoAjuda(NomeResumo, pastas);
+    DocumentoAjuda = LocalizaArquivoAjuda(NomeDocumento, pastas);
+}
 
 QString IniciaDesacoplado(const QString& Programa, const QStringList& Argumentos) {
     QProcess processo;

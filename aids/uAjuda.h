@@ -11,11 +11,32 @@
 
 class QPlainTextEdit;
 
-// Where the help files are installed and the viewer that opens the document.
-// Tests point them elsewhere; the program never changes them.
+// Where the help files are read from and the viewer that opens the document.
+// They start at the system folder; LocalizaAjuda points the two files at the
+// copies found for the running program, and tests point them elsewhere.
 extern QString ArquivoResumo;     // "/usr/share/rarezarizu/zevovizazo.txt"
 extern QString DocumentoAjuda;    // "/usr/share/rarezarizu/zevovizazo.chm"
 extern QString VisualizadorAjuda; // "xchm", looked up on the search path
+
+// The folders searched for the help files, in this order:
+// - PastaDoExecutavel/../share/rarezarizu, the installation the program
+//   belongs to, whatever its prefix;
+// - when PastaDoExecutavel lies inside ArvoreDeBuild (non-empty), each of
+//   PastasDaArvore: the help files of the build tree the program was built in;
+// - /usr/share/rarezarizu, the system folder.
+// Paths are cleaned; a folder is listed once.
+QStringList PastasDeAjuda(const QString& PastaDoExecutavel, const QString& ArvoreDeBuild,
+                          const QStringList& PastasDaArvore);
+
+// Pasta/Nome for the first of Pastas that holds a regular file named Nome;
+// when none does, the path in the last folder (the system folder), so that
+// the messages name the usual place. Pre: Pastas is not empty.
+QString LocalizaArquivoAjuda(const QString& Nome, const QStringList& Pastas);
+
+// Points ArquivoResumo and DocumentoAjuda at the help files found for the
+// running program, beside its executable, in its build tree or in the system
+// folder. Called once at start, after the application object exists.
+void LocalizaAjuda();
 
 // Starts Programa with Argumentos as a detached process (no shell, no
 // waiting, nothing kept). Returns an empty text on success, else a message

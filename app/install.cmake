@@ -1,26 +1,36 @@
 # Installation as a Debian desktop program, and the .deb package that CPack
 # builds from it ("cpack" in the build folder).
 #
-# The program reads its help files from the fixed folder
-# /usr/share/rarezarizu, so the installation prefix defaults to /usr. The help
-# files themselves are installed by docs/.
+# The program looks for its help files in share/rarezarizu beside its own
+# folder first, so any prefix works; the prefix defaults to /usr, where the
+# Debian package puts it. The help files themselves are installed by docs/.
+#
+# The menu entry and the AppStream metadata carry the component's ID,
+# io.github.zevovizazo.ZevovizAzo, in their file names; the metadata gets the
+# version and the release date from here.
 
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
   set(CMAKE_INSTALL_PREFIX /usr CACHE PATH "Install path prefix" FORCE)
 endif()
-if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-  message(STATUS "Install prefix ${CMAKE_INSTALL_PREFIX}: the program reads its help files "
-                 "only from /usr/share/rarezarizu")
-endif()
+
+set(ZEVO_ID io.github.zevovizazo.ZevovizAzo)
+# The date of the release PROJECT_VERSION: change both together.
+set(ZEVO_DATA_VERSAO 2026-12-16)
+set(ZEVO_URL_PROJETO "https://github.com/zevovizazo/zevovizazo"
+    CACHE STRING "Home page named in the AppStream metadata")
+set(ZEVO_URL_CAPTURAS "https://raw.githubusercontent.com/zevovizazo/zevovizazo/main/docs/capturas"
+    CACHE STRING "Address of the docs/capturas folder, for the screenshots of the AppStream metadata")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${ZEVO_ID}.metainfo.xml.in
+               ${CMAKE_CURRENT_BINARY_DIR}/${ZEVO_ID}.metainfo.xml @ONLY)
 
 # The programs link only system libraries: no run path in the installed files.
 set_target_properties(zevovizazo PROPERTIES INSTALL_RPATH "")
 install(TARGETS zevovizazo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/zevovizazo.desktop
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${ZEVO_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/images/zevovizazo.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/zevovizazo.metainfo.xml
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZEVO_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(ZEVO_MANTENEDOR "Equipe do ZevovizAzo <zevovizazo@example.org>"

@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     TAplicacao::setWindowIcon(QIcon(QStringLiteral(":/images/zevovizazo.svg")));
     // The program ends when its main window closes, whatever else is shown.
     TAplicacao::setQuitOnLastWindowClosed(false);
+    // The help files of this installation or build tree, else the system's.
+    LocalizaAjuda();
 
     // The main window first; the secondary windows are its children, created
     // hidden, and live until the program ends.

@@ -1,11 +1,12 @@
-// The instruction summary window, reloaded at every activation, and the
-// start of the outside help viewer.
+// The instruction summary window, reloaded at every activation, the start of
+// the outside help viewer, and where the two help files are looked for.
 
 #include "uAjuda.h"
 #include "uDialogos.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -85,6 +86,12 @@ class TstResumo : public QObject {
     void visualizadorQueFalha();
     void iniciaDeVerdade();
     void programaInexistente();
+
+    void pastasDeAjuda_data();
+    void pastasDeAjuda();
+    void arquivoEscolhido_data();
+    void arquivoEscolhido();
+    void ajudaDaArvoreDeBuild();
 
   private:
     QTemporaryDir pasta;
@@ -231,6 +238,114 @@ void TstResumo::programaInexistente() {
     QCOMPARE(mensagemDoErro(AbreDocumentoAjuda),
              QStringLiteral("Não foi possível abrir a ajuda: o programa "
                             "\"zevovizazo-visualizador-que-nao-existe\" não foi encontrado."));
+}
+
+void TstResumo::pastasDeAjuda_data() {
+    QTest::addColumn<QString>("executavel");
+    QTest::addColumn<QString>("arvore");
+    QTest::addColumn<QStringList>("pastas");
+
+    QTest::newRow("installed under /usr")
+        << "/usr/bin" << QString() << QStringList{"/usr/share/rarezarizu"};
+    QTest::newRow("installed under /usr/local")
+        << "/usr/local/bin" << QString()
+        << QStringList{"/usr/local/share/rarezarizu", "/usr/share/rarezarizu"};
+    QTest::newRow("installed under /opt, build tree elsewhere")
+        << "/opt/zevo/bin"
+        << "/home/ana/zevo/build"
+        << QStringList{"/opt/zevo/share/rarezarizu", "/usr/share/rarezarizu"};
+    QTest::newRow("run from the build tree")
+        << "/home/ana/zevo/build/app"
+        << "/home/ana/zevo/build"
+        << QStringList{"/home/ana/zevo/build/share/rarezarizu", "/home/ana/zevo/build/docs",
+                       "/home/ana/zevo/docs", "/usr/share/rarezarizu"};
+    QTest::newRow("build tree given with a trailing slash")
+        << "/home/ana/zevo/build/app"
+        << "/home/ana/zevo/build/"
+        << QStringList{"/home/ana/zevo/build/share/rarezarizu", "/home/ana/zevo/build/docs",
+                       "/home/ana/zevo/docs", "/usr/share/rarezarizu"};
+    QTest::newRow("sibling folder whose name starts like the build tree")
+        << "/home/ana/zevo/build2/app"
+        << "/home/ana/zevo/build"
+        << QStringList{"/home/ana/zevo/build2/share/rarezarizu", "/usr/share/rarezarizu"};
+}
+
+void TstResumo::pastasDeAjuda() {
+    QFETCH(QString, executavel);
+    QFETCH(QString, arvore);
+    QFETCH(QStringList, pastas);
+    const QStringList daArvore = {"/home/ana/zevo/build/docs", "/home/ana/zevo/docs"};
+    QCOMPARE(PastasDeAjuda(executavel, arvore, daArvore), pastas);
+}
+
+void TstResumo::arquivoEscolhido_data() {
+    // Four folders in search order: beside the executable, the build tree's
+    // compiled help, the source tree's help, the system folder. presentes
+    // names the folders that hold the file ("d" marks a folder in its place).
+    QTest::addColumn<QString>("presentes");
+    QTest::addColumn<QString>("escolhida");
+
+    QTest::newRow("only in the system folder") << "sistema"
+                                               << "sistema";
+    QTest::newRow("beside the executable and in the system folder") << "executavel sistema"
+                                                                    << "executavel";
+    QTest::newRow("everywhere") << "executavel compilada fonte sistema"
+                                << "executavel";
+    QTest::newRow("compiled document in the build tree") << "compilada sistema"
+                                                         << "compilada";
+    QTest::newRow("summary in the source tree") << "fonte sistema"
+                                                << "fonte";
+    QTest::newRow("build tree only") << "compilada fonte"
+                                     << "compilada";
+    QTest::newRow("a folder in its place is passed over") << "d:executavel fonte"
+                                                          << "fonte";
+    QTest::newRow("nowhere: the system path") << ""
+                                              << "sistema";
+    QTest::newRow("only a folder in the system place") << "d:sistema"
+                                                       << "sistema";
+}
+
+void TstResumo::arquivoEscolhido() {
+    QFETCH(QString, presentes);
+    QFETCH(QString, escolhida);
+
+    const QStringList nomes = {"executavel", "compilada", "fonte", "sistema"};
+    QStringList pastas;
+    for (const QString& nome : nomes) {
+        pastas << pasta.filePath(nome);
+        QVERIFY(QDir().mkpath(pastas.last()));
+    }
+    for (const QString& presente : presentes.split(' ', Qt::SkipEmptyParts)) {
+        if (presente.startsWith(QStringLiteral("d:")))
+            QVERIFY(QDir().mkpath(pasta.filePath(presente.mid(2) + "/zevovizazo.chm")));
+        else
+            grava(pasta.filePath(presente + "/zevovizazo.chm"), "ajuda");
+    }
+
+    QCOMPARE(LocalizaArquivoAjuda(QStringLiteral("zevovizazo.chm"), pastas),
+             pasta.filePath(escolhida + "/zevovizazo.chm"));
+
+    for (const QString& nome : nomes)
+        QVERIFY(QDir(pasta.filePath(nome)).removeRecursively());
+}
+
+// This test program runs from tests/aids of the build tree, where no
+// share/rarezarizu lies beside it: the summary is the source tree's, the
+// document the one compiled in the build tree (when chmcmd built it).
+void TstResumo::ajudaDaArvoreDeBuild() {
+    // Both settings go back to the test's own when this ends, so that cleanup
+    // never removes the real summary.
+    const TTrocaTexto resumo(ArquivoResumo, ArquivoResumo);
+    const TTrocaTexto documento(DocumentoAjuda, DocumentoAjuda);
+    LocalizaAjuda();
+    QCOMPARE(QFileInfo(ArquivoResumo).canonicalFilePath(),
+             QFileInfo(QStringLiteral(DIR_DADOS "/../../docs/zevovizazo.txt")).canonicalFilePath());
+    const QFileInfo compilado(QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/../../docs/zevovizazo.chm"));
+    if (compilado.isFile())
+        QCOMPARE(QFileInfo(DocumentoAjuda).canonicalFilePath(), compilado.canonicalFilePath());
+    else
+        QCOMPARE(DocumentoAjuda, QStringLiteral("/usr/share/rarezarizu/zevovizazo.chm"));
 }
 
 QTEST_MAIN(TstResumo)
