@@ -1,6 +1,7 @@
 // Whole assemblies: the two worked listings byte for byte, what lands in
 // memory and PC, the symbol table, and the lines that do not fit in memory.
 
+#include "Arquivos.h"
 #include "Coleta.h"
 #include "uAssemb.h"
 #include "uSimula.h"
@@ -13,12 +14,6 @@
 namespace {
 
 const QString Data = QStringLiteral("01/01/2000");
-
-QByteArray LeDado(const QString& nome) {
-    QFile f(QStringLiteral(DIR_DADOS "/") + nome);
-    if (!f.open(QIODevice::ReadOnly)) qFatal("missing test file %s", qPrintable(f.fileName()));
-    return f.readAll();
-}
 
 // Memory set to a mark, so that every word the program leaves alone shows.
 constexpr int32_t Marca = 0x77;

@@ -2,6 +2,8 @@
 // listing, image file, runs, help, the sources it reads as the window does,
 // and its answers to bad input and unusable files.
 
+#include "Arquivos.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -33,12 +35,6 @@ TResultado Executa(const QStringList& args) {
     r.Saida = p.readAllStandardOutput();
     r.Erros = p.readAllStandardError();
     return r;
-}
-
-QByteArray LeDado(const QString& nome) {
-    QFile f(QStringLiteral(DIR_DADOS "/") + nome);
-    if (!f.open(QIODevice::ReadOnly)) qFatal("missing test file %s", qPrintable(f.fileName()));
-    return f.readAll();
 }
 
 // The listing with its date line taken out.
