@@ -9,7 +9,12 @@
 #include "uAutoPrg.h"
 #include "uMirlato.h"
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+    // Under a file-size limit a save then fails with an error box, instead of
+    // a signal that ends the program and loses the editor's unsaved text.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The application object names the program; the window titles stay
     // exactly as each window sets them.
     TAplicacao aplicacao(argc, argv);

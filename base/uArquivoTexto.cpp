@@ -1,8 +1,13 @@
 #include "uArquivoTexto.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +37,8 @@ std::string MotivoDoSistema(int Erro) {
         return "o nome é longo demais";
     case EIO:
         return "erro de entrada e saída no disco";
+    case ELOOP:
+        return "há links simbólicos demais no caminho";
     default:
         return std::strerror(Erro);
     }
@@ -54,6 +61,15 @@ class TDescritor {
     int fd;
 };
 
+// Why something that exists is not a regular file to read or write.
+std::string MotivoNaoComum(mode_t Modo) {
+    if (S_ISDIR(Modo)) return "é uma pasta, não um arquivo";
+    if (S_ISFIFO(Modo)) return "é um FIFO (pipe com nome), não um arquivo comum";
+    if (S_ISCHR(Modo) || S_ISBLK(Modo)) return "é um dispositivo, não um arquivo comum";
+    if (S_ISSOCK(Modo)) return "é um socket, não um arquivo comum";
+    return "não é um arquivo comum";
+}
+
 } // namespace
 
 std::string LeArquivoTexto(const std::string& Caminho) {
@@ -64,8 +80,7 @@ std::string LeArquivoTexto(const std::string& Caminho) {
     struct stat estado {};
     if (::fstat(arquivo.Valor(), &estado) != 0)
         throw ErroDeArquivo(Caminho, MotivoDoSistema(errno));
-    if (S_ISDIR(estado.st_mode)) throw ErroDeArquivo(Caminho, "é uma pasta, não um arquivo");
-    if (!S_ISREG(estado.st_mode)) throw ErroDeArquivo(Caminho, "não é um arquivo comum");
+    if (!S_ISREG(estado.st_mode)) throw ErroDeArquivo(Caminho, MotivoNaoComum(estado.st_mode));
     if (static_cast<std::uintmax_t>(estado.st_size) > TamanhoMaximoArquivo)
         throw ErroDeArquivo(Caminho, grande);
 
@@ -86,6 +101,150 @@ std::string LeArquivoTexto(const std::string& Caminho) {
     if (texto.find('\0') != std::string::npos)
         throw ErroDeArquivo(Caminho, "o arquivo não é de texto (contém bytes nulos)");
     return texto;
+}
+
+namespace {
+
+// The folder part of a path: "." for a bare name, "/" for a name at the root.
+std::string PastaDe(const std::string& Caminho) {
+    const std::size_t barra = Caminho.find_last_of('/');
+    if (barra == std::string::npos) return ".";
+    if (barra == 0) return "/";
+    return Caminho.substr(0, barra);
+}
+
+// One attempt at saving: the temporary file it made, removed unless the
+// rename put it in place.
+class TGravacao {
+  public:
+    TGravacao(const std::string& CaminhoDado, bool ExistiaAntes)
+        : caminho(CaminhoDado), existia(ExistiaAntes) {}
+    ~TGravacao() {
+        if (fd >= 0) ::close(fd);
+        if (!temporario.empty()) ::unlink(temporario.c_str());
+    }
+    TGravacao(const TGravacao&) = delete;
+    TGravacao& operator=(const TGravacao&) = delete;
+
+    // Creates the temporary file in Pasta, with Modo before the umask.
+    void Cria(const std::string& Pasta, mode_t Modo) {
+        std::random_device origem;
+        for (int tentativa = 0; tentativa < 100; ++tentativa) {
+            char nome[32];
+            std::snprintf(nome, sizeof nome, "/.zevovizazo-%08x.tmp", origem());
+            const std::string candidato = Pasta + nome;
+            fd = ::open(candidato.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Modo);
+            if (fd >= 0) {
+                temporario = candidato;
+                return;
+            }
+            if (errno != EEXIST) break;
+        }
+        const int erro = errno;
+        if (erro == EACCES || erro == EPERM)
+            Falha("sem permissão para criar arquivos na pasta \"" + Pasta + "\"");
+        Falha(erro);
+    }
+
+    void Escreve(std::string_view Dados) {
+        while (!Dados.empty()) {
+            const std::size_t parte = std::min<std::size_t>(Dados.size(), std::size_t{1} << 30);
+            const ssize_t escritos = ::write(fd, Dados.data(), parte);
+            if (escritos < 0) {
+                if (errno == EINTR) continue;
+                Falha(errno);
+            }
+            if (escritos == 0) Falha(EIO);
+            Dados.remove_prefix(static_cast<std::size_t>(escritos));
+        }
+    }
+
+    // The old file's permission bits and, where allowed, its owner. Best
+    // effort: a file system without them (FAT) still gets the content.
+    void CopiaAtributos(const struct stat& Antigo) {
+        (void)::fchmod(fd, Antigo.st_mode & 07777);
+        if (Antigo.st_uid != ::geteuid() || Antigo.st_gid != ::getegid())
+            (void)::fchown(fd, Antigo.st_uid, Antigo.st_gid);
+    }
+
+    // Syncs and closes the temporary file, then puts it in place of Alvo.
+    void Conclui(const std::string& Alvo, const std::string& Pasta) {
+        // A file system that cannot sync (EINVAL) has nothing more to write.
+        if (::fsync(fd) != 0 && errno != EINVAL) Falha(errno);
+        const int fechado = ::close(fd);
+        fd = -1;
+        // After EINTR Linux has closed the descriptor all the same.
+        if (fechado != 0 && errno != EINTR) Falha(errno);
+        if (::rename(temporario.c_str(), Alvo.c_str()) != 0) Falha(errno);
+        temporario.clear();
+        // The rename itself reaches the disk with the folder; best effort.
+        const int pasta = ::open(Pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (pasta >= 0) {
+            (void)::fsync(pasta);
+            ::close(pasta);
+        }
+    }
+
+    [[noreturn]] void Falha(int Erro) { Falha(MotivoDoSistema(Erro)); }
+    [[noreturn]] void Falha(const std::string& Motivo) {
+        throw ErroDeArquivo(caminho,
+                            existia ? Motivo + "; o arquivo anterior foi mantido" : Motivo);
+    }
+
+  private:
+    const std::string& caminho;
+    bool existia;
+    int fd = -1;
+    std::string temporario;
+};
+
+} // namespace
+
+void GravaArquivo(const std::string& Caminho, std::string_view Dados) {
+    if (Caminho.empty()) throw ErroDeArquivo(Caminho, "falta o nome do arquivo");
+    if (Caminho.back() == '/') throw ErroDeArquivo(Caminho, "é uma pasta, não um arquivo");
+
+    // The folder as the user named it, so that the message names it so.
+    const std::string pastaDada = PastaDe(Caminho);
+    struct stat estado {};
+    if (::stat(pastaDada.c_str(), &estado) != 0) {
+        if (errno == ENOENT)
+            throw ErroDeArquivo(Caminho, "a pasta \"" + pastaDada + "\" não existe");
+        throw ErroDeArquivo(Caminho, MotivoDoSistema(errno));
+    }
+    if (!S_ISDIR(estado.st_mode))
+        throw ErroDeArquivo(Caminho, "\"" + pastaDada + "\" não é uma pasta");
+
+    std::string alvo = Caminho;
+    bool existia = true;
+    if (::lstat(Caminho.c_str(), &estado) != 0) {
+        if (errno != ENOENT) throw ErroDeArquivo(Caminho, MotivoDoSistema(errno));
+        existia = false;
+    } else if (S_ISLNK(estado.st_mode)) {
+        // Written through: the link stays and the file it names changes.
+        char resolvido[PATH_MAX];
+        if (::realpath(Caminho.c_str(), resolvido) == nullptr) {
+            if (errno == ENOENT)
+                throw ErroDeArquivo(Caminho, "é um link simbólico para um arquivo que não existe");
+            throw ErroDeArquivo(Caminho, MotivoDoSistema(errno));
+        }
+        alvo = resolvido;
+        if (::stat(alvo.c_str(), &estado) != 0)
+            throw ErroDeArquivo(Caminho, MotivoDoSistema(errno));
+    }
+    if (existia) {
+        if (!S_ISREG(estado.st_mode)) throw ErroDeArquivo(Caminho, MotivoNaoComum(estado.st_mode));
+        // Replacing the file by rename would pass over its own protection.
+        if (::faccessat(AT_FDCWD, alvo.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+            throw ErroDeArquivo(Caminho, "o arquivo é somente leitura");
+    }
+
+    const std::string pasta = PastaDe(alvo);
+    TGravacao gravacao(Caminho, existia);
+    gravacao.Cria(pasta, existia ? 0600 : 0666);
+    if (existia) gravacao.CopiaAtributos(estado);
+    gravacao.Escreve(Dados);
+    gravacao.Conclui(alvo, pasta);
 }
 
 namespace {
@@ -170,14 +329,27 @@ std::string TextoDeFonte(std::string_view Bytes) {
     } else {
         texto = DeWindows1252(Bytes);
     }
-    // CR LF and CR alone end a line as LF does.
+    // Every line end becomes one LF. In UTF-8, U+2028 is E2 80 A8, U+2029
+    // E2 80 A9, U+FDD0 EF B7 90, U+FDD1 EF B7 91 and U+FFFD EF BF BD.
     std::size_t j = 0;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        if (texto[i] == '\r') {
+    const std::size_t n = texto.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = texto[i];
+        if (c == '\r') {
             texto[j++] = '\n';
-            if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+            if (i + 1 < n && texto[i + 1] == '\n') ++i;
+        } else if (c == '\xE2' && i + 2 < n && texto[i + 1] == '\x80' &&
+                   (texto[i + 2] == '\xA8' || texto[i + 2] == '\xA9')) {
+            texto[j++] = '\n';
+            i += 2;
+        } else if (c == '\xEF' && i + 2 < n && texto[i + 1] == '\xB7' &&
+                   (texto[i + 2] == '\x90' || texto[i + 2] == '\x91')) {
+            texto[j++] = '\xEF';
+            texto[j++] = '\xBF';
+            texto[j++] = '\xBD';
+            i += 2;
         } else {
-            texto[j++] = texto[i];
+            texto[j++] = c;
         }
     }
     texto.resize(j);

@@ -14,10 +14,7 @@
 #include "uSimula.h"
 #include "uTexto.h"
 
-#include <QByteArray>
-#include <QSaveFile>
-#include <QString>
-
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <optional>
@@ -53,7 +50,9 @@ assemble
   assembler mostraria: título com o caminho dado, data, linhas com endereço e
   código, mensagens de erro, tabela de símbolos e número de erros.
   -o IMAGEM.hxf   grava também a imagem da memória no formato ".hxf"
-                  (a gravação é atômica: o arquivo antigo só é trocado no fim).
+                  (a gravação é atômica: o arquivo antigo só é trocado no fim;
+                  se algo falhar, ele fica inteiro; um link simbólico é
+                  seguido; FIFO, dispositivo ou pasta são recusados).
   Saída 0 quando a listagem não tem erros, 1 quando tem.
 
 run
@@ -103,20 +102,15 @@ std::string LeEntrada(const std::string& Caminho) {
     }
 }
 
-// Writes the memory image to Caminho. The old file, if any, is replaced only
-// once the whole image is written.
+// Writes the memory image to Caminho through the program's one file writer:
+// the old file, if any, is replaced only once the whole image is written. A
+// failure ends the program with SaidaGravacao, naming the file and the reason.
 void GravaImagem(const std::string& Caminho) {
-    const std::string imagem = GeraImagemHexa(Memoria);
-    QSaveFile arquivo(
-        QString::fromLocal8Bit(Caminho.data(), static_cast<qsizetype>(Caminho.size())));
-    // flush() first, so that a write failing while the buffer is emptied (a
-    // full disk) is caught before commit() could put a truncated file in place.
-    if (!arquivo.open(QIODevice::WriteOnly) ||
-        arquivo.write(imagem.data(), static_cast<qint64>(imagem.size())) !=
-            static_cast<qint64>(imagem.size()) ||
-        !arquivo.flush() || !arquivo.commit()) {
-        throw TFalha(SaidaGravacao, "não foi possível gravar " + Caminho + ": " +
-                                        arquivo.errorString().toStdString());
+    try {
+        GravaArquivo(Caminho, GeraImagemHexa(Memoria));
+    } catch (const ErroDeArquivo& erro) {
+        throw TFalha(SaidaGravacao,
+                     "não foi possível gravar o arquivo " + erro.Caminho + ": " + erro.Motivo);
     }
 }
 
@@ -376,6 +370,9 @@ int RodaPrograma(const TOpcoes& Opcoes) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a write then fails with an error that is
+    // reported, instead of a signal that ends the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (const std::string& arg : args) {
         if (arg == "--") break;

@@ -1,6 +1,7 @@
 #include "TformAssembler.h"
 
 #include "uAcao.h"
+#include "uArquivoTexto.h"
 
 #include <QClipboard>
 #include <QFont>
@@ -50,9 +51,10 @@ void TformAssembler::resizeEvent(QResizeEvent* Evento) {
 }
 
 void TformAssembler::Compila(const QString& Nome, const QString& Texto) {
-    const QByteArray fonte = Texto.toUtf8();
-    const std::vector<std::string_view> linhas =
-        DivideLinhas(std::string_view(fonte.constData(), static_cast<std::size_t>(fonte.size())));
+    const QByteArray utf8 = Texto.toUtf8();
+    const std::string fonte =
+        TextoDeFonte(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    const std::vector<std::string_view> linhas = DivideLinhas(fonte);
     const QByteArray nome = Nome.toUtf8();
 
     compilando = true;

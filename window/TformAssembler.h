@@ -22,8 +22,10 @@ class TformAssembler : public QWidget, public TListagem {
     QPushButton* b_clipboard = nullptr;
     QPlainTextEdit* listagem = nullptr;
 
-    // Assembles Texto (an editor's text) into the machine and replaces the
-    // listing with the new one. Nome is the source file's name for the title.
+    // Assembles Texto (an editor's raw text, its blocks separated by U+2029)
+    // into the machine and replaces the listing with the new one. The lines
+    // are read by TextoDeFonte, as a file holding Texto in UTF-8 would be.
+    // Nome is the source file's name for the title.
     void Compila(const QString& Nome, const QString& Texto);
 
     // Copies the selected text of the listing to the clipboard, or all of it

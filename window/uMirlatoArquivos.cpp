@@ -1,10 +1,10 @@
 // Source files, the editor's clipboard commands and memory image files.
 //
-// Every file is read whole before anything changes, and written through a
-// temporary file beside the target that replaces it only once the whole
-// text was written: a failure never leaves a half-written file, and the
-// program keeps the state it had. A failure ends the command with an
-// ErroDeAcao that names the file and the reason.
+// Every file is read whole before anything changes, and written through
+// base's GravaArquivo (a temporary file beside the target that replaces it
+// only once the whole text was written): a failure never leaves a
+// half-written file, and the program keeps the state it had. A failure ends
+// the command with an ErroDeAcao that names the file and the reason.
 
 #include "uMirlato.h"
 
@@ -15,12 +15,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -37,10 +36,6 @@ const QString MsgMaisDe256Palavras =
     QStringLiteral("O arquivo tem mais de 256 palavras: as 256 primeiras foram carregadas e as "
                    "que passavam do endereço FF foram ignoradas.");
 
-[[noreturn]] void FalhaGravacao(const QString& Caminho, const QString& Motivo) {
-    throw ErroDeAcao(MsgNaoSalvou.arg(QDir::toNativeSeparators(Caminho), Motivo));
-}
-
 // The whole content of the text file at Caminho, read by the program's one
 // file reader. Throws ErroDeAcao naming the file and the reason.
 std::string LeArquivo(const QString& Caminho) {
@@ -52,33 +47,16 @@ std::string LeArquivo(const QString& Caminho) {
     }
 }
 
-// Writes Dados to Caminho, replacing the file only when everything was
-// written; on failure the previous file, if any, is left whole.
-void GravaArquivo(const QString& Caminho, const QByteArray& Dados) {
-    const QFileInfo info(Caminho);
-    if (info.isDir()) FalhaGravacao(Caminho, QStringLiteral("é uma pasta, não um arquivo"));
-    const QFileInfo pasta(info.absolutePath());
-    if (!pasta.exists())
-        FalhaGravacao(Caminho, QStringLiteral("a pasta \"%1\" não existe")
-                                   .arg(QDir::toNativeSeparators(pasta.filePath())));
-    if (!pasta.isDir())
-        FalhaGravacao(Caminho, QStringLiteral("\"%1\" não é uma pasta")
-                                   .arg(QDir::toNativeSeparators(pasta.filePath())));
-
-    const bool existia = info.exists();
-    QSaveFile arq(Caminho);
-    if (!arq.open(QIODevice::WriteOnly)) FalhaGravacao(Caminho, arq.errorString());
-    // The buffer is flushed and checked here: commit() alone does not notice
-    // a write that fails while the buffer is emptied (a full disk) and would
-    // put the truncated file in place of the old one. Leaving without commit
-    // discards the temporary file.
-    if (arq.write(Dados) != Dados.size() || !arq.flush()) {
-        QString motivo = QStringLiteral("não foi possível gravar todo o conteúdo "
-                                        "(o disco pode estar cheio)");
-        if (existia) motivo += QStringLiteral("; o arquivo anterior foi mantido");
-        FalhaGravacao(Caminho, motivo);
+// Writes Dados to Caminho through the program's one file writer: the old
+// file is replaced only once everything was written. Throws ErroDeAcao
+// naming the file and the reason.
+void Grava(const QString& Caminho, std::string_view Dados) {
+    try {
+        GravaArquivo(QFile::encodeName(Caminho).toStdString(), Dados);
+    } catch (const ErroDeArquivo& e) {
+        throw ErroDeAcao(
+            MsgNaoSalvou.arg(QDir::toNativeSeparators(Caminho), QString::fromStdString(e.Motivo)));
     }
-    if (!arq.commit()) FalhaGravacao(Caminho, arq.errorString());
 }
 
 } // namespace
@@ -95,12 +73,15 @@ void TformPrincipal::CarregaFonte(const QString& Caminho) {
     editor->setPlainText(QString::fromStdString(TextoDeFonte(LeArquivo(Caminho))));
 }
 
-// Writes the editor's text, exactly, as UTF-8 with line feeds. The document's
-// raw text is used so that characters such as the no-break space are kept.
+// Writes the editor's text as UTF-8, every line end (between blocks, or a
+// line separator within one) as a line feed. The document's raw text is used
+// so that characters such as the no-break space are kept.
 void TformPrincipal::GravaFonte(const QString& Caminho) {
     QString texto = editor->document()->toRawText();
     texto.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    GravaArquivo(Caminho, texto.toUtf8());
+    texto.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    const QByteArray utf8 = texto.toUtf8();
+    Grava(Caminho, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
 // "Novo": after a Yes to "Tudo foi salvo?", no current file and the header
@@ -185,6 +166,5 @@ void TformPrincipal::SalvarLingMquina1Click() {
     const QString caminho =
         Dialogos::SalvaArquivo(this, FiltroImagem, ExtensaoImagem, PastaInicial, QString());
     if (caminho.isEmpty()) return;
-    const std::string imagem = GeraImagemHexa(Memoria);
-    GravaArquivo(caminho, QByteArray(imagem.data(), static_cast<qsizetype>(imagem.size())));
+    Grava(caminho, GeraImagemHexa(Memoria));
 }

@@ -3,11 +3,14 @@
 #include "TformAssembler.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 // "&Compilar": shows the listing window, assembles the editor's text as it
-// stands (saved or not) into the machine, and shows the new state.
+// stands (saved or not) into the machine, and shows the new state. The text
+// is the document's raw text: toPlainText would turn a no-break space into a
+// space, and the lines must be those of the same text saved to a file.
 void TformPrincipal::Compilar1Click() {
     formAssembler->show();
-    formAssembler->Compila(NomeArq, editor->toPlainText());
+    formAssembler->Compila(NomeArq, editor->document()->toRawText());
     AtualizaInterface();
 }

@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -21,9 +25,11 @@ struct TResultado {
 };
 
 // Runs the tool in the fixtures' folder, so that paths are given as typed.
-TResultado Executa(const QStringList& args) {
+// Antes runs in the child just before the tool starts.
+TResultado Executa(const QStringList& args, const std::function<void()>& Antes = {}) {
     QProcess p;
     p.setWorkingDirectory(QStringLiteral(DIR_DADOS));
+    if (Antes) p.setChildProcessModifier(Antes);
     p.start(QStringLiteral(CLI), args);
     TResultado r;
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
@@ -241,7 +247,7 @@ class TstCli : public QObject {
             << QByteArray("o arquivo é grande demais (o limite é 64 MiB)");
         // Refused at once: waiting for a writer would hang the tool.
         QTest::newRow("fifo") << QStringList{"run"} << temp.filePath("fila.asm")
-                              << QByteArray("não é um arquivo comum");
+                              << QByteArray("é um FIFO (pipe com nome), não um arquivo comum");
     }
     void ArquivoRuim() {
         QFETCH(QStringList, args);
@@ -252,6 +258,69 @@ class TstCli : public QObject {
         QCOMPARE(r.Erros, "zevovizazo-cli: não foi possível abrir o arquivo " + arquivo.toUtf8() +
                               ": " + motivo + "\n");
         QCOMPARE(r.Saida, QByteArray());
+    }
+
+    // An image file that cannot be written: status 73 after the listing, one
+    // line naming the file and the reason, and the target left as it was.
+    void ImagemRecusada_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("motivo");
+        QTest::newRow("fifo") << "fila.asm"
+                              << QByteArray("é um FIFO (pipe com nome), não um arquivo comum");
+        QTest::newRow("dispositivo")
+            << "nulo" << QByteArray("é um dispositivo, não um arquivo comum");
+        QTest::newRow("pasta") << "." << QByteArray("é uma pasta, não um arquivo");
+    }
+    void ImagemRecusada() {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, motivo);
+        const QString alvo = temp.filePath(nome);
+        if (nome == "nulo" &&
+            ::mknod(QFile::encodeName(alvo).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device node needs root");
+        struct stat antes {};
+        QCOMPARE(::lstat(QFile::encodeName(alvo).constData(), &antes), 0);
+
+        const TResultado r = Executa({"assemble", "soma.asm", "-o", alvo});
+        QCOMPARE(r.Codigo, 73);
+        QCOMPARE(r.Erros, "zevovizazo-cli: não foi possível gravar o arquivo " + alvo.toUtf8() +
+                              ": " + motivo + "\n");
+        QCOMPARE(SemData(r.Saida), SemData(LeDado("soma.lst")));
+        struct stat depois {};
+        QCOMPARE(::lstat(QFile::encodeName(alvo).constData(), &depois), 0);
+        QCOMPARE(depois.st_mode, antes.st_mode);
+        QCOMPARE(depois.st_ino, antes.st_ino);
+    }
+
+    // Under a file-size limit, as on a full disk: the tool is not killed by
+    // SIGXFSZ (the child starts with the signal's default action), reports
+    // the failure with status 73, and the old image stays whole.
+    void ImagemSemEspaco() {
+        QTemporaryDir pasta;
+        QVERIFY(pasta.isValid());
+        const QString imagem = pasta.filePath("soma.hxf");
+        const QByteArray antiga = "0102\n";
+        QFile velho(imagem);
+        QVERIFY(velho.open(QIODevice::WriteOnly));
+        velho.write(antiga);
+        velho.close();
+
+        const TResultado r = Executa({"assemble", "soma.asm", "-o", imagem}, [] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limite{10, 10};
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+        });
+        QCOMPARE(r.Codigo, 73);
+        QCOMPARE(r.Erros, "zevovizazo-cli: não foi possível gravar o arquivo " + imagem.toUtf8() +
+                              ": o arquivo passou do tamanho permitido; o arquivo anterior foi "
+                              "mantido\n");
+        QCOMPARE(SemData(r.Saida), SemData(LeDado("soma.lst")));
+        QFile f(imagem);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), antiga);
+        QCOMPARE(
+            QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"soma.hxf"});
     }
 
     void EntradaRuim_data() {

@@ -26,6 +26,7 @@
 #include <iterator>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -373,25 +374,34 @@ void TstArquivos::salvarComoIdaEVolta() {
 }
 
 void TstArquivos::salvarComoFalha_data() {
+    QTest::addColumn<bool>("imagem"); // "Descarregar Hexa" rather than "Salvar Como"
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("motivo");
 
-    QTest::newRow("pasta inexistente") << "nao/existe.asm"
-                                       << "a pasta \"<tmp>/nao\" não existe";
-    QTest::newRow("sob um arquivo comum") << "arquivo.txt/sub.asm"
-                                          << "\"<tmp>/arquivo.txt\" não é uma pasta";
-    QTest::newRow("é uma pasta") << "pasta"
-                                 << "é uma pasta, não um arquivo";
+    for (bool imagem : {false, true}) {
+        const char* cmd = imagem ? "imagem" : "fonte";
+        QTest::addRow("%s em pasta inexistente", cmd) << imagem << "nao/existe.asm"
+                                                      << "a pasta \"<tmp>/nao\" não existe";
+        QTest::addRow("%s sob um arquivo comum", cmd) << imagem << "arquivo.txt/sub.asm"
+                                                      << "\"<tmp>/arquivo.txt\" não é uma pasta";
+        QTest::addRow("%s sobre uma pasta", cmd) << imagem << "pasta"
+                                                 << "é uma pasta, não um arquivo";
+        QTest::addRow("%s sobre um FIFO", cmd) << imagem << "fila"
+                                               << "é um FIFO (pipe com nome), não um arquivo comum";
+    }
 }
 
-// A name that cannot be written ends "Salvar Como" with a message; the
-// current file and the title stay, and so does the current file's content.
+// A name that cannot be written ends "Salvar Como" or "Descarregar Hexa"
+// with a message; the current file and the title stay, and so does the
+// current file's content. A FIFO stays a FIFO.
 void TstArquivos::salvarComoFalha() {
+    QFETCH(bool, imagem);
     QFETCH(QString, nome);
     QFETCH(QString, motivo);
 
     QVERIFY(GravaBytes(Caminho(QStringLiteral("arquivo.txt")), "texto\n"));
     QVERIFY(QDir(pasta->Raiz()).mkdir(QStringLiteral("pasta")));
+    QCOMPARE(::mkfifo(QFile::encodeName(Caminho(QStringLiteral("fila"))).constData(), 0600), 0);
     const QString atual = Caminho(QStringLiteral("atual.asm"));
     QVERIFY(GravaBytes(atual, "LDA X\n"));
     Abre(atual);
@@ -399,13 +409,24 @@ void TstArquivos::salvarComoFalha() {
 
     const QString destino = Caminho(nome);
     r->Responde(true, destino);
-    const QString erro = Falha([&] { w->SalvarComo1Click(); });
+    const QString erro = Falha([&] {
+        if (imagem)
+            w->SalvarLingMquina1Click();
+        else
+            w->SalvarComo1Click();
+    });
     QCOMPARE(erro, QStringLiteral("Não foi possível salvar o arquivo \"%1\": %2.")
                        .arg(destino, motivo.replace(QStringLiteral("<tmp>"), pasta->Raiz())));
     QCOMPARE(NomeArq, atual);
     QCOMPARE(w->windowTitle(), TituloCom(atual));
     QCOMPARE(LeBytes(atual), QByteArray("LDA X\n"));
     QCOMPARE(LeBytes(Caminho(QStringLiteral("arquivo.txt"))), QByteArray("texto\n"));
+    struct stat no {};
+    QCOMPARE(::lstat(QFile::encodeName(Caminho(QStringLiteral("fila"))).constData(), &no), 0);
+    QVERIFY(S_ISFIFO(no.st_mode));
+    QCOMPARE(QDir(pasta->Raiz())
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+             (QStringList{"arquivo.txt", "atual.asm", "fila", "pasta"}));
 }
 
 void TstArquivos::falhaNoMeioPreservaAntigo_data() {
@@ -440,9 +461,8 @@ void TstArquivos::falhaNoMeioPreservaAntigo() {
             erro = Falha([&] { w->Salvar1Click(); });
         }
     }
-    QCOMPARE(erro, QStringLiteral("Não foi possível salvar o arquivo \"%1\": não foi possível "
-                                  "gravar todo o conteúdo (o disco pode estar cheio); o arquivo "
-                                  "anterior foi mantido.")
+    QCOMPARE(erro, QStringLiteral("Não foi possível salvar o arquivo \"%1\": o arquivo passou do "
+                                  "tamanho permitido; o arquivo anterior foi mantido.")
                        .arg(arq));
     QCOMPARE(LeBytes(arq), antigo);
     QCOMPARE(pasta->Conteudo(), QStringList{QFileInfo(arq).fileName()});
