@@ -2,15 +2,22 @@
 # Sets up a fresh Debian 12 machine, builds the project and then either
 # starts the simulator ("start") or checks the formatting, builds with the
 # benchmarks and runs the whole test suite headless ("test").
+# "sanitize" builds in build-san with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the whole test suite there, leak
+# checking on; "fuzz [seconds] [target]" builds the fuzz targets with clang's
+# libFuzzer in build-fuzz and fuzzes each one (or just target) for that many
+# seconds (60 by default).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 what=${1:-start}
-case $what in start|test|build|format) ;; *) echo "usage: $0 start|test|build|format" >&2; exit 64;; esac
+uso="usage: $0 start|test|build|format|sanitize|fuzz [seconds] [target]"
+case $what in start|test|build|format|sanitize|fuzz) ;; *) echo "$uso" >&2; exit 64;; esac
 
-# xvfb and x11-utils (xprop) let the window-title test run on a real X server.
+# xvfb and x11-utils (xprop) let the window-title test run on a real X server;
+# clang and libclang-rt-14-dev give the fuzz targets libFuzzer.
 packages=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-          fonts-liberation2 fp-utils clang-format xvfb x11-utils)
+          fonts-liberation2 fp-utils clang-format xvfb x11-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -26,7 +33,51 @@ fi
 # The C++ sources that the committed .clang-format governs.
 fontes() { git ls-files '*.cpp' '*.h' 2>/dev/null || find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print; }
 
+# A build folder of its own for an instrumented build; ccache when there is one.
+configura() {
+  local pasta=$1; shift
+  local lancador=()
+  command -v ccache >/dev/null && lancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B "$pasta" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lancador[@]}" "$@" >/dev/null
+}
+
+# Any sanitizer report ends the program that made it with a failure. The
+# suppressions name only Qt's and the system's libraries.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp:print_suppressions=0"
+
 case $what in
+  sanitize)
+    configura build-san -DZEVO_SANITIZERS=ON
+    cmake --build build-san -j"$(nproc)"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-san --output-on-failure
+    exit 0 ;;
+  fuzz)
+    segundos=${2:-60}
+    [[ $segundos =~ ^[0-9]+$ ]] || { echo "$uso" >&2; exit 64; }
+    configura build-fuzz -DZEVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+    alvos=$(sed -n 's/^zevo_fuzz(\([a-z_]*\) .*/\1/p' tests/fuzz/CMakeLists.txt)
+    [ -n "${3:-}" ] && alvos=$3
+    # shellcheck disable=SC2086
+    cmake --build build-fuzz -j"$(nproc)" --target $alvos
+    falhas=()
+    for alvo in $alvos; do
+      # New inputs go to build-fuzz/corpus/<target>, kept between campaigns;
+      # an input that breaks the target is saved in build-fuzz/achados.
+      mkdir -p "build-fuzz/corpus/$alvo" build-fuzz/achados
+      echo "== $alvo: ${segundos}s"
+      "build-fuzz/tests/fuzz/$alvo" -max_total_time="$segundos" -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/achados/$alvo-" \
+        "build-fuzz/corpus/$alvo" "tests/fuzz/corpus/$alvo" 2>"build-fuzz/$alvo.log" \
+        || falhas+=("$alvo")
+      grep -E '^stat::number_of_executed_units|^Done|ERROR|invariante' "build-fuzz/$alvo.log" || true
+    done
+    if [ ${#falhas[@]} -gt 0 ]; then
+      echo "Falharam: ${falhas[*]} (veja build-fuzz/<alvo>.log e build-fuzz/achados)" >&2
+      exit 1
+    fi
+    exit 0 ;;
   format) fontes | xargs clang-format -i; exit 0 ;;
   test)
     echo "Checking the formatting with clang-format"
