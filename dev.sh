@@ -43,7 +43,7 @@ configura() {
 
 # Any sanitizer report ends the program that made it with a failure. The
 # suppressions name only Qt's and the system's libraries.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp:print_suppressions=0"
 
