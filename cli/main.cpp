@@ -11,6 +11,7 @@
 #include "uDecodifica.h"
 #include "uHex.h"
 #include "uImagemHexa.h"
+#include "uOpcoes.h"
 #include "uSimula.h"
 #include "uTexto.h"
 
@@ -24,16 +25,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int SaidaOk = 0;
-constexpr int SaidaErrosDeMontagem = 1;
-constexpr int SaidaLimiteDePassos = 2;
-constexpr int SaidaUso = 64;      // EX_USAGE
-constexpr int SaidaEntrada = 66;  // EX_NOINPUT
-constexpr int SaidaGravacao = 73; // EX_CANTCREAT
-constexpr int SaidaInterna = 70;  // EX_SOFTWARE
-
-constexpr std::uint64_t PassosPadrao = 100000;
 
 const char* const MsgAjuda =
     R"(Uso:
@@ -77,14 +68,6 @@ Erros de uso (comando ou opção desconhecida, valor mal formado) saem com 64;
 arquivo ausente, ilegível, binário, grande demais ou pasta, com 66; imagem
 que não pôde ser gravada, com 73.
 )";
-
-// A failure that ends the program with its status and one line on stderr.
-class TFalha : public std::runtime_error {
-  public:
-    TFalha(int CodigoSaida, const std::string& Mensagem)
-        : std::runtime_error(Mensagem), Codigo(CodigoSaida) {}
-    int Codigo;
-};
 
 void Escreve(std::FILE* Saida, std::string_view Texto) {
     std::fwrite(Texto.data(), 1, Texto.size(), Saida);
@@ -146,122 +129,6 @@ void MontaFonte(const std::string& Nome, std::string_view Bytes, TListagem& Said
     const std::string texto = TextoDeFonte(Bytes);
     const std::vector<std::string_view> linhas = DivideLinhas(texto);
     Compila(Nome, linhas, Saida, DataDeHoje(), *OrdemDoLocal());
-}
-
-// One or two hexadecimal digits.
-std::optional<int32_t> LeByte(std::string_view Texto) {
-    if (Texto.empty() || Texto.size() > 2) return std::nullopt;
-    int32_t valor = 0;
-    for (char c : Texto) {
-        const int digito = ValorDigitoHexa(c);
-        if (digito < 0) return std::nullopt;
-        valor = valor * 16 + digito;
-    }
-    return valor;
-}
-
-// A decimal count of up to 18 digits, so that it fits in 64 bits.
-std::optional<std::uint64_t> LeContagem(std::string_view Texto) {
-    if (Texto.empty() || Texto.size() > 18) return std::nullopt;
-    std::uint64_t valor = 0;
-    for (char c : Texto) {
-        if (c < '0' || c > '9') return std::nullopt;
-        valor = valor * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return valor;
-}
-
-struct TOpcoes {
-    std::string Comando;
-    std::string Arquivo;
-    std::optional<std::string> Imagem;   // assemble -o
-    std::uint64_t Passos = PassosPadrao; // run --steps
-    std::optional<int32_t> Chaves;       // run --switches
-    std::deque<int32_t> Entradas;        // run --input
-    bool Rastro = false;                 // run --trace
-};
-
-// Reads the command and its options from the arguments after the program's
-// name. Throws TFalha with SaidaUso on anything it does not accept.
-TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
-    TOpcoes opcoes;
-    if (Args.empty()) throw TFalha(SaidaUso, "falta o comando (assemble ou run); veja --help");
-    opcoes.Comando = Args[0];
-    if (opcoes.Comando != "assemble" && opcoes.Comando != "run")
-        throw TFalha(SaidaUso, "comando desconhecido: " + opcoes.Comando + "; veja --help");
-    const bool monta = opcoes.Comando == "assemble";
-
-    std::vector<std::string> arquivos;
-    for (std::size_t i = 1; i < Args.size(); ++i) {
-        const std::string& arg = Args[i];
-        // "--opcao=valor" or "--opcao valor"; "-o" takes only the second form.
-        std::string nome = arg;
-        std::optional<std::string> valor;
-        if (arg.rfind("--", 0) == 0) {
-            if (const auto igual = arg.find('='); igual != std::string::npos) {
-                nome = arg.substr(0, igual);
-                valor = arg.substr(igual + 1);
-            }
-        }
-        auto pegaValor = [&]() -> std::string {
-            if (valor) return *valor;
-            if (i + 1 >= Args.size()) throw TFalha(SaidaUso, "falta o valor de " + nome);
-            return Args[++i];
-        };
-
-        if (arg == "--") {
-            arquivos.insert(arquivos.end(), Args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                            Args.end());
-            break;
-        } else if (monta && nome == "-o") {
-            opcoes.Imagem = pegaValor();
-            if (opcoes.Imagem->empty()) throw TFalha(SaidaUso, "nome vazio para -o");
-        } else if (!monta && nome == "--steps") {
-            const std::string v = pegaValor();
-            const auto n = LeContagem(v);
-            if (!n)
-                throw TFalha(SaidaUso, "valor inválido para --steps: '" + v +
-                                           "' (use um número decimal de passos)");
-            opcoes.Passos = *n;
-        } else if (!monta && nome == "--switches") {
-            const std::string v = pegaValor();
-            const auto b = LeByte(v);
-            if (!b)
-                throw TFalha(SaidaUso, "valor inválido para --switches: '" + v +
-                                           "' (use de 00 a FF, em hexadecimal)");
-            opcoes.Chaves = *b;
-        } else if (!monta && nome == "--input") {
-            const std::string v = pegaValor();
-            std::deque<int32_t> fila;
-            std::size_t inicio = 0;
-            while (true) {
-                const std::size_t virgula = v.find(',', inicio);
-                const std::string item = v.substr(
-                    inicio, virgula == std::string::npos ? std::string::npos : virgula - inicio);
-                const auto b = LeByte(item);
-                if (!b)
-                    throw TFalha(SaidaUso, "valor inválido para --input: '" + v +
-                                               "' (use valores de 00 a FF, em hexadecimal, "
-                                               "separados por vírgulas)");
-                fila.push_back(*b);
-                if (virgula == std::string::npos) break;
-                inicio = virgula + 1;
-            }
-            opcoes.Entradas = std::move(fila);
-        } else if (!monta && arg == "--trace") {
-            opcoes.Rastro = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            throw TFalha(SaidaUso, "opção desconhecida para " + opcoes.Comando + ": " + arg +
-                                       "; veja --help");
-        } else {
-            arquivos.push_back(arg);
-        }
-    }
-    if (arquivos.empty())
-        throw TFalha(SaidaUso, "falta o arquivo de " + opcoes.Comando + "; veja --help");
-    if (arquivos.size() > 1) throw TFalha(SaidaUso, "arquivo a mais: " + arquivos[1]);
-    opcoes.Arquivo = arquivos[0];
-    return opcoes;
 }
 
 // The assemble command: the listing on standard output, the image file
@@ -374,12 +241,9 @@ int main(int argc, char** argv) {
     // reported, instead of a signal that ends the tool.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    for (const std::string& arg : args) {
-        if (arg == "--") break;
-        if (arg == "--help" || arg == "-h") {
-            Escreve(stdout, MsgAjuda);
-            return SaidaOk;
-        }
+    if (PedeAjuda(args)) {
+        Escreve(stdout, MsgAjuda);
+        return SaidaOk;
     }
     try {
         const TOpcoes opcoes = LeOpcoes(args);

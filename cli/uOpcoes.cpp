@@ -1,0 +1,122 @@
+#include "uOpcoes.h"
+
+#include "uHex.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace {
+
+// One or two hexadecimal digits.
+std::optional<int32_t> LeByte(std::string_view Texto) {
+    if (Texto.empty() || Texto.size() > 2) return std::nullopt;
+    int32_t valor = 0;
+    for (char c : Texto) {
+        const int digito = ValorDigitoHexa(c);
+        if (digito < 0) return std::nullopt;
+        valor = valor * 16 + digito;
+    }
+    return valor;
+}
+
+// A decimal count of up to 18 digits, so that it fits in 64 bits.
+std::optional<std::uint64_t> LeContagem(std::string_view Texto) {
+    if (Texto.empty() || Texto.size() > 18) return std::nullopt;
+    std::uint64_t valor = 0;
+    for (char c : Texto) {
+        if (c < '0' || c > '9') return std::nullopt;
+        valor = valor * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return valor;
+}
+
+} // namespace
+
+bool PedeAjuda(const std::vector<std::string>& Args) {
+    for (const std::string& arg : Args) {
+        if (arg == "--") break;
+        if (arg == "--help" || arg == "-h") return true;
+    }
+    return false;
+}
+
+TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
+    TOpcoes opcoes;
+    if (Args.empty()) throw TFalha(SaidaUso, "falta o comando (assemble ou run); veja --help");
+    opcoes.Comando = Args[0];
+    if (opcoes.Comando != "assemble" && opcoes.Comando != "run")
+        throw TFalha(SaidaUso, "comando desconhecido: " + opcoes.Comando + "; veja --help");
+    const bool monta = opcoes.Comando == "assemble";
+
+    std::vector<std::string> arquivos;
+    for (std::size_t i = 1; i < Args.size(); ++i) {
+        const std::string& arg = Args[i];
+        // "--opcao=valor" or "--opcao valor"; "-o" takes only the second form.
+        std::string nome = arg;
+        std::optional<std::string> valor;
+        if (arg.rfind("--", 0) == 0) {
+            if (const auto igual = arg.find('='); igual != std::string::npos) {
+                nome = arg.substr(0, igual);
+                valor = arg.substr(igual + 1);
+            }
+        }
+        auto pegaValor = [&]() -> std::string {
+            if (valor) return *valor;
+            if (i + 1 >= Args.size()) throw TFalha(SaidaUso, "falta o valor de " + nome);
+            return Args[++i];
+        };
+
+        if (arg == "--") {
+            arquivos.insert(arquivos.end(), Args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                            Args.end());
+            break;
+        } else if (monta && nome == "-o") {
+            opcoes.Imagem = pegaValor();
+            if (opcoes.Imagem->empty()) throw TFalha(SaidaUso, "nome vazio para -o");
+        } else if (!monta && nome == "--steps") {
+            const std::string v = pegaValor();
+            const auto n = LeContagem(v);
+            if (!n)
+                throw TFalha(SaidaUso, "valor inválido para --steps: '" + v +
+                                           "' (use um número decimal de passos)");
+            opcoes.Passos = *n;
+        } else if (!monta && nome == "--switches") {
+            const std::string v = pegaValor();
+            const auto b = LeByte(v);
+            if (!b)
+                throw TFalha(SaidaUso, "valor inválido para --switches: '" + v +
+                                           "' (use de 00 a FF, em hexadecimal)");
+            opcoes.Chaves = *b;
+        } else if (!monta && nome == "--input") {
+            const std::string v = pegaValor();
+            std::deque<int32_t> fila;
+            std::size_t inicio = 0;
+            while (true) {
+                const std::size_t virgula = v.find(',', inicio);
+                const std::string item = v.substr(
+                    inicio, virgula == std::string::npos ? std::string::npos : virgula - inicio);
+                const auto b = LeByte(item);
+                if (!b)
+                    throw TFalha(SaidaUso, "valor inválido para --input: '" + v +
+                                               "' (use valores de 00 a FF, em hexadecimal, "
+                                               "separados por vírgulas)");
+                fila.push_back(*b);
+                if (virgula == std::string::npos) break;
+                inicio = virgula + 1;
+            }
+            opcoes.Entradas = std::move(fila);
+        } else if (!monta && arg == "--trace") {
+            opcoes.Rastro = true;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            throw TFalha(SaidaUso, "opção desconhecida para " + opcoes.Comando + ": " + arg +
+                                       "; veja --help");
+        } else {
+            arquivos.push_back(arg);
+        }
+    }
+    if (arquivos.empty())
+        throw TFalha(SaidaUso, "falta o arquivo de " + opcoes.Comando + "; veja --help");
+    if (arquivos.size() > 1) throw TFalha(SaidaUso, "arquivo a mais: " + arquivos[1]);
+    opcoes.Arquivo = arquivos[0];
+    return opcoes;
+}
