@@ -31,12 +31,14 @@ bool ExecucaoRapida = false;
 
 namespace {
 
-// Size of the client area the positions below were designed for.
+// Size of the client area below the menu bar that the positions below were
+// designed for. The window opens with its client area at this size, so the
+// controls anchored to the bottom stand where they were drawn.
 constexpr int LarguraProjeto = 532;
 constexpr int AlturaProjeto = 455;
-// Size of the whole window at creation.
-constexpr int LarguraJanela = 532;
-constexpr int AlturaJanela = 497;
+// Height of the next instruction's labels, which begin on the register box's
+// caption line and show their text below it.
+constexpr int AlturaInstrucao = 30;
 
 const QColor AzulCeu(166, 202, 240);
 const QColor CianoClaro(170, 255, 255);
@@ -88,6 +90,19 @@ const QString& FormataFlag(bool Flag) {
 // laid out and painted again on every refresh.
 void PoeTexto(QLabel* Rotulo, const QString& Texto) {
     if (Rotulo->text() != Texto) Rotulo->setText(Texto);
+}
+
+// The banner panel shows the few characters that fit; the whole text is its
+// tooltip and accessible name. The tooltip is given as rich text with the
+// text escaped, so that a banner that looks like markup shows as typed, and
+// its blanks are kept.
+void MostraBanner(QLabel* Painel, const QString& Texto) {
+    Painel->setText(Texto);
+    Painel->setAccessibleName(Texto);
+    Painel->setToolTip(
+        Texto.isEmpty()
+            ? QString()
+            : QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(Texto.toHtmlEscaped()));
 }
 
 // The rounded outline that frames the switches.
@@ -153,6 +168,7 @@ TformPrincipal::TformPrincipal(QWidget* Pai) : QMainWindow(Pai) {
     setObjectName(QStringLiteral("formPrincipal"));
     RegistraSubstitutos();
     setFont(CriaFonte(QStringLiteral("MS Sans Serif"), 11));
+    tituloDado = TituloInicial;
     setWindowTitle(TituloInicial);
     setWindowIcon(QIcon(QStringLiteral(":/images/zevovizazo.svg")));
 
@@ -160,8 +176,9 @@ TformPrincipal::TformPrincipal(QWidget* Pai) : QMainWindow(Pai) {
     CriaMenu();
     Conecta();
 
-    resize(LarguraJanela, AlturaJanela);
-    setMinimumWidth(LarguraJanela);
+    // The menu bar sits above the client area: the window is as tall as both.
+    resize(LarguraProjeto, AlturaProjeto + menuBar()->sizeHint().height());
+    setMinimumWidth(LarguraProjeto);
     if (const QScreen* tela = QGuiApplication::primaryScreen()) {
         QRect r = frameGeometry();
         r.moveCenter(tela->availableGeometry().center());
@@ -204,13 +221,25 @@ void TformPrincipal::CriaControles() {
                                25, icone);
     SpeedButton1 = CriaBotaoImagem(Panel1, "SpeedButton1", QStringLiteral(":/images/fonte.svg"),
                                    177, 0, 25, 25, icone);
-    // Hints are kept with each button but not shown: the window leaves hints off.
-    OpenBtn->setAccessibleName(QStringLiteral("Abrir"));
-    SaveBtn->setAccessibleName(QStringLiteral("Salvar"));
-    CutBtn->setAccessibleName(QStringLiteral("Cortar seleção"));
-    CopyBtn->setAccessibleName(QStringLiteral("Copiar seleção"));
-    PasteBtn->setAccessibleName(QStringLiteral("Colar"));
-    SpeedButton1->setAccessibleName(QStringLiteral("Fonte na tela"));
+    // Each picture's hint is its accessible name and, so that a student can
+    // tell what the pictures do, its tooltip. The blank page has no hint of
+    // its own and shows its menu entry's name; the letter A opens the tutor,
+    // which its tooltip says instead of its hint "Fonte na tela".
+    const struct {
+        TBotaoImagem* Botao;
+        const char* Dica;
+        const char* Tooltip;
+    } dicas[] = {{NewBnt, nullptr, "Novo"},
+                 {OpenBtn, "Abrir", "Abrir"},
+                 {SaveBtn, "Salvar", "Salvar"},
+                 {CutBtn, "Cortar seleção", "Cortar seleção"},
+                 {CopyBtn, "Copiar seleção", "Copiar seleção"},
+                 {PasteBtn, "Colar", "Colar"},
+                 {SpeedButton1, "Fonte na tela", "Tutor de programação"}};
+    for (const auto& d : dicas) {
+        if (d.Dica != nullptr) d.Botao->setAccessibleName(QString::fromUtf8(d.Dica));
+        d.Botao->setToolTip(QString::fromUtf8(d.Tooltip));
+    }
 
     // Front panel.
     GroupBox2 = new QGroupBox(c);
@@ -302,32 +331,36 @@ void TformPrincipal::CriaControles() {
         p_banner->setPalette(p);
     }
 
-    // Register box. Its contents start below the caption line.
+    // Register box. Its contents stand at their positions in the box.
     GroupBox1 = new QGroupBox(QStringLiteral("Próxima instrução e registradores"), c);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(304, 137, 218, 113);
     PintaFundo(GroupBox1, AzulCeu);
     QWidget* g1 = GroupBox1;
-    const int dy = 12;
     const QFont fonteRegistro = CriaFonte(QStringLiteral("MS Sans Serif"), 19);
-    auto rotuloRegistro = [&](const char* nome, const QString& texto, int x, int y) {
-        QLabel* l = CriaRotulo(g1, nome, texto, x, y + dy);
+    auto rotuloRegistro = [&](const char* Nome, const QString& Texto, int X, int Y, int Largura) {
+        QLabel* l = CriaRotulo(g1, Nome, Texto, X, Y);
         l->setFont(fonteRegistro);
         l->setTextFormat(Qt::PlainText);
-        l->resize(x == 70 ? 54 : 36, 24);
+        l->resize(Largura, 24);
         return l;
     };
-    l_instrucao = rotuloRegistro("l_instrucao", QStringLiteral("NOP"), 70, 2);
-    l_operInstrucao = rotuloRegistro("l_operInstrucao", QString(), 126, 2);
-    l_operInstrucao->resize(60, 24);
-    b_PC = CriaBotao(g1, "b_PC", QStringLiteral("PC"), 30, 34 + dy, 41, 25);
-    l_PC = rotuloRegistro("l_PC", QStringLiteral("00"), 86, 34);
-    b_ACC = CriaBotao(g1, "b_ACC", QStringLiteral("ACC"), 30, 66 + dy, 41, 25);
-    l_ACC = rotuloRegistro("l_ACC", QStringLiteral("00"), 86, 66);
-    b_Z = CriaBotao(g1, "b_Z", QStringLiteral("Z"), 126, 34 + dy, 41, 25);
-    l_Z = rotuloRegistro("l_Z", QStringLiteral("0"), 182, 34);
-    b_N = CriaBotao(g1, "b_N", QStringLiteral("N"), 126, 66 + dy, 41, 25);
-    l_N = rotuloRegistro("l_N", QStringLiteral("0"), 182, 66);
+    // The next instruction's labels start at the caption's line: their text
+    // sits at their foot, below the caption, so that both stay readable.
+    l_instrucao = rotuloRegistro("l_instrucao", QStringLiteral("NOP"), 70, 2, 54);
+    l_operInstrucao = rotuloRegistro("l_operInstrucao", QString(), 126, 2, 60);
+    for (QLabel* l : {l_instrucao, l_operInstrucao}) {
+        l->resize(l->width(), AlturaInstrucao);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
+    b_PC = CriaBotao(g1, "b_PC", QStringLiteral("PC"), 30, 34, 41, 25);
+    l_PC = rotuloRegistro("l_PC", QStringLiteral("00"), 86, 34, 36);
+    b_ACC = CriaBotao(g1, "b_ACC", QStringLiteral("ACC"), 30, 66, 41, 25);
+    l_ACC = rotuloRegistro("l_ACC", QStringLiteral("00"), 86, 66, 36);
+    b_Z = CriaBotao(g1, "b_Z", QStringLiteral("Z"), 126, 34, 41, 25);
+    l_Z = rotuloRegistro("l_Z", QStringLiteral("0"), 182, 34, 36);
+    b_N = CriaBotao(g1, "b_N", QStringLiteral("N"), 126, 66, 41, 25);
+    l_N = rotuloRegistro("l_N", QStringLiteral("0"), 182, 66, 36);
 
     // Memory dump.
     dumpMem = new QListWidget(c);
@@ -378,11 +411,11 @@ void TformPrincipal::CriaMenu() {
     QMenuBar* simulador = menuBar();
     simulador->setObjectName(QStringLiteral("Simulador"));
 
-    auto item = [this](QMenu* menu, const char* nome, const QString& texto,
-                       const QKeySequence& atalho = {}) {
-        QAction* a = menu->addAction(texto);
-        a->setObjectName(QLatin1String(nome));
-        if (!atalho.isEmpty()) a->setShortcut(atalho);
+    auto item = [this](QMenu* Menu, const char* Nome, const QString& Texto,
+                       const QKeySequence& Atalho = {}) {
+        QAction* a = Menu->addAction(Texto);
+        a->setObjectName(QLatin1String(Nome));
+        if (!Atalho.isEmpty()) a->setShortcut(Atalho);
         return a;
     };
 
@@ -459,6 +492,7 @@ void TformPrincipal::Conecta() {
     connect(e_valor, &TEditLinha::TeclaSolta, this, Acao(this, &T::e_valorKeyUp));
     connect(b_recua, &QPushButton::clicked, this, Acao(this, &T::b_recuaClick));
     connect(b_avanca, &QPushButton::clicked, this, Acao(this, &T::b_avancaClick));
+    connect(editor, &QPlainTextEdit::modificationChanged, this, Acao(this, &T::AplicaTitulo));
 
     connect(Novo1, &QAction::triggered, this, Acao(this, &T::Novo1Click));
     connect(Abrir1, &QAction::triggered, this, Acao(this, &T::Abrir1Click));
@@ -493,6 +527,7 @@ void TformPrincipal::FormCreate() {
     }
     ExecucaoRapida = cb_rapido->isChecked();
     LimpaEditor();
+    MarcaSemAlteracoes();
 }
 
 void TformPrincipal::Ancora(QWidget* Controle, Qt::Edges Lados) {
@@ -544,6 +579,12 @@ void TformPrincipal::resizeEvent(QResizeEvent* Evento) {
 }
 
 void TformPrincipal::closeEvent(QCloseEvent* Evento) {
+    bool fecha = false;
+    ExecutaAcao(this, [&] { fecha = PodeDescartar(); });
+    if (!fecha) {
+        Evento->ignore();
+        return;
+    }
     QMainWindow::closeEvent(Evento);
     if (Evento->isAccepted()) emit Fechada();
 }
@@ -579,7 +620,7 @@ void TformPrincipal::AtualizaInterface() {
         banner[static_cast<qsizetype>(i)] =
             (c < 32 || (c >= 127 && c < 160)) ? QChar(0x00B7) : QChar(c);
     }
-    PoeTexto(p_banner, banner);
+    if (p_banner->text() != banner) MostraBanner(p_banner, banner);
     MostraAlterado();
     AtualizaDump();
 }
@@ -607,9 +648,17 @@ void TformPrincipal::AtualizaDump() {
 }
 
 void TformPrincipal::MostraAlterado() {
-    e_ender->setText(Hex2(EnderAlterado));
-    e_valor->setText(Hex2(Memoria[EnderAlterado]));
-    e_valor->selectAll();
+    // A field that the user is typing in (it has the focus and was changed
+    // since it was last filled) keeps the typed text, so a word can be
+    // patched while a program runs; leaving it or Enter stores as usual.
+    auto emEdicao = [](const TEditLinha* Campo) {
+        return Campo->hasFocus() && Campo->isModified();
+    };
+    if (!emEdicao(e_ender)) e_ender->setText(Hex2(EnderAlterado));
+    if (!emEdicao(e_valor)) {
+        e_valor->setText(Hex2(Memoria[EnderAlterado]));
+        e_valor->selectAll();
+    }
     GeraDump(EnderAlterado);
     dumpMem->setCurrentRow(EnderAlterado / 8);
 }

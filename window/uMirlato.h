@@ -221,6 +221,18 @@ class TformPrincipal : public QMainWindow {
     void GravaFonte(const QString& Caminho);
     // Title naming the current file.
     void MostraTitulo();
+
+    // Unsaved changes of the editor (uMirlatoAlteracoes.cpp). The title shows
+    // a "*" before the given title while the editor's text differs from what
+    // was last opened, saved or started anew.
+    QString tituloDado; // the title without the mark
+    void DefineTitulo(const QString& Titulo);
+    void AplicaTitulo();
+    // The editor's text now counts as saved.
+    void MarcaSemAlteracoes();
+    // True when nothing would be lost, or when the user answers Yes to
+    // "Tudo foi salvo?"; false to stay.
+    bool PodeDescartar();
 };
 
 // Module-level state of the main window's unit.

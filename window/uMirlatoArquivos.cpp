@@ -29,7 +29,6 @@ const QString FiltroImagem = QStringLiteral("*.hxf (*.hxf)");
 const QString ExtensaoImagem = QStringLiteral("hxf");
 const QString PastaInicial = QStringLiteral(".");
 
-const QString MsgTudoFoiSalvo = QStringLiteral("Tudo foi salvo?");
 const QString MsgNaoAbriu = QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2.");
 const QString MsgNaoSalvou = QStringLiteral("Não foi possível salvar o arquivo \"%1\": %2.");
 const QString MsgMaisDe256Palavras =
@@ -62,7 +61,7 @@ void Grava(const QString& Caminho, std::string_view Dados) {
 } // namespace
 
 void TformPrincipal::MostraTitulo() {
-    setWindowTitle(NomeArq + QStringLiteral(" - ") + TituloBase);
+    DefineTitulo(NomeArq + QStringLiteral(" - ") + TituloBase);
 }
 
 // Replaces the editor's text with the file's: UTF-8 when valid, otherwise
@@ -84,13 +83,14 @@ void TformPrincipal::GravaFonte(const QString& Caminho) {
     Grava(Caminho, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-// "Novo": after a Yes to "Tudo foi salvo?", no current file and the header
-// template in the editor.
+// "Novo": no current file and the header template in the editor. When the
+// editor holds unsaved changes, only after a Yes to "Tudo foi salvo?".
 void TformPrincipal::Novo1Click() {
-    if (!Dialogos::Pergunta(this, MsgTudoFoiSalvo)) return;
+    if (!PodeDescartar()) return;
     NomeArq.clear();
-    setWindowTitle(TituloBase);
     LimpaEditor();
+    MarcaSemAlteracoes();
+    DefineTitulo(TituloBase);
 }
 
 // "Abrir": the chosen file replaces the editor's text without a question and
@@ -100,6 +100,7 @@ void TformPrincipal::Abrir1Click() {
     const QString caminho = Dialogos::AbreArquivo(this, FiltroFonte, ExtensaoFonte, PastaInicial);
     if (caminho.isEmpty()) return;
     CarregaFonte(caminho);
+    MarcaSemAlteracoes();
     NomeArq = caminho;
     MostraTitulo();
 }
@@ -111,6 +112,7 @@ void TformPrincipal::Salvar1Click() {
         return;
     }
     GravaFonte(NomeArq);
+    MarcaSemAlteracoes();
 }
 
 // "Salvar Como": the dialog proposes the current file; the chosen file
@@ -120,14 +122,15 @@ void TformPrincipal::SalvarComo1Click() {
         Dialogos::SalvaArquivo(this, FiltroFonte, ExtensaoFonte, PastaInicial, NomeArq);
     if (caminho.isEmpty()) return;
     GravaFonte(caminho);
+    MarcaSemAlteracoes();
     NomeArq = caminho;
     MostraTitulo();
 }
 
-// "Sair": after a Yes to "Tudo foi salvo?" the main window closes, which
-// ends the program.
+// "Sair": the main window closes, which ends the program; closing asks
+// "Tudo foi salvo?" first when the editor holds unsaved changes.
 void TformPrincipal::Sair1Click() {
-    if (Dialogos::Pergunta(this, MsgTudoFoiSalvo)) close();
+    close();
 }
 
 // The clipboard commands and undo always act on the editor, whichever

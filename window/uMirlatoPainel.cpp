@@ -104,6 +104,7 @@ void TformPrincipal::b_NClick() {
 // The address field was left: its text, cut to eight bits, becomes the
 // address under edit. Memory is not changed.
 void TformPrincipal::e_enderExit() {
+    e_ender->setModified(false);
     EnderAlterado = LeHexa(e_ender->text()) & 0xFF;
     MostraAlterado();
 }
@@ -111,6 +112,7 @@ void TformPrincipal::e_enderExit() {
 // The value field was left: its text, cut to eight bits, is stored at the
 // address under edit, changed or not. A run goes on with the new word.
 void TformPrincipal::e_valorExit() {
+    e_valor->setModified(false);
     Memoria[EnderAlterado] = LeHexa(e_valor->text()) & 0xFF;
     AtualizaInterface();
 }

@@ -151,29 +151,41 @@ void TstArquivos::Abre(const QString& caminho) {
 }
 
 void TstArquivos::novo_data() {
-    QTest::addColumn<bool>("sim");
-    QTest::newRow("Sim") << true;
-    QTest::newRow("Não") << false;
+    QTest::addColumn<bool>("editado"); // the editor changed since the file was opened
+    QTest::addColumn<bool>("sim");     // the answer to "Tudo foi salvo?", when asked
+    QTest::newRow("sem alteração não pergunta") << false << false;
+    QTest::newRow("alterado, Sim") << true << true;
+    QTest::newRow("alterado, Não") << true << false;
 }
 
-// "Novo" asks first; Yes drops the current file and puts the template in,
-// so the next "Salvar" asks for a name; No changes nothing.
+// "Novo" asks first when the editor holds unsaved changes; Yes (or no
+// question) drops the current file and puts the template in, so the next
+// "Salvar" asks for a name; No changes nothing.
 void TstArquivos::novo() {
+    QFETCH(bool, editado);
     QFETCH(bool, sim);
     const QString arq = Caminho(QStringLiteral("prog.asm"));
     QVERIFY(GravaBytes(arq, "LDI 1\n"));
     Abre(arq);
+    QString texto = QStringLiteral("LDI 1\n");
+    if (editado) {
+        w->editor->moveCursor(QTextCursor::End);
+        w->editor->insertPlainText(QStringLiteral("HLT\n"));
+        texto += QStringLiteral("HLT\n");
+        r->Responde(sim);
+    }
 
-    r->Responde(sim);
     w->NewBnt->click();
-    QCOMPARE(r->Pedidos.size(), 2);
-    QCOMPARE(r->Pedidos[1].tipo, Dialogos::Tipo::Pergunta);
-    QCOMPARE(r->Pedidos[1].Texto, QStringLiteral("Tudo foi salvo?"));
+    QCOMPARE(r->Pedidos.size(), editado ? 2 : 1);
+    if (editado) {
+        QCOMPARE(r->Pedidos[1].tipo, Dialogos::Tipo::Pergunta);
+        QCOMPARE(r->Pedidos[1].Texto, QStringLiteral("Tudo foi salvo?"));
+    }
 
-    if (!sim) {
+    if (editado && !sim) {
         QCOMPARE(NomeArq, arq);
-        QCOMPARE(w->windowTitle(), TituloCom(arq));
-        QCOMPARE(w->editor->toPlainText(), QStringLiteral("LDI 1\n"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("*") + TituloCom(arq));
+        QCOMPARE(w->editor->toPlainText(), texto);
         return;
     }
     QVERIFY(NomeArq.isEmpty());
@@ -183,8 +195,7 @@ void TstArquivos::novo() {
 
     r->Responde(false); // Cancel in the save dialog
     w->Salvar1->trigger();
-    QCOMPARE(r->Pedidos.size(), 3);
-    QCOMPARE(r->Pedidos[2].tipo, Dialogos::Tipo::Salvar);
+    QCOMPARE(r->Pedidos.last().tipo, Dialogos::Tipo::Salvar);
     QCOMPARE(LeBytes(arq), QByteArray("LDI 1\n"));
     QCOMPARE(w->windowTitle(), TituloSemArquivo);
 }
@@ -344,6 +355,7 @@ void TstArquivos::salvarSemArquivo() {
     QCOMPARE(w->windowTitle(), TituloCom(arq));
 
     w->editor->insertPlainText(QStringLiteral("HLT\n"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("*") + TituloCom(arq));
     w->Salvar1->trigger();
     QCOMPARE(r->Pedidos.size(), 2);
     QCOMPARE(LeBytes(arq), (Modelo + QStringLiteral("HLT\n")).toUtf8());
@@ -523,25 +535,58 @@ void TstArquivos::desfazer() {
 }
 
 void TstArquivos::sair_data() {
-    QTest::addColumn<bool>("sim");
-    QTest::newRow("Sim fecha") << true;
-    QTest::newRow("Não continua") << false;
+    QTest::addColumn<bool>("pelaJanela"); // the window's close button instead of "Sair"
+    QTest::addColumn<QString>("edicao");  // what happens to the editor first
+    QTest::addColumn<bool>("pergunta");   // "Tudo foi salvo?" is asked
+    QTest::addColumn<bool>("sim");        // its answer
+
+    QTest::newRow("Sair sem alteração") << false << "" << false << false;
+    QTest::newRow("Sair alterado, Sim fecha") << false << "digita" << true << true;
+    QTest::newRow("Sair alterado, Não continua") << false << "digita" << true << false;
+    QTest::newRow("janela sem alteração") << true << "" << false << false;
+    QTest::newRow("janela alterada, Sim fecha") << true << "digita" << true << true;
+    QTest::newRow("janela alterada, Não continua") << true << "digita" << true << false;
+    QTest::newRow("desfeito não pergunta") << true << "digita e desfaz" << false << false;
+    QTest::newRow("salvo não pergunta") << true << "digita e salva" << false << false;
 }
 
+// Closing the window, by "Sair" or by its close button, asks "Tudo foi
+// salvo?" only when the editor changed since it was last opened, saved or
+// started anew; No keeps the window and the text.
 void TstArquivos::sair() {
+    QFETCH(bool, pelaJanela);
+    QFETCH(QString, edicao);
+    QFETCH(bool, pergunta);
     QFETCH(bool, sim);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QSignalSpy fechada(w, &TformPrincipal::Fechada);
 
-    r->Responde(sim);
-    w->Sair1->trigger();
+    if (!edicao.isEmpty()) {
+        w->editor->insertPlainText(QStringLiteral("HLT\n"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("*") + TituloInicialEsperado);
+    }
+    if (edicao.endsWith(QLatin1String("desfaz"))) w->Desfazer1->trigger();
+    if (edicao.endsWith(QLatin1String("salva"))) {
+        r->Responde(true, Caminho(QStringLiteral("prog.asm")));
+        w->Salvar1->trigger();
+        r->Pedidos.clear();
+    }
+    if (pergunta) r->Responde(sim);
+    if (pelaJanela)
+        w->close();
+    else
+        w->Sair1->trigger();
 
-    QCOMPARE(r->Pedidos.size(), 1);
-    QCOMPARE(r->Pedidos[0].tipo, Dialogos::Tipo::Pergunta);
-    QCOMPARE(r->Pedidos[0].Texto, QStringLiteral("Tudo foi salvo?"));
-    QCOMPARE(fechada.count(), sim ? 1 : 0);
-    QCOMPARE(w->isVisible(), !sim);
+    const bool fecha = !pergunta || sim;
+    QCOMPARE(r->Pedidos.size(), pergunta ? 1 : 0);
+    if (pergunta) {
+        QCOMPARE(r->Pedidos[0].tipo, Dialogos::Tipo::Pergunta);
+        QCOMPARE(r->Pedidos[0].Texto, QStringLiteral("Tudo foi salvo?"));
+    }
+    QCOMPARE(fechada.count(), fecha ? 1 : 0);
+    QCOMPARE(w->isVisible(), !fecha);
+    if (!fecha) QCOMPARE(w->windowTitle(), QStringLiteral("*") + TituloInicialEsperado);
 }
 
 // "Descarregar Hexa" writes the memory's image (here the twelve words of the

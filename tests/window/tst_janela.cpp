@@ -18,7 +18,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <memory>
 
@@ -46,9 +48,9 @@ class TstJanela : public QObject {
 
     void estadoInicial() {
         QCOMPARE(w->windowTitle(), QStringLiteral("Simulador do processador Mirlato/X3"));
-        QCOMPARE(w->size(), QSize(532, 497));
+        QCOMPARE(w->width(), 532);
         QCOMPARE(w->MinWidth, 532);
-        QCOMPARE(w->MinHeight, 497);
+        QCOMPARE(w->MinHeight, w->height());
         QVERIFY(!w->Timer1->isActive());
         QCOMPARE(w->Timer1->interval(), 100);
         QVERIFY(!ExecucaoRapida);
@@ -125,14 +127,27 @@ class TstJanela : public QObject {
         QTest::newRow("Label3") << "Label3" << QRect() << "Endereço";
         QTest::newRow("Label8") << "Label8" << QRect() << "Novo valor";
         QTest::newRow("b_recua") << "b_recua" << QRect() << "<<";
-        QTest::newRow("b_avanca") << "b_avanca" << QRect() << ">>";
-        QTest::newRow("GroupBox1") << "GroupBox1" << QRect() << "Próxima instrução e registradores";
+        QTest::newRow("GroupBox1")
+            << "GroupBox1" << QRect(304, 137, 218, 113) << "Próxima instrução e registradores";
+        QTest::newRow("b_PC") << "b_PC" << QRect(30, 34, 41, 25) << "PC";
+        QTest::newRow("b_N") << "b_N" << QRect(126, 66, 41, 25) << "N";
+        QTest::newRow("dumpMem") << "dumpMem" << QRect(304, 256, 218, 121) << "";
+        QTest::newRow("e_ender") << "e_ender" << QRect(362, 385, 42, 24) << "";
+        QTest::newRow("e_valor") << "e_valor" << QRect(362, 415, 41, 24) << "";
+        QTest::newRow("b_avanca") << "b_avanca" << QRect(464, 403, 41, 25) << ">>";
+        QTest::newRow("editor") << "editor" << QRect(0, 160, 297, 290) << "";
         QTest::newRow("GroupBox3") << "GroupBox3" << QRect() << "Controle de execução";
     }
+    // On the open window: the client area below the menu bar has the design
+    // size, so the controls anchored to the bottom stand where they were drawn.
     void disposicao() {
         QFETCH(QString, nome);
         QFETCH(QRect, geometria);
         QFETCH(QString, texto);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->centralWidget()->geometry(),
+                 QRect(0, w->menuBar()->geometry().bottom() + 1, 532, 455));
         auto* c = w->findChild<QWidget*>(nome);
         QVERIFY2(c, qPrintable(nome));
         if (!geometria.isNull()) QCOMPARE(c->geometry(), geometria);
@@ -144,6 +159,58 @@ class TstJanela : public QObject {
             QCOMPARE(g->title(), texto);
         else
             QVERIFY2(texto.isEmpty(), qPrintable(nome + QStringLiteral(" has no text to check")));
+    }
+
+    // The next instruction's text is drawn below the register box's caption,
+    // so the caption stays readable.
+    void legendaDosRegistradores() {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->l_instrucao->pos(), QPoint(70, 2));
+        QCOMPARE(w->l_operInstrucao->pos(), QPoint(126, 2));
+        QStyleOptionGroupBox opcao;
+        opcao.initFrom(w->GroupBox1);
+        opcao.text = w->GroupBox1->title();
+        opcao.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect legenda = w->GroupBox1->style()->subControlRect(
+            QStyle::CC_GroupBox, &opcao, QStyle::SC_GroupBoxLabel, w->GroupBox1);
+        for (QLabel* l : {w->l_instrucao, w->l_operInstrucao}) {
+            l->setText(QStringLiteral("JMP"));
+            const QFontMetrics m(l->font());
+            // Bottom-aligned text: its capitals start an ascent above the baseline.
+            const int topoDoTexto = l->geometry().bottom() + 1 - m.descent() - m.capHeight();
+            QVERIFY2(topoDoTexto > legenda.bottom(),
+                     qPrintable(QStringLiteral("%1: text from %2, caption to %3")
+                                    .arg(l->objectName())
+                                    .arg(topoDoTexto)
+                                    .arg(legenda.bottom())));
+        }
+    }
+
+    // The toolbar's pictures say what they do in a tooltip.
+    void dicas_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("dica");
+        QTest::newRow("NewBnt") << "NewBnt"
+                                << "Novo";
+        QTest::newRow("OpenBtn") << "OpenBtn"
+                                 << "Abrir";
+        QTest::newRow("SaveBtn") << "SaveBtn"
+                                 << "Salvar";
+        QTest::newRow("CutBtn") << "CutBtn"
+                                << "Cortar seleção";
+        QTest::newRow("CopyBtn") << "CopyBtn"
+                                 << "Copiar seleção";
+        QTest::newRow("PasteBtn") << "PasteBtn"
+                                  << "Colar";
+        QTest::newRow("SpeedButton1") << "SpeedButton1"
+                                      << "Tutor de programação";
+    }
+    void dicas() {
+        QFETCH(QString, nome);
+        auto* botao = w->findChild<QWidget*>(nome);
+        QVERIFY2(botao, qPrintable(nome));
+        QTEST(botao->toolTip(), "dica");
     }
 
     // The switches from left to right, bit 7 first: their weights and names.
@@ -547,26 +614,50 @@ class TstJanela : public QObject {
     }
     void banner() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, mostrado);
         BannerReg.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
         w->AtualizaInterface();
-        QTEST(Texto("p_banner"), "mostrado");
+        QCOMPARE(Texto("p_banner"), mostrado);
+        // The panel shows a few characters; the whole text is in its
+        // accessible name and its tooltip.
+        QCOMPARE(w->p_banner->accessibleName(), mostrado);
+        QTextDocument dica;
+        dica.setHtml(w->p_banner->toolTip());
+        QCOMPARE(dica.toRawText(), mostrado);
     }
 
+    // The banner's tooltip follows the banner and shows markup as typed.
+    void bannerDica() {
+        BannerReg = "<b>OLA</b>  MUNDO";
+        w->AtualizaInterface();
+        QTextDocument dica;
+        dica.setHtml(w->p_banner->toolTip());
+        QCOMPARE(dica.toPlainText(), QStringLiteral("<b>OLA</b>  MUNDO"));
+        BannerReg.clear();
+        w->AtualizaInterface();
+        QCOMPARE(w->p_banner->toolTip(), QString());
+        QCOMPARE(w->p_banner->accessibleName(), QString());
+    }
+
+    // A height of 0 below stands for the window's opening height.
     void tamanhoMinimo_data() {
         QTest::addColumn<QSize>("pedido");
         QTest::addColumn<QSize>("obtido");
         QTest::newRow("narrower") << QSize(400, 600) << QSize(532, 600);
-        QTest::newRow("lower") << QSize(700, 300) << QSize(700, 497);
-        QTest::newRow("both") << QSize(100, 100) << QSize(532, 497);
+        QTest::newRow("lower") << QSize(700, 300) << QSize(700, 0);
+        QTest::newRow("both") << QSize(100, 100) << QSize(532, 0);
         QTest::newRow("larger") << QSize(800, 650) << QSize(800, 650);
     }
     void tamanhoMinimo() {
         QFETCH(QSize, pedido);
+        QFETCH(QSize, obtido);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        const int alturaInicial = w->height();
+        if (obtido.height() == 0) obtido.setHeight(alturaInicial);
         w->resize(pedido);
         QApplication::processEvents();
-        QTEST(w->size(), "obtido");
+        QCOMPARE(w->size(), obtido);
     }
 
     // Controls anchored to the right and bottom follow a larger window.

@@ -43,9 +43,10 @@ class TstPainel : public QObject {
     void valor();
     void setas_data();
     void setas();
-    void teclaRepetida_data();
-    void teclaRepetida();
+    void teclaSolta_data();
+    void teclaSolta();
     void digitaPrograma();
+    void editaDuranteExecucao();
     void zerarMemoria();
 
   private:
@@ -453,23 +454,33 @@ void TstPainel::setas() {
     QCOMPARE(w->dumpMem->currentRow(), fim / 8);
 }
 
-void TstPainel::teclaRepetida_data() {
+void TstPainel::teclaSolta_data() {
     QTest::addColumn<int>("tecla");
-    QTest::addColumn<bool>("repetida");
-    QTest::addColumn<int>("guardado"); // the word at 10 afterwards
-    QTest::addColumn<QString>("fim");  // the address field afterwards
+    QTest::addColumn<bool>("pressionada"); // the key went down in the field first
+    QTest::addColumn<bool>("repetida");    // the release is one that a held key repeats
+    QTest::addColumn<int>("guardado");     // the word at 10 afterwards
+    QTest::addColumn<QString>("fim");      // the address field afterwards
 
-    QTest::newRow("Enter solto grava e avança") << int(Qt::Key_Return) << false << 0x3C << "11";
-    QTest::newRow("Enter do teclado numérico") << int(Qt::Key_Enter) << false << 0x3C << "11";
-    QTest::newRow("Enter repetido não grava") << int(Qt::Key_Return) << true << 0x00 << "10";
-    QTest::newRow("Enter numérico repetido") << int(Qt::Key_Enter) << true << 0x00 << "10";
-    QTest::newRow("outra tecla solta") << int(Qt::Key_A) << false << 0x00 << "10";
+    QTest::newRow("Enter grava e avança") << int(Qt::Key_Return) << true << false << 0x3C << "11";
+    QTest::newRow("Enter do teclado numérico")
+        << int(Qt::Key_Enter) << true << false << 0x3C << "11";
+    QTest::newRow("Enter repetido não grava")
+        << int(Qt::Key_Return) << true << true << 0x00 << "10";
+    QTest::newRow("Enter numérico repetido") << int(Qt::Key_Enter) << true << true << 0x00 << "10";
+    QTest::newRow("Enter que fechou uma caixa")
+        << int(Qt::Key_Return) << false << false << 0x00 << "10";
+    QTest::newRow("Enter numérico que fechou uma caixa")
+        << int(Qt::Key_Enter) << false << false << 0x00 << "10";
+    QTest::newRow("outra tecla solta") << int(Qt::Key_A) << true << false << 0x00 << "10";
 }
 
-// Only the real release of Enter in "Novo valor" stores and moves on; the
-// releases that a held key repeats are filtered out by the field.
-void TstPainel::teclaRepetida() {
+// Only an Enter pressed and really released in "Novo valor" stores and moves
+// on: the releases that a held key repeats are filtered out, and so is the
+// release of an Enter pressed elsewhere (in a box or a file dialog that it
+// closed, after which the focus came back to the field).
+void TstPainel::teclaSolta() {
     QFETCH(int, tecla);
+    QFETCH(bool, pressionada);
     QFETCH(bool, repetida);
     QFETCH(int, guardado);
     QFETCH(QString, fim);
@@ -478,6 +489,10 @@ void TstPainel::teclaRepetida() {
     w->AtualizaInterface();
     w->e_valor->setText(QStringLiteral("3c"));
 
+    if (pressionada) {
+        QKeyEvent aperta(QEvent::KeyPress, tecla, Qt::NoModifier);
+        QApplication::sendEvent(w->e_valor, &aperta);
+    }
     QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(), repetida);
     QApplication::sendEvent(w->e_valor, &solta);
 
@@ -519,6 +534,52 @@ void TstPainel::digitaPrograma() {
         w->b_passoAPasso->click();
     QCOMPARE(w->l_display->text(), QStringLiteral("2A"));
     QCOMPARE(w->l_instrucao->text(), QStringLiteral("HLT"));
+}
+
+// While a program runs, each tick's refresh leaves alone a field that is
+// being typed in; what was typed is then stored by the usual rules. A field
+// that has the focus but was not typed in still follows the machine.
+void TstPainel::editaDuranteExecucao() {
+    PoePrograma({0x80, 0x00}); // JMP 00: runs until stopped
+    EnderAlterado = 0x20;
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->b_executar->click();
+    QVERIFY(Running);
+
+    w->e_valor->setFocus();
+    QTRY_VERIFY(w->e_valor->hasFocus());
+    w->Timer1Timer();
+    QCOMPARE(w->e_valor->text(), QStringLiteral("00"));
+    Memoria[0x20] = 0x99; // changed under the field that is not typed in
+    w->Timer1Timer();
+    QCOMPARE(w->e_valor->text(), QStringLiteral("99"));
+
+    QTest::keyClicks(w->e_valor, QStringLiteral("5"));
+    w->Timer1Timer();
+    w->Timer1Timer();
+    QCOMPARE(w->e_valor->text(), QStringLiteral("5"));
+    QCOMPARE(w->e_ender->text(), QStringLiteral("20"));
+    QTest::keyClick(w->e_valor, Qt::Key_Return);
+    QCOMPARE(Memoria[0x20], 0x05);
+    QCOMPARE(EnderAlterado, 0x21);
+    QCOMPARE(w->e_valor->text(), QStringLiteral("00"));
+    QCOMPARE(w->e_ender->text(), QStringLiteral("21"));
+
+    w->e_ender->setFocus();
+    QTRY_VERIFY(w->e_ender->hasFocus());
+    w->e_ender->selectAll();
+    QTest::keyClicks(w->e_ender, QStringLiteral("4"));
+    w->Timer1Timer();
+    QCOMPARE(w->e_ender->text(), QStringLiteral("4"));
+    QCOMPARE(EnderAlterado, 0x21);
+    w->e_valor->setFocus();
+    QTRY_VERIFY(w->e_valor->hasFocus());
+    QCOMPARE(EnderAlterado, 0x04);
+    w->Timer1Timer();
+    QCOMPARE(w->e_ender->text(), QStringLiteral("04"));
+    QVERIFY(Running);
 }
 
 // "Zerar memória" clears every word without a question and leaves the

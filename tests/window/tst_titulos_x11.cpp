@@ -10,6 +10,7 @@
 #include "uSimula.h"
 
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -150,6 +151,9 @@ void TstTitulosX11::janelaPrincipal() {
     janela.show();
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
     QCOMPARE(TituloX11(&janela), QStringLiteral("Simulador do processador Mirlato/X3"));
+    // Unsaved changes mark the title with a "*" before it.
+    janela.editor->insertPlainText(QStringLiteral("HLT\n"));
+    QTRY_COMPARE(TituloX11(&janela), QStringLiteral("*Simulador do processador Mirlato/X3"));
 }
 
 void TstTitulosX11::caixaAbertaPorUmClique_data() {
@@ -170,6 +174,8 @@ void TstTitulosX11::caixaAbertaPorUmClique() {
     TformPrincipal janela;
     janela.show();
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    // "Novo" asks only about unsaved changes.
+    janela.editor->insertPlainText(QStringLiteral("HLT\n"));
 
     QString lido;
     bool vista = false;
