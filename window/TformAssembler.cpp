@@ -1,13 +1,12 @@
 #include "TformAssembler.h"
 
+#include "TVisaoListagem.h"
 #include "uAcao.h"
 
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 
 TformAssembler* formAssembler = nullptr;
 
@@ -25,10 +24,9 @@ TformAssembler::TformAssembler(QWidget* Pai) : QWidget(Pai, Qt::Window | Qt::Win
     b_clipboard->setObjectName(QStringLiteral("b_clipboard"));
     b_clipboard->setGeometry(0, 0, 129, 25);
 
-    listagem = new QPlainTextEdit(this);
+    listagem = new TVisaoListagem(this);
     listagem->setObjectName(QStringLiteral("listagem"));
     listagem->setGeometry(0, 24, width(), height() - 24);
-    listagem->setLineWrapMode(QPlainTextEdit::NoWrap);
     listagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listagem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont fonte(QStringLiteral("Courier New"));
@@ -65,14 +63,13 @@ void TformAssembler::Compila(const QString& Nome, const QString& Texto) {
     // One line feed was written after every line; the control holds the
     // lines without a final empty one.
     if (!texto.empty()) texto.pop_back();
-    listagem->setPlainText(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
-    texto.clear();
-    texto.shrink_to_fit();
+    listagem->TrocaTexto(std::move(texto));
+    texto = std::string();
 }
 
 void TformAssembler::Limpa() {
     texto.clear();
-    if (!compilando) listagem->clear();
+    if (!compilando) listagem->Limpa();
 }
 
 void TformAssembler::Escreve(std::string_view Linha) {
@@ -80,8 +77,7 @@ void TformAssembler::Escreve(std::string_view Linha) {
         texto.append(Linha);
         texto += '\n';
     } else {
-        listagem->appendPlainText(
-            QString::fromUtf8(Linha.data(), static_cast<qsizetype>(Linha.size())));
+        listagem->AcrescentaLinha(Linha);
     }
 }
 
@@ -91,15 +87,10 @@ void TformAssembler::MostraErro(const QString& S) {
 }
 
 void TformAssembler::b_clipboardClick() {
-    QTextCursor cursor = listagem->textCursor();
-    if (cursor.hasSelection()) {
-        listagem->copy();
+    if (listagem->TemSelecao()) {
+        listagem->Copia();
         return;
     }
     // Nothing selected: copy the whole listing and leave the caret where it was.
-    const int posicao = cursor.position();
-    listagem->selectAll();
-    listagem->copy();
-    cursor.setPosition(posicao);
-    listagem->setTextCursor(cursor);
+    QGuiApplication::clipboard()->setText(listagem->Texto());
 }
