@@ -9,8 +9,10 @@
 // Prints figures; asserts nothing. The machine is shared, so processor time
 // is printed beside the time on the wall.
 
+#include "TVisaoListagem.h"
 #include "TformAssembler.h"
 #include "uArquivoTexto.h"
+#include "uAssemb.h"
 #include "uFonteGerada.h"
 #include "uMirlato.h"
 #include "uSimula.h"
@@ -49,6 +51,16 @@ double PicoResidente(int Quem) {
     rusage uso{};
     getrusage(Quem, &uso);
     return static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+// Resident size in MiB of this process now.
+double Residente() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& linha : status.readAll().split('\n'))
+        if (linha.startsWith("VmRSS:"))
+            return linha.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
 }
 
 // Runs the event loop until it has nothing left to do: a zero timer fires
@@ -117,8 +129,10 @@ int main(int argc, char** argv) {
         TextoDeFonte(LeArquivoTexto(QFile::encodeName(caminho).toStdString()))));
     NomeArq = caminho;
     EsperaOcioso();
-    std::printf("opening into the editor: %.0f ms to idle (processor time %.0f ms)\n",
-                static_cast<double>(t.nsecsElapsed()) / 1e6, TempoDeProcessador() - c0);
+    std::printf("opening into the editor: %.0f ms to idle (processor time %.0f ms), resident "
+                "%.0f MiB after it\n",
+                static_cast<double>(t.nsecsElapsed()) / 1e6, TempoDeProcessador() - c0,
+                Residente());
 
     c0 = TempoDeProcessador();
     t.restart();
@@ -140,6 +154,24 @@ int main(int argc, char** argv) {
                 static_cast<double>(t.nsecsElapsed()) / 1e6, TempoDeProcessador() - c0);
     std::printf("window process: peak resident %.0f MiB (%.0f MiB before the window)\n",
                 PicoResidente(RUSAGE_SELF), residenteInicial);
+    // Where the time of a Compilar goes: the editor's text, the assembly
+    // with its listing text, the listing handed to its control.
+    c0 = TempoDeProcessador();
+    const QString textoEditor = formPrincipal->editor->toPlainText();
+    const double cpuEditor = TempoDeProcessador() - c0;
+    c0 = TempoDeProcessador();
+    const QByteArray bytes = textoEditor.toUtf8();
+    const std::vector<std::string_view> linhas =
+        DivideLinhas(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    TListagemTexto saida;
+    Compila("grande.asm", linhas, saida, DataDeHoje(), *OrdemDoLocal());
+    const double cpuMontagem = TempoDeProcessador() - c0;
+    c0 = TempoDeProcessador();
+    formAssembler->listagem->TrocaTexto(std::move(saida.Texto));
+    EsperaOcioso();
+    std::printf("  of which (processor time): editor text %.0f ms, conversion and assembly %.0f "
+                "ms, listing into its control and painted %.0f ms\n",
+                cpuEditor, cpuMontagem, TempoDeProcessador() - c0);
     delete formPrincipal;
     return 0;
 }

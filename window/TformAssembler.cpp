@@ -55,7 +55,10 @@ void TformAssembler::Compila(const QString& Nome, const QString& Texto) {
 
     compilando = true;
     texto.clear();
-    texto.reserve(static_cast<std::size_t>(fonte.size()) + 32 * linhas.size() + 256);
+    // Room for every listing line (24 columns before the source line) and
+    // a symbol line per source line, so the text is never copied to grow:
+    // pages reserved and never written cost no memory.
+    texto.reserve(static_cast<std::size_t>(fonte.size()) + 64 * linhas.size() + 4096);
     ::Compila(std::string_view(nome.constData(), static_cast<std::size_t>(nome.size())), linhas,
               *this, DataDeHoje(), *OrdemDoLocal());
     compilando = false;
