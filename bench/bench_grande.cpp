@@ -41,8 +41,8 @@ double TempoDeProcessador() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-double Ms(const timeval& t) {
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+double Ms(const timeval& T) {
+    return static_cast<double>(T.tv_sec) * 1e3 + static_cast<double>(T.tv_usec) / 1e3;
 }
 
 // Peak resident size in MiB of this process (RUSAGE_SELF) or of its ended

@@ -17,18 +17,18 @@ inline std::string GeraFonte(int Linhas) {
         p += std::to_string(b);
         p += '_';
         std::string bloco;
-        auto linha = [&bloco, &p](std::string_view rotulo, std::string_view resto,
-                                  std::string_view nome = {}, std::string_view fim = {}) {
-            if (!rotulo.empty()) {
+        auto linha = [&bloco, &p](std::string_view Rotulo, std::string_view Resto,
+                                  std::string_view Nome = {}, std::string_view Fim = {}) {
+            if (!Rotulo.empty()) {
                 bloco += p;
-                bloco += rotulo;
+                bloco += Rotulo;
             }
-            bloco += resto;
-            if (!nome.empty()) {
+            bloco += Resto;
+            if (!Nome.empty()) {
                 bloco += p;
-                bloco += nome;
+                bloco += Nome;
             }
-            bloco += fim;
+            bloco += Fim;
             bloco += '\n';
         };
         linha("", ";---------------------------------------------------");
