@@ -3,8 +3,10 @@
 // "&Compilar" from the main window, listing window filled included.
 // Prints figures; asserts nothing.
 
+#include "TVisaoListagem.h"
 #include "TformAssembler.h"
 #include "uAssemb.h"
+#include "uFonteGerada.h"
 #include "uMirlato.h"
 #include "uSimula.h"
 
@@ -22,69 +24,6 @@
 namespace {
 
 constexpr int LinhasDoFonte = 20000;
-
-// Blocks of a realistic program, each starting again at address 0: labels,
-// direct and indirect operands, names and numbers, EQU, data, comments and
-// empty lines.
-std::string GeraFonte() {
-    std::string fonte;
-    int linhas = 0;
-    for (int b = 0; linhas < LinhasDoFonte - 1; ++b) {
-        std::string p = "B";
-        p += std::to_string(b);
-        p += '_';
-        std::string bloco;
-        auto linha = [&bloco, &p](std::string_view rotulo, std::string_view resto,
-                                  std::string_view nome = {}, std::string_view fim = {}) {
-            if (!rotulo.empty()) {
-                bloco += p;
-                bloco += rotulo;
-            }
-            bloco += resto;
-            if (!nome.empty()) {
-                bloco += p;
-                bloco += nome;
-            }
-            bloco += fim;
-            bloco += '\n';
-        };
-        linha("", ";---------------------------------------------------");
-        linha("", "; Bloco " + std::to_string(b) + ": soma e contagem");
-        linha("", "        ORG 0");
-        linha("LIM", " EQU 0AH");
-        linha("INICIO", ": LDA ", "X", "        ; primeiro valor");
-        linha("", "        ADD @", "PY");
-        linha("", "        STA ", "Z");
-        linha("LACO", ":   LDI ", "LIM");
-        linha("", "        SUB ", "Y");
-        linha("", "        JZ ", "FIM");
-        linha("", "        JN ", "LACO");
-        linha("", "        IN 1");
-        linha("", "        JZ ", "LACO");
-        linha("", "        IN 0");
-        linha("", "        OUT 0");
-        linha("", "        NOT");
-        linha("", "        AND 0FH");
-        linha("", "        OR 30H");
-        linha("", "        OUT 2");
-        linha("", "");
-        linha("FIM", ":    HLT");
-        linha("X", ":      DB 5");
-        linha("PY", ":     DB 0CH");
-        linha("Y", ":      DB 10");
-        linha("Z", ":      DS 1");
-        const int n = static_cast<int>(std::count(bloco.begin(), bloco.end(), '\n'));
-        if (linhas + n > LinhasDoFonte - 1) break;
-        fonte += bloco;
-        linhas += n;
-    }
-    while (linhas < LinhasDoFonte - 1) {
-        fonte += "        NOP\n";
-        ++linhas;
-    }
-    fonte += "        END B0_INICIO\n";
-    return fonte;
-}
 
 double Mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -130,7 +69,7 @@ void MedeMontagem(const std::string& fonte, const char* local) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const std::string fonte = GeraFonte();
+    const std::string fonte = GeraFonte(LinhasDoFonte);
 
     MedeMontagem(fonte, "C");
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -160,12 +99,12 @@ int main(int argc, char** argv) {
     std::printf("whole Compilar (pt_BR), %d lines, listing of %lld lines:\n"
                 "  in the handler: best %.1f ms, median %.1f ms (processor time median %.1f ms); "
                 "with the window's first paint: median %.1f ms\n",
-                LinhasDoFonte, static_cast<long long>(formAssembler->listagem->blockCount()),
+                LinhasDoFonte, static_cast<long long>(formAssembler->listagem->NumLinhas()),
                 Minimo(soCompilar), Mediana(soCompilar), Mediana(cpu), Mediana(comPintura));
 
     // Where the time of a Compilar goes.
     std::vector<double> texto, montagem, listagem, atualiza;
-    const QString listagemPronta = formAssembler->listagem->toPlainText();
+    const std::string listagemPronta = formAssembler->listagem->Texto().toStdString();
     for (int i = 0; i < 11; ++i) {
         QElapsedTimer t;
         t.start();
@@ -180,7 +119,7 @@ int main(int argc, char** argv) {
         const QString lista = QString::fromStdString(saida.Texto);
         montagem.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         t.restart();
-        formAssembler->listagem->setPlainText(listagemPronta);
+        formAssembler->listagem->TrocaTexto(listagemPronta);
         listagem.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         t.restart();
         formPrincipal->AtualizaInterface();

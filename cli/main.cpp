@@ -97,6 +97,31 @@ void GravaImagem(const std::string& Caminho) {
     }
 }
 
+// Writes a listing to a file as it is made, through a buffer of about
+// 64 KiB: a huge listing is never held whole in memory.
+class TListagemArquivo : public TListagem {
+  public:
+    explicit TListagemArquivo(std::FILE* Saida) : saida(Saida) {}
+    ~TListagemArquivo() override { Descarrega(); }
+    // Nothing has been written when an assembly starts: only the buffer
+    // has something to lose.
+    void Limpa() override { buffer.clear(); }
+    void Escreve(std::string_view Linha) override {
+        buffer.append(Linha);
+        buffer += '\n';
+        if (buffer.size() >= TamanhoBuffer) Descarrega();
+    }
+    void Descarrega() {
+        ::Escreve(saida, buffer);
+        buffer.clear();
+    }
+
+  private:
+    static constexpr std::size_t TamanhoBuffer = 64 * 1024;
+    std::FILE* saida;
+    std::string buffer;
+};
+
 // Keeps only the error lines of a listing, each group followed by the
 // source line it stands above, for standard error.
 class TListagemErros : public TListagem {
@@ -136,10 +161,10 @@ void MontaFonte(const std::string& Nome, std::string_view Bytes, TListagem& Said
 int MontaArquivo(const TOpcoes& Opcoes) {
     const std::string fonte = LeEntrada(Opcoes.Arquivo);
     InicMaquina(true);
-    TListagemTexto listagem;
+    TListagemArquivo listagem(stdout);
     MontaFonte(Opcoes.Arquivo, fonte, listagem);
     const int32_t erros = NumErros;
-    Escreve(stdout, listagem.Texto);
+    listagem.Descarrega();
     std::fflush(stdout);
     if (Opcoes.Imagem) GravaImagem(*Opcoes.Imagem);
     return erros == 0 ? SaidaOk : SaidaErrosDeMontagem;

@@ -1,14 +1,13 @@
 #include "TformAssembler.h"
 
+#include "TVisaoListagem.h"
 #include "uAcao.h"
 #include "uArquivoTexto.h"
 
 #include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 
 TformAssembler* formAssembler = nullptr;
 
@@ -26,10 +25,9 @@ TformAssembler::TformAssembler(QWidget* Pai) : QWidget(Pai, Qt::Window | Qt::Win
     b_clipboard->setObjectName(QStringLiteral("b_clipboard"));
     b_clipboard->setGeometry(0, 0, 129, 25);
 
-    listagem = new QPlainTextEdit(this);
+    listagem = new TVisaoListagem(this);
     listagem->setObjectName(QStringLiteral("listagem"));
     listagem->setGeometry(0, 24, width(), height() - 24);
-    listagem->setLineWrapMode(QPlainTextEdit::NoWrap);
     listagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listagem->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont fonte(QStringLiteral("Courier New"));
@@ -59,7 +57,10 @@ void TformAssembler::Compila(const QString& Nome, const QString& Texto) {
 
     compilando = true;
     texto.clear();
-    texto.reserve(static_cast<std::size_t>(fonte.size()) + 32 * linhas.size() + 256);
+    // Room for every listing line (24 columns before the source line) and
+    // a symbol line per source line, so the text is never copied to grow:
+    // pages reserved and never written cost no memory.
+    texto.reserve(static_cast<std::size_t>(fonte.size()) + 64 * linhas.size() + 4096);
     ::Compila(std::string_view(nome.constData(), static_cast<std::size_t>(nome.size())), linhas,
               *this, DataDeHoje(), *OrdemDoLocal());
     compilando = false;
@@ -67,14 +68,13 @@ void TformAssembler::Compila(const QString& Nome, const QString& Texto) {
     // One line feed was written after every line; the control holds the
     // lines without a final empty one.
     if (!texto.empty()) texto.pop_back();
-    listagem->setPlainText(QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
-    texto.clear();
-    texto.shrink_to_fit();
+    listagem->TrocaTexto(std::move(texto));
+    texto = std::string();
 }
 
 void TformAssembler::Limpa() {
     texto.clear();
-    if (!compilando) listagem->clear();
+    if (!compilando) listagem->Limpa();
 }
 
 void TformAssembler::Escreve(std::string_view Linha) {
@@ -82,8 +82,7 @@ void TformAssembler::Escreve(std::string_view Linha) {
         texto.append(Linha);
         texto += '\n';
     } else {
-        listagem->appendPlainText(
-            QString::fromUtf8(Linha.data(), static_cast<qsizetype>(Linha.size())));
+        listagem->AcrescentaLinha(Linha);
     }
 }
 
@@ -93,15 +92,10 @@ void TformAssembler::MostraErro(const QString& S) {
 }
 
 void TformAssembler::b_clipboardClick() {
-    QTextCursor cursor = listagem->textCursor();
-    if (cursor.hasSelection()) {
-        listagem->copy();
+    if (listagem->TemSelecao()) {
+        listagem->Copia();
         return;
     }
     // Nothing selected: copy the whole listing and leave the caret where it was.
-    const int posicao = cursor.position();
-    listagem->selectAll();
-    listagem->copy();
-    cursor.setPosition(posicao);
-    listagem->setTextCursor(cursor);
+    QGuiApplication::clipboard()->setText(listagem->Texto());
 }

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-class QPlainTextEdit;
 class QPushButton;
+class TVisaoListagem;
 
 class TformAssembler : public QWidget, public TListagem {
     Q_OBJECT
@@ -20,7 +20,8 @@ class TformAssembler : public QWidget, public TListagem {
     explicit TformAssembler(QWidget* Pai);
 
     QPushButton* b_clipboard = nullptr;
-    QPlainTextEdit* listagem = nullptr;
+    // Lays out only the lines in view, so a huge listing is shown at once.
+    TVisaoListagem* listagem = nullptr;
 
     // Assembles Texto (an editor's raw text, its blocks separated by U+2029)
     // into the machine and replaces the listing with the new one. The lines
@@ -43,8 +44,8 @@ class TformAssembler : public QWidget, public TListagem {
     void resizeEvent(QResizeEvent* Evento) override;
 
   private:
-    // During an assembly the lines gather here and reach the text control
-    // once, at the end.
+    // During an assembly the lines gather here and are handed to the text
+    // control whole, at the end, without a copy.
     std::string texto;
     bool compilando = false;
 };
