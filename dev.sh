@@ -8,9 +8,10 @@ cd "$(dirname "$0")"
 what=${1:-start}
 case $what in start|test|build|format) ;; *) echo "usage: $0 start|test|build|format" >&2; exit 64;; esac
 
-# xvfb and x11-utils (xprop) let the window-title test run on a real X server.
+# xvfb and x11-utils (xprop) let the window-title test run on a real X server;
+# qt6-translations-l10n gives Qt's own buttons and dialogs in Portuguese.
 packages=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-          fonts-liberation2 fp-utils clang-format xvfb x11-utils)
+          qt6-translations-l10n fonts-liberation2 fp-utils clang-format xvfb x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -9,6 +9,9 @@
 #include "uAutoPrg.h"
 #include "uMirlato.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 int main(int argc, char** argv) {
     // The application object names the program; the window titles stay
     // exactly as each window sets them.
@@ -16,6 +19,14 @@ int main(int argc, char** argv) {
     TAplicacao::setWindowIcon(QIcon(QStringLiteral(":/images/zevovizazo.svg")));
     // The program ends when its main window closes, whatever else is shown.
     TAplicacao::setQuitOnLastWindowClosed(false);
+    // The interface is Portuguese whatever the user's locale, so Qt's own
+    // texts (standard buttons, file dialogs and their questions) come from its
+    // Brazilian Portuguese translation. Without that file installed they stay
+    // in English and the program goes on.
+    QTranslator traducaoQt;
+    if (traducaoQt.load(QStringLiteral("qtbase_pt_BR"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        TAplicacao::installTranslator(&traducaoQt);
 
     // The main window first; the secondary windows are its children, created
     // hidden, and live until the program ends.

@@ -1,7 +1,7 @@
 #include "uArquivoTexto.h"
 
 #include <cerrno>
-#include <cstring>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,9 +32,98 @@ std::string MotivoDoSistema(int Erro) {
         return "o nome é longo demais";
     case EIO:
         return "erro de entrada e saída no disco";
+    case ELOOP:
+        return "há ligações simbólicas demais no caminho";
+    case EMFILE:
+    case ENFILE:
+        return "há arquivos abertos demais";
+    case ETXTBSY:
+    case EBUSY:
+        return "o arquivo está em uso";
+    case EEXIST:
+        return "o arquivo já existe";
+    case ENXIO:
+    case ENODEV:
+        return "o dispositivo não está disponível";
+    case ENOMEM:
+        return "falta memória";
     default:
-        return std::strerror(Erro);
+        return "erro do sistema número " + std::to_string(Erro);
     }
+}
+
+namespace {
+
+// The folder that holds the file at Caminho ("." for a bare name).
+std::string PastaDe(const std::string& Caminho) {
+    const std::size_t barra = Caminho.find_last_of('/');
+    if (barra == std::string::npos) return ".";
+    if (barra == 0) return "/";
+    return Caminho.substr(0, barra);
+}
+
+} // namespace
+
+void GravaArquivoTexto(const std::string& Caminho, std::string_view Dados) {
+    auto recusa = [&Caminho](const std::string& Motivo) { throw ErroDeArquivo(Caminho, Motivo); };
+    if (Caminho.empty()) recusa(MotivoDoSistema(ENOENT));
+
+    // A link is followed to the file it names, which is the one replaced.
+    std::string destino = Caminho;
+    struct stat estado {};
+    if (::lstat(Caminho.c_str(), &estado) == 0 && S_ISLNK(estado.st_mode)) {
+        if (char* real = ::realpath(Caminho.c_str(), nullptr)) {
+            destino = real;
+            std::free(real);
+        }
+    }
+    const bool existia = ::stat(destino.c_str(), &estado) == 0;
+    if (existia) {
+        if (S_ISDIR(estado.st_mode)) recusa("é uma pasta, não um arquivo");
+        if (!S_ISREG(estado.st_mode)) recusa("não é um arquivo comum");
+        if (::access(destino.c_str(), W_OK) != 0) recusa(MotivoDoSistema(errno));
+    }
+    const std::string pasta = PastaDe(destino);
+    struct stat estadoPasta {};
+    if (::stat(pasta.c_str(), &estadoPasta) != 0) {
+        if (errno == ENOENT) recusa("a pasta \"" + pasta + "\" não existe");
+        recusa(MotivoDoSistema(errno));
+    }
+    if (!S_ISDIR(estadoPasta.st_mode)) recusa("\"" + pasta + "\" não é uma pasta");
+
+    std::string temporario = destino + ".XXXXXX";
+    int fd = ::mkostemp(temporario.data(), O_CLOEXEC);
+    if (fd < 0) recusa(MotivoDoSistema(errno));
+    // From here on a failure removes the new file and leaves the old one.
+    auto falha = [&](int Erro) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temporario.c_str());
+        recusa(MotivoDoSistema(Erro));
+    };
+    mode_t modo = estado.st_mode & 07777;
+    if (!existia) {
+        const mode_t mascara = ::umask(0);
+        ::umask(mascara);
+        modo = 0666 & ~mascara;
+    }
+    ::fchmod(fd, modo); // without it the file stays readable by its owner only
+
+    const char* resto = Dados.data();
+    std::size_t falta = Dados.size();
+    while (falta > 0) {
+        const ssize_t escritos = ::write(fd, resto, falta);
+        if (escritos < 0 && errno == EINTR) continue;
+        if (escritos < 0) falha(errno);
+        if (escritos == 0) falha(ENOSPC);
+        resto += escritos;
+        falta -= static_cast<std::size_t>(escritos);
+    }
+    // Some file systems report a full disk only when the data reach it.
+    if (::fsync(fd) != 0) falha(errno);
+    const int fechou = ::close(fd);
+    fd = -1;
+    if (fechou != 0 && errno != EINTR) falha(errno);
+    if (::rename(temporario.c_str(), destino.c_str()) != 0) falha(errno);
 }
 
 namespace {

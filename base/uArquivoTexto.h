@@ -25,7 +25,19 @@ inline constexpr std::uintmax_t TamanhoMaximoArquivo = 64u * 1024u * 1024u;
 // on a FIFO.
 std::string LeArquivoTexto(const std::string& Caminho);
 
-// The reason for a system error number in Portuguese words.
+// Writes Dados to the file at Caminho and replaces it only once everything
+// was written: the bytes go to a new file in the same folder, flushed to the
+// disk, which then takes the old file's place. On failure the old file, if
+// any, is left whole and no new file remains. A symbolic link is followed, so
+// the file it names is replaced. A replaced file keeps its permissions; a new
+// one gets the usual ones (0666 less the umask). Refuses, with ErroDeArquivo,
+// a folder, anything but a regular file, an existing file that may not be
+// written, a missing folder, and every failure of the system (full disk, size
+// limit, no permission in the folder).
+void GravaArquivoTexto(const std::string& Caminho, std::string_view Dados);
+
+// The reason for a system error number in Portuguese words; a number without
+// words of its own is named by its value.
 std::string MotivoDoSistema(int Erro);
 
 // A source file's bytes as UTF-8 text with line feeds: UTF-8 when valid

@@ -14,10 +14,6 @@
 #include "uSimula.h"
 #include "uTexto.h"
 
-#include <QByteArray>
-#include <QSaveFile>
-#include <QString>
-
 #include <cstdio>
 #include <deque>
 #include <optional>
@@ -103,20 +99,13 @@ std::string LeEntrada(const std::string& Caminho) {
     }
 }
 
-// Writes the memory image to Caminho. The old file, if any, is replaced only
-// once the whole image is written.
+// Writes the memory image to Caminho through the program's one file writer:
+// the old file, if any, is replaced only once the whole image is written.
 void GravaImagem(const std::string& Caminho) {
-    const std::string imagem = GeraImagemHexa(Memoria);
-    QSaveFile arquivo(
-        QString::fromLocal8Bit(Caminho.data(), static_cast<qsizetype>(Caminho.size())));
-    // flush() first, so that a write failing while the buffer is emptied (a
-    // full disk) is caught before commit() could put a truncated file in place.
-    if (!arquivo.open(QIODevice::WriteOnly) ||
-        arquivo.write(imagem.data(), static_cast<qint64>(imagem.size())) !=
-            static_cast<qint64>(imagem.size()) ||
-        !arquivo.flush() || !arquivo.commit()) {
-        throw TFalha(SaidaGravacao, "não foi possível gravar " + Caminho + ": " +
-                                        arquivo.errorString().toStdString());
+    try {
+        GravaArquivoTexto(Caminho, GeraImagemHexa(Memoria));
+    } catch (const ErroDeArquivo& erro) {
+        throw TFalha(SaidaGravacao, "não foi possível gravar " + erro.Caminho + ": " + erro.Motivo);
     }
 }
 

@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <string>
@@ -52,33 +51,20 @@ std::string LeArquivo(const QString& Caminho) {
     }
 }
 
-// Writes Dados to Caminho, replacing the file only when everything was
-// written; on failure the previous file, if any, is left whole.
+// Writes Dados to Caminho through the program's one file writer, which
+// replaces the file only when everything was written; on failure the
+// previous file, if any, is left whole, and the message says so.
 void GravaArquivo(const QString& Caminho, const QByteArray& Dados) {
-    const QFileInfo info(Caminho);
-    if (info.isDir()) FalhaGravacao(Caminho, QStringLiteral("é uma pasta, não um arquivo"));
-    const QFileInfo pasta(info.absolutePath());
-    if (!pasta.exists())
-        FalhaGravacao(Caminho, QStringLiteral("a pasta \"%1\" não existe")
-                                   .arg(QDir::toNativeSeparators(pasta.filePath())));
-    if (!pasta.isDir())
-        FalhaGravacao(Caminho, QStringLiteral("\"%1\" não é uma pasta")
-                                   .arg(QDir::toNativeSeparators(pasta.filePath())));
-
-    const bool existia = info.exists();
-    QSaveFile arq(Caminho);
-    if (!arq.open(QIODevice::WriteOnly)) FalhaGravacao(Caminho, arq.errorString());
-    // The buffer is flushed and checked here: commit() alone does not notice
-    // a write that fails while the buffer is emptied (a full disk) and would
-    // put the truncated file in place of the old one. Leaving without commit
-    // discards the temporary file.
-    if (arq.write(Dados) != Dados.size() || !arq.flush()) {
-        QString motivo = QStringLiteral("não foi possível gravar todo o conteúdo "
-                                        "(o disco pode estar cheio)");
+    const bool existia = QFileInfo(Caminho).isFile();
+    try {
+        GravaArquivoTexto(
+            QFile::encodeName(Caminho).toStdString(),
+            std::string_view(Dados.constData(), static_cast<std::size_t>(Dados.size())));
+    } catch (const ErroDeArquivo& e) {
+        QString motivo = QFile::decodeName(QByteArray::fromStdString(e.Motivo));
         if (existia) motivo += QStringLiteral("; o arquivo anterior foi mantido");
         FalhaGravacao(Caminho, motivo);
     }
-    if (!arq.commit()) FalhaGravacao(Caminho, arq.errorString());
 }
 
 } // namespace

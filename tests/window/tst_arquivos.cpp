@@ -429,8 +429,9 @@ void TstArquivos::falhaNoMeioPreservaAntigo_data() {
     QTest::newRow("imagem hexa") << true;
 }
 
-// The disk fills up halfway through a save: the command fails with a
-// message and the old file keeps its whole content, with no stray file left.
+// A save stops halfway (here at the process's file size limit, as it would
+// on a full disk): the command fails with a message that names the reason,
+// and the old file keeps its whole content, with no stray file left.
 void TstArquivos::falhaNoMeioPreservaAntigo() {
     QFETCH(bool, imagem);
 
@@ -455,9 +456,8 @@ void TstArquivos::falhaNoMeioPreservaAntigo() {
             erro = Falha([&] { w->Salvar1Click(); });
         }
     }
-    QCOMPARE(erro, QStringLiteral("Não foi possível salvar o arquivo \"%1\": não foi possível "
-                                  "gravar todo o conteúdo (o disco pode estar cheio); o arquivo "
-                                  "anterior foi mantido.")
+    QCOMPARE(erro, QStringLiteral("Não foi possível salvar o arquivo \"%1\": o arquivo passou "
+                                  "do tamanho permitido; o arquivo anterior foi mantido.")
                        .arg(arq));
     QCOMPARE(Le(arq), antigo);
     QCOMPARE(QDir(pasta->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
