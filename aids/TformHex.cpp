@@ -17,7 +17,9 @@
 
 TformHex* formHex = nullptr;
 
-TformHex::TformHex(QWidget* Pai) : QWidget(Pai, Qt::Window | Qt::WindowStaysOnTopHint) {
+TformHex::TformHex(QWidget* Pai) : QWidget(Pai, Qt::Tool) {
+    // A tool window of the main window: the window manager keeps it above the
+    // main window (and minimises it with it), not above other programs.
     setObjectName(QStringLiteral("formHex"));
     setWindowTitle(QStringLiteral("Conversão entre bases"));
 
