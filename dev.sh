@@ -20,10 +20,12 @@ case $what in start|test|build|format|tidy|valida|sanitize|fuzz) ;; *) echo "$us
 # fp-utils and fp-compiler build the help document; appstream and
 # desktop-file-utils validate the installed metadata; clang-format and
 # clang-tidy check the house rules; clang and libclang-rt-14-dev give the
-# fuzz targets libFuzzer.
+# fuzz targets libFuzzer; qt6-translations-l10n gives Qt's own buttons and
+# dialogs in Portuguese; libtomlplusplus-dev reads exercise files.
 packages=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-          fonts-liberation2 fp-utils fp-compiler clang-format clang-tidy xvfb x11-utils
-          appstream desktop-file-utils clang libclang-rt-14-dev)
+          qt6-translations-l10n fonts-liberation2 fp-utils fp-compiler clang-format clang-tidy xvfb x11-utils
+          appstream desktop-file-utils clang libclang-rt-14-dev
+          libtomlplusplus-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -13,15 +13,23 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 TformHex* formHex = nullptr;
 
-TformHex::TformHex(QWidget* Pai) : QWidget(Pai, Qt::Window | Qt::WindowStaysOnTopHint) {
+TformHex::TformHex(QWidget* Pai) : QWidget(Pai, Qt::Tool) {
+    // A tool window of the main window: the window manager keeps it above the
+    // main window (and minimises it with it), not above other programs.
     setObjectName(QStringLiteral("formHex"));
     setWindowTitle(QStringLiteral("Conversão entre bases"));
 
     Edit1 = new QLineEdit(QStringLiteral("0"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMinimumWidth(150);
+    // A line edit keeps 32,767 characters unless told otherwise, which would
+    // silently cut the lowest digits of a long binary or hexadecimal number;
+    // the conversion itself reads any length.
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
 
     l_resposta = new QLabel(QStringLiteral("0000"), this);
     l_resposta->setObjectName(QStringLiteral("l_resposta"));

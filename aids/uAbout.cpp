@@ -11,7 +11,12 @@
 
 TAboutBox* AboutBox = nullptr;
 
-TAboutBox::TAboutBox(QWidget* Pai) : QDialog(Pai, Qt::Dialog) {
+// An ordinary window with a title and a close button, not a dialog of the
+// main window: a dialog would be kept above the main window, and the box
+// does not float.
+TAboutBox::TAboutBox(QWidget* Pai)
+    : QDialog(Pai, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Sobre o programa"));
 

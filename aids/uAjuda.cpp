@@ -111,7 +111,9 @@ void AbreDocumentoAjuda() {
     if (!erro.isEmpty()) throw ErroDeAcao(erro);
 }
 
-TformAjuda::TformAjuda(QWidget* Pai) : QWidget(Pai, Qt::Window | Qt::WindowStaysOnTopHint) {
+TformAjuda::TformAjuda(QWidget* Pai) : QWidget(Pai, Qt::Tool) {
+    // A tool window of the main window: the window manager keeps it above the
+    // main window (and minimises it with it), not above other programs.
     setObjectName(QStringLiteral("formAjuda"));
     setWindowTitle(QStringLiteral("Resumo"));
 

@@ -128,7 +128,9 @@ static_assert(std::size(Itens) == iROTULO + 1);
 } // namespace
 
 TformAutoMonta::TformAutoMonta(QWidget* Pai, QPlainTextEdit* Editor)
-    : QWidget(Pai, Qt::Window | Qt::WindowStaysOnTopHint), editor(Editor) {
+    : QWidget(Pai, Qt::Tool), editor(Editor) {
+    // A tool window of the main window: the window manager keeps it above the
+    // main window (and minimises it with it), not above other programs.
     setObjectName(QStringLiteral("formAutoMonta"));
     setWindowTitle(QStringLiteral("Criação tutorada de programas"));
     CriaControles();

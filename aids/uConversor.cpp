@@ -36,6 +36,16 @@ bool LeDecimal(std::string_view S, int32_t& Valor) {
     return true;
 }
 
+// The typed text as the invalid-integer message quotes it: at most 30
+// characters, a longer text cut there and marked with an ellipsis, so that
+// the error box stays readable whatever was pasted. Only decimal digits reach
+// here, so the cut never splits a character.
+std::string Citado(std::string_view Texto) {
+    constexpr std::size_t maximoCitado = 30;
+    if (Texto.size() <= maximoCitado) return std::string(Texto);
+    return std::string(Texto.substr(0, maximoCitado)) + "\u2026";
+}
+
 std::string EmBinario16(int32_t Valor) {
     std::string texto(16, '0');
     for (int bit = 0; bit < 16; ++bit)
@@ -61,7 +71,7 @@ TConversao ConverteNumero(std::string_view Digitado, TBase De, TBase Para) {
     } else if (De == TBase::Decimal) {
         if (!LeDecimal(texto, valor)) {
             std::string mensagem = "'";
-            mensagem.append(texto).append("' não é um número inteiro válido");
+            mensagem.append(Citado(texto)).append("' não é um número inteiro válido");
             return {TResultado::InteiroInvalido, mensagem};
         }
     } else {

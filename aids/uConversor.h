@@ -29,7 +29,8 @@ struct TConversao {
         Convertido,     // Texto is the answer
         Inconsistente,  // Texto is MsgInconsistente
         InteiroInvalido // decimal text empty or above the largest 64-bit value;
-                        // Texto says that it is not a valid integer
+                        // Texto says that it is not a valid integer, quoting
+                        // the text (its first 30 characters and "…" when longer)
     };
     TResultado Resultado;
     std::string Texto;

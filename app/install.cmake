@@ -65,9 +65,11 @@ function(zevo_empacota)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # dpkg-shlibdeps finds the Qt and C++ libraries the programs link; the rest
   # is loaded at run time: the X11 platform plugin, the SVG plugins for the
-  # pictures, and the fixed-width fonts that stand in for "Courier New".
+  # pictures, Qt's Brazilian Portuguese translation of its own buttons and
+  # dialogs, and the fixed-width fonts that stand in for "Courier New".
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation2 | fonts-liberation")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n, fonts-liberation2 | fonts-liberation")
   # The viewer of the help document, started by "Ajuda".
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xchm")
   include(CPack)

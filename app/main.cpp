@@ -9,6 +9,8 @@
 #include "uAutoPrg.h"
 #include "uMirlato.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <csignal>
 
 int main(int argc, char** argv) {
@@ -23,6 +25,14 @@ int main(int argc, char** argv) {
     TAplicacao::setQuitOnLastWindowClosed(false);
     // The help files of this installation or build tree, else the system's.
     LocalizaAjuda();
+    // The interface is Portuguese whatever the user's locale, so Qt's own
+    // texts (standard buttons, file dialogs and their questions) come from its
+    // Brazilian Portuguese translation. Without that file installed they stay
+    // in English and the program goes on.
+    QTranslator traducaoQt;
+    if (traducaoQt.load(QStringLiteral("qtbase_pt_BR"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        TAplicacao::installTranslator(&traducaoQt);
 
     // The main window first; the secondary windows are its children, created
     // hidden, and live until the program ends.

@@ -39,8 +39,21 @@ std::string MotivoDoSistema(int Erro) {
         return "erro de entrada e saída no disco";
     case ELOOP:
         return "há links simbólicos demais no caminho";
+    case EMFILE:
+    case ENFILE:
+        return "há arquivos abertos demais";
+    case ETXTBSY:
+    case EBUSY:
+        return "o arquivo está em uso";
+    case EEXIST:
+        return "o arquivo já existe";
+    case ENXIO:
+    case ENODEV:
+        return "o dispositivo não está disponível";
+    case ENOMEM:
+        return "falta memória";
     default:
-        return std::strerror(Erro);
+        return "erro do sistema número " + std::to_string(Erro);
     }
 }
 

@@ -11,7 +11,9 @@
 
 TformAssembler* formAssembler = nullptr;
 
-TformAssembler::TformAssembler(QWidget* Pai) : QWidget(Pai, Qt::Window | Qt::WindowStaysOnTopHint) {
+TformAssembler::TformAssembler(QWidget* Pai) : QWidget(Pai, Qt::Tool) {
+    // A tool window of the main window: the window manager keeps it above the
+    // main window (and minimises it with it), not above other programs.
     setObjectName(QStringLiteral("formAssembler"));
     setWindowTitle(QStringLiteral("Assembler - saída da compilação"));
     setGeometry(181, 107, 545, 380);

@@ -1,7 +1,8 @@
 #pragma once
 // The listing window: shows what the last assembly did, line by line, with
-// its error lines, symbol table and error count. It floats above the main
-// window and closing it only hides it.
+// its error lines, symbol table and error count. A tool window of the main
+// window: it floats above the main window only, not above other programs,
+// and closing it only hides it.
 
 #include "uAssemb.h"
 

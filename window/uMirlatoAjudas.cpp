@@ -1,7 +1,7 @@
 // The main window's handlers that open the learning aids: the tutor, the
 // base converter, the instruction summary, the help viewer and the about box.
-// The secondary windows are shown without modality; showing one that is
-// already shown changes nothing.
+// The secondary windows are shown without modality and brought forward, even
+// when the user had minimised them; their contents are left as they were.
 
 #include "uMirlato.h"
 
@@ -9,17 +9,18 @@
 #include "uAbout.h"
 #include "uAjuda.h"
 #include "uAutoPrg.h"
+#include "uMostraJanela.h"
 
 void TformPrincipal::Assistente1Click() {
-    formAutoMonta->show();
+    MostraJanela(formAutoMonta);
 }
 
 void TformPrincipal::DecHex1Click() {
-    formHex->show();
+    MostraJanela(formHex);
 }
 
 void TformPrincipal::Ajuda1Click() {
-    formAjuda->show();
+    MostraJanela(formAjuda);
 }
 
 // A viewer that cannot be started throws ErroDeAcao; through the menu, the
@@ -29,5 +30,5 @@ void TformPrincipal::Ajuda2Click() {
 }
 
 void TformPrincipal::Sobreoprograma1Click() {
-    AboutBox->show();
+    MostraJanela(AboutBox);
 }

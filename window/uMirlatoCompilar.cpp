@@ -1,6 +1,7 @@
 #include "uMirlato.h"
 
 #include "TformAssembler.h"
+#include "uMostraJanela.h"
 
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -10,7 +11,7 @@
 // is the document's raw text: toPlainText would turn a no-break space into a
 // space, and the lines must be those of the same text saved to a file.
 void TformPrincipal::Compilar1Click() {
-    formAssembler->show();
+    MostraJanela(formAssembler);
     formAssembler->Compila(NomeArq, editor->document()->toRawText());
     AtualizaInterface();
 }

@@ -98,6 +98,16 @@ void TstConversao::convertido_data() {
     QTest::newRow("largest 64-bit dec>dec")
         << QByteArray("9223372036854775807") << Dec << Dec << QByteArray("-1");
 
+    // Input of any length: far beyond what a line edit keeps by default
+    // (32,767 characters), only the low 32 bits count. 32,767 ones then 000
+    // end in ...11111000, which is -8.
+    QTest::newRow("32767 ones then 000 bin>dec")
+        << QByteArray(32767, '1') + "000" << Bin << Dec << QByteArray("-8");
+    QTest::newRow("100000 digits bin>hex")
+        << QByteArray(99996, '1') + "0101" << Bin << Hex << QByteArray("FFFFFFF5");
+    QTest::newRow("40000 F then 0001 hex>dec")
+        << QByteArray(40000, 'F') + "0001" << Hex << Dec << QByteArray("-65535");
+
     // The binary answer is the low 16 bits of any value.
     QTest::newRow("negative to bin")
         << QByteArray("FFFFFFFE") << Hex << Bin << QByteArray("1111111111111110");
@@ -161,6 +171,14 @@ void TstConversao::inteiroInvalido_data() {
     QTest::newRow("twenty digits, blanks around")
         << QByteArray(" 99999999999999999999 ")
         << QStringLiteral("'99999999999999999999' não é um número inteiro válido");
+    // The message quotes at most 30 characters: a pasted number of any
+    // length still gives a readable box.
+    QTest::newRow("thirty digits, quoted whole")
+        << QByteArray(30, '9')
+        << QStringLiteral("'999999999999999999999999999999' não é um número inteiro válido");
+    QTest::newRow("forty thousand digits, cut")
+        << QByteArray(40000, '9')
+        << QStringLiteral("'999999999999999999999999999999…' não é um número inteiro válido");
 }
 
 void TstConversao::inteiroInvalido() {

@@ -5,6 +5,7 @@
 #include "Respostas.h"
 #include "TformHex.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,8 @@ class TstConversor : public QObject {
     void inconsistenteMostraMensagem();
     void inteiroInvalidoMostraErro();
     void soOBotaoConverte();
+    void entradaLongaInteira_data();
+    void entradaLongaInteira();
 };
 
 void TstConversor::estadoInicial() {
@@ -160,6 +163,48 @@ void TstConversor::soOBotaoConverte() {
 
     QTest::mouseClick(f.Button1, Qt::LeftButton);
     QCOMPARE(f.l_resposta->text(), QStringLiteral("0000000011111111"));
+}
+
+// A number longer than a line edit's default limit (32,767 characters),
+// typed or pasted: the edit keeps every digit, so the answer comes from the
+// lowest ones. Cut at the limit, 32,767 ones then 000 would read as -1.
+void TstConversor::entradaLongaInteira_data() {
+    QTest::addColumn<QString>("de");
+    QTest::addColumn<QString>("para");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("resposta");
+
+    QTest::newRow("32767 ones then 000, bin>dec")
+        << "de_binario"
+        << "para_decimal" << QString(32767, QLatin1Char('1')) + QStringLiteral("000") << "-8";
+    QTest::newRow("40000 F then 0001, hex>hex")
+        << "de_hexa"
+        << "para_hexa" << QString(40000, QLatin1Char('F')) + QStringLiteral("0001") << "FFFF0001";
+}
+
+void TstConversor::entradaLongaInteira() {
+    QFETCH(QString, de);
+    QFETCH(QString, para);
+    QFETCH(QString, digitado);
+    QFETCH(QString, resposta);
+
+    TRespostas caixas;
+    TformHex f(nullptr);
+    escolheBases(f, de, para);
+    f.Edit1->setText(digitado);
+    QCOMPARE(f.Edit1->text().size(), digitado.size());
+    f.Button1->click();
+    QCOMPARE(f.l_resposta->text(), resposta);
+
+    // Pasted after what is already there.
+    f.Edit1->setText(QStringLiteral("1"));
+    f.Edit1->end(false);
+    QGuiApplication::clipboard()->setText(digitado);
+    f.Edit1->paste();
+    QCOMPARE(f.Edit1->text().size(), digitado.size() + 1);
+    f.Button1->click();
+    QCOMPARE(f.l_resposta->text(), resposta);
+    QVERIFY(caixas.Pedidos.isEmpty());
 }
 
 QTEST_MAIN(TstConversor)

@@ -1,6 +1,7 @@
 // What the four secondary windows of the learning aids share: created hidden,
-// shown without modality, floating above the main window (all but the about
-// box), and hidden, not destroyed, when closed. Then the about box itself.
+// shown without modality, tool windows of the main window (all but the about
+// box, an ordinary window), none above every other program, and hidden, not
+// destroyed, when closed. Then the about box itself.
 
 #include "TformHex.h"
 #include "uAbout.h"
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -34,7 +36,9 @@ class TstJanelasAuxiliares : public QObject {
 void TstJanelasAuxiliares::fecharSoEsconde_data() {
     QTest::addColumn<TFabrica>("cria");
     QTest::addColumn<QString>("titulo");
-    QTest::addColumn<bool>("porCima");
+    // A tool window of the main window floats above it only; the window
+    // manager learns whose window it is from its transient parent.
+    QTest::addColumn<bool>("ferramenta");
 
     QTest::newRow("tutor") << TFabrica([](QWidget* Pai) -> QWidget* {
         return new TformAutoMonta(Pai, Pai->findChild<QPlainTextEdit*>());
@@ -54,7 +58,7 @@ void TstJanelasAuxiliares::fecharSoEsconde_data() {
 void TstJanelasAuxiliares::fecharSoEsconde() {
     QFETCH(TFabrica, cria);
     QFETCH(QString, titulo);
-    QFETCH(bool, porCima);
+    QFETCH(bool, ferramenta);
 
     QWidget principal;
     new QPlainTextEdit(&principal);
@@ -65,10 +69,12 @@ void TstJanelasAuxiliares::fecharSoEsconde() {
     QCOMPARE(janela->windowTitle(), titulo);
     QVERIFY(janela->isWindow());
     QVERIFY(janela->isHidden());
-    QCOMPARE(janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint), porCima);
+    QVERIFY(!janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(janela->windowType(), ferramenta ? Qt::Tool : Qt::Window);
 
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela));
+    if (ferramenta) QCOMPARE(janela->windowHandle()->transientParent(), principal.windowHandle());
     QVERIFY(!janela->isModal());
     QVERIFY(principal.isEnabled());
     janela->show(); // showing it again changes nothing

@@ -69,7 +69,8 @@ class TstFormAssembler : public QObject {
         TformAssembler* f = formAssembler;
         QVERIFY(f->isWindow());
         QVERIFY(f->isHidden());
-        QVERIFY(f->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(f->windowType(), Qt::Tool); // above the main window only
+        QVERIFY(!f->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(f->windowTitle(), QStringLiteral("Assembler - saída da compilação"));
         QCOMPARE(f->geometry(), QRect(181, 107, 545, 380));
         QCOMPARE(f->findChild<QPushButton*>("b_clipboard"), f->b_clipboard);
