@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 what=${1:-start}
 case $what in start|test|build|format) ;; *) echo "usage: $0 start|test|build|format" >&2; exit 64;; esac
 
-packages=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+packages=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libtomlplusplus-dev
           fonts-liberation2 fp-utils clang-format)
 missing=()
 for p in "${packages[@]}"; do
