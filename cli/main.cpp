@@ -90,7 +90,9 @@ check
                     caso, no formato dado pela extensão: .csv (planilha),
                     .json, ou .xml (JUnit, para sistemas de integração).
   --solucoes PASTA  onde procurar a solução de referência quando ela não
-                    está ao lado do exercício.
+                    está ao lado do exercício. Sem esta opção, um exercício
+                    cuja solução não está à mão (como os instalados com o
+                    programa) é verificado só nos casos fixos, com um aviso.
   Saída 0 quando todos os casos de todos os programas passaram, 1 quando
   algum falhou, 65 para um exercício inválido (cada erro com arquivo, linha
   e coluna), 66 quando o exercício falta ou não pode ser lido.

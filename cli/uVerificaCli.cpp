@@ -85,6 +85,9 @@ int ExecutaVerificacao(const std::vector<std::string>& Args) {
     if (arquivos.empty()) return Falha(SaidaUso, "falta o arquivo do exercício; veja --help");
     if (arquivos.size() == 1) return Falha(SaidaUso, "falta o programa a verificar; veja --help");
 
+    // Without a folder of solutions, an exercise whose solution is not beside
+    // it (the installed ones) is checked on its fixed cases only.
+    opcoes.SemSolucaoSemAleatorios = opcoes.PastaSolucoes.empty();
     TExercicio exercicio;
     try {
         exercicio = CarregaExercicio(arquivos[0], opcoes);
@@ -95,6 +98,9 @@ int ExecutaVerificacao(const std::vector<std::string>& Args) {
         Escreve(stderr, std::string(e.what()) + "\n");
         return Falha(SaidaExercicio, "exercício inválido: " + arquivos[0]);
     }
+
+    if (!exercicio.AvisoAleatorios.empty())
+        Escreve(stderr, "zevovizazo-cli: aviso: " + exercicio.AvisoAleatorios + "\n");
 
     std::vector<TResultadoPrograma> resultados;
     resultados.reserve(arquivos.size() - 1);

@@ -552,10 +552,10 @@ TExercicio LeExercicio(std::string_view Texto, const std::string& Caminho,
         if (Opcoes.SemSolucaoSemAleatorios) {
             ex.Solucao.clear();
             if (regra.Casos > 0)
-                ex.AvisoAleatorios = "Os " + std::to_string(regra.Casos) +
-                                     " casos aleatórios deste exercício precisam da solução de "
-                                     "referência, que não acompanha esta cópia: só os casos "
-                                     "fixos foram verificados.";
+                ex.AvisoAleatorios = "a solução de referência " + relativo.string() +
+                                     " não está à mão: os " + std::to_string(regra.Casos) +
+                                     " casos aleatórios ficam de fora, só os casos fixos são "
+                                     "verificados";
             return ex;
         }
         l.Erro(*noSolucao, "solução de referência não encontrada ou ilegível: " + ex.Solucao +

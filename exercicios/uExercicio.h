@@ -86,8 +86,8 @@ struct TOpcoesCarga {
     // the exercise file (the teacher's folder of solutions); empty for none.
     std::string PastaSolucoes;
     // True: when the reference solution is not found, the random cases are
-    // left out (with AvisoAleatorios) instead of failing. A student's copy of
-    // an exercise comes without its solution.
+    // left out (with AvisoAleatorios) instead of failing: the exercises
+    // installed with the program come without their solutions.
     bool SemSolucaoSemAleatorios = false;
 };
 

@@ -45,26 +45,25 @@ void TEstadoMaquina::Restaura() const {
 namespace {
 
 // Keeps the error lines of an assembly, each with the number of the source
-// line it belongs to. The listing writes the title and the date, then one
-// line per source line below that line's errors.
+// line it stands above: a listing line starts with that number.
 class TListagemErros : public TListagem {
   public:
-    explicit TListagemErros(std::size_t Linhas) : linhas(Linhas) {}
     std::vector<std::string> Erros;
 
     void Limpa() override {
-        escritas = 0;
         pendentes.clear();
         Erros.clear();
     }
-    void Escreve(std::string_view) override {
-        ++escritas;
+    void Escreve(std::string_view Linha) override {
         if (pendentes.empty()) return;
-        const std::size_t linha = escritas > 2 ? escritas - 2 : 0;
+        const std::string_view resto = Apara(Linha);
+        std::size_t digitos = 0;
+        while (digitos < resto.size() && resto[digitos] >= '0' && resto[digitos] <= '9')
+            ++digitos;
+        const std::string prefixo =
+            digitos > 0 ? "linha " + std::string(resto.substr(0, digitos)) + ": " : "";
         for (std::string& p : pendentes)
-            Erros.push_back(linha >= 1 && linha <= linhas
-                                ? "linha " + std::to_string(linha) + ": " + std::move(p)
-                                : std::move(p));
+            Erros.push_back(prefixo + p);
         pendentes.clear();
     }
     void MostraErro(std::string_view S) override {
@@ -78,8 +77,6 @@ class TListagemErros : public TListagem {
     }
 
   private:
-    std::size_t linhas;
-    std::size_t escritas = 0;
     std::vector<std::string> pendentes;
 };
 
@@ -154,7 +151,7 @@ TProgramaMontado MontaPrograma(std::string_view Fonte) {
     constexpr int32_t livre = -1;
     std::fill(std::begin(Memoria), std::end(Memoria), livre);
     const std::vector<std::string_view> linhas = DivideLinhas(Fonte);
-    TListagemErros erros(linhas.size());
+    TListagemErros erros;
     Compila("", linhas, erros, "", Ordem());
     erros.Fecha();
     for (int32_t& palavra : Memoria) {

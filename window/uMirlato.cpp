@@ -1,5 +1,6 @@
 #include "uMirlato.h"
 
+#include "uExercicioMenu.h"
 #include "uSimula.h"
 
 #include <QAction>
@@ -405,6 +406,8 @@ void TformPrincipal::CriaMenu() {
     Ajuda2 = item(N1, "Ajuda2", QStringLiteral("&Ajuda"));
     Ajuda1 = item(N1, "Ajuda1", QStringLiteral("&Lista de instruções"));
     Sobreoprograma1 = item(N1, "Sobreoprograma1", QStringLiteral("&Sobre o programa"));
+
+    CriaMenuExercicio(this);
 }
 
 void TformPrincipal::Conecta() {
