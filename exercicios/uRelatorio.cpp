@@ -153,10 +153,7 @@ std::optional<TFormatoRelatorio> FormatoDoRelatorio(std::string_view Caminho) {
 std::string LinhaDoCaso(const TResultadoPrograma& Programa, const TResultadoCaso& Caso) {
     std::string linha = Programa.Programa + ": \"" + Caso.Caso +
                         "\": " + std::string(NomeDaSituacao(Caso.Situacao));
-    if (!Caso.Motivo.empty() && Caso.Situacao != TSituacao::NaoParou)
-        linha += ": " + Caso.Motivo;
-    else if (!Caso.Motivo.empty())
-        linha += " (" + Caso.Motivo + ")";
+    if (!Caso.Motivo.empty()) linha += ": " + Caso.Motivo;
     return linha;
 }
 

@@ -108,7 +108,7 @@ std::string MotivoDeMontagem(const std::vector<std::string>& Erros) {
     std::vector<std::string> partes(
         Erros.begin(),
         Erros.begin() + static_cast<std::ptrdiff_t>(std::min(Erros.size(), mostrados)));
-    std::string texto = "erros de montagem: " + Junta(partes, "; ");
+    std::string texto = Junta(partes, "; ");
     if (Erros.size() > mostrados)
         texto += " (e mais " + std::to_string(Erros.size() - mostrados) + ")";
     return texto;
@@ -123,8 +123,7 @@ TResultadoCaso VerificaCaso(const TExercicio& Exercicio, const TProgramaMontado&
     int64_t executadas = 0;
     if (!RodaCaso(Caso.Inicio.Entrada, Exercicio.MaxInstrucoes, executadas)) {
         r.Situacao = TSituacao::NaoParou;
-        r.Motivo =
-            "não parou em HLT dentro de " + std::to_string(Exercicio.MaxInstrucoes) + " instruções";
+        r.Motivo = "limite de " + std::to_string(Exercicio.MaxInstrucoes) + " instruções sem HLT";
     } else {
         r.Diferencas = Compara(Caso.Espera);
         r.Situacao = r.Diferencas.empty() ? TSituacao::Passou : TSituacao::Falhou;
@@ -268,8 +267,7 @@ TResultadoPrograma VerificaArquivo(const TExercicio& Exercicio, const std::strin
     } catch (const ErroDeArquivo& e) {
         TResultadoPrograma r;
         r.Programa = Caminho;
-        return FalhaEmTudo(Exercicio, std::move(r), TSituacao::ProgramaInvalido,
-                           "não foi possível ler o programa: " + e.Motivo);
+        return FalhaEmTudo(Exercicio, std::move(r), TSituacao::ProgramaInvalido, e.Motivo);
     }
     return VerificaFonte(Exercicio, fonte, Caminho);
 }

@@ -93,7 +93,9 @@ struct TResultadoCaso {
     std::string Caso;
     bool Oculto = false;
     TSituacao Situacao = TSituacao::Falhou;
-    std::string Motivo;                 // why it failed, in words; empty when it passed
+    // Why it failed, in words ("visor: esperado 0C, obtido 0B", "limite de
+    // 100 instruções sem HLT", the assembly errors); empty when it passed.
+    std::string Motivo;
     std::vector<TDiferenca> Diferencas; // every differing value; none for a hidden case
 };
 

@@ -162,8 +162,8 @@ class TesteCli : public QObject {
     void Ajuda() {
         const TResultado r = Executa({"--help"});
         QCOMPARE(r.Codigo, 0);
-        for (const char* termo :
-             {"assemble", "run", "-o", "--steps", "--switches", "--input", "--trace", "64", "66"})
+        for (const char* termo : {"assemble", "run", "check", "-o", "--steps", "--switches",
+                                  "--input", "--trace", "--report", "--solucoes", "64", "65", "66"})
             QVERIFY2(r.Saida.contains(termo), termo);
     }
 

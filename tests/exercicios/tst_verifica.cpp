@@ -110,7 +110,7 @@ void TstVerifica::situacoes_data() {
                             << int(TSituacao::Falhou) << "visor: esperado 05, obtido 06";
     QTest::newRow("não parou") << visor5 << QByteArray("max_instrucoes = 20\n")
                                << QByteArray("L: JMP L\n") << int(TSituacao::NaoParou)
-                               << "não parou em HLT dentro de 20 instruções";
+                               << "limite de 20 instruções sem HLT";
     // The limit counts the HLT: three instructions fit a limit of three.
     QTest::newRow("para no limite exato")
         << visor5 << QByteArray("max_instrucoes = 3\n") << QByteArray("LDI 5\nOUT 0\nHLT\n")
@@ -118,7 +118,7 @@ void TstVerifica::situacoes_data() {
     QTest::newRow("erros de montagem")
         << visor5 << QByteArray() << QByteArray("LDI 5\nSOMA 3\nOUT 0\nLDA X\nHLT\n")
         << int(TSituacao::ErroDeMontagem)
-        << "erros de montagem: linha 2: Instrução não reconhecida; linha 4: Operando inválido ou "
+        << "linha 2: Instrução não reconhecida; linha 4: Operando inválido ou "
            "não encontrado";
     QTest::newRow("programa grande demais")
         << visor5 << QByteArray("max_palavras = 4\n") << QByteArray("LDI 5\nOUT 0\nHLT\nDB 1\n")
@@ -191,9 +191,9 @@ void TstVerifica::arquivoDoAluno_data() {
     QTest::addColumn<QString>("arquivo");
     QTest::addColumn<QString>("motivo");
     QTest::newRow("ausente") << DIR_DADOS "/exercicios/nao_existe.asm"
-                             << "não foi possível ler o programa: o arquivo não existe";
+                             << "o arquivo não existe";
     QTest::newRow("pasta") << DIR_DADOS "/exercicios"
-                           << "não foi possível ler o programa: é uma pasta, não um arquivo";
+                           << "é uma pasta, não um arquivo";
 }
 
 void TstVerifica::arquivoDoAluno() {
