@@ -66,7 +66,9 @@ TformResultados::TformResultados(QWidget* pai) : QWidget(pai, Qt::Window) {
 void TformResultados::Mostra(const TResultadoPrograma& Resultado, const QString& Aviso) {
     const int32_t total = static_cast<int32_t>(Resultado.Casos.size());
     const int32_t passaram = Resultado.Passaram();
-    l_resumo->setText(passaram == total
+    l_resumo->setText(total == 0 ? QStringLiteral("Nenhum caso deste exercício pode ser verificado "
+                                                  "aqui.")
+                      : passaram == total
                           ? QStringLiteral("Todos os %1 casos passaram.").arg(total)
                           : QStringLiteral("%1 de %2 casos passaram. Dê um clique duplo num caso "
                                            "visível para carregá-lo no simulador.")

@@ -247,7 +247,7 @@ class TestJanela : public QObject {
         for (QAction* a : w->menuBar()->actions())
             barra << a->text();
         QCOMPARE(barra, QStringList({"&Arquivo", "&Editar", "&Tutor de programação", "&Compilar",
-                                     "Conversor de &bases", "&?"}));
+                                     "Conversor de &bases", "E&xercício", "&?"}));
         QStringList arquivo;
         for (QAction* a : w->Arquivo1->actions())
             arquivo << a->objectName();
