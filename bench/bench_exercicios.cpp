@@ -45,21 +45,21 @@ std::string Exercicio() {
 // Student programs: the same loop written in many ways (labels, comments,
 // padding), one in five with a slip (SUB for ADD, a missing store) and one in
 // fifty with an assembly error.
-std::string Programa(int k) {
+std::string Programa(int K) {
     std::string r = "L";
-    r += std::to_string(k);
+    r += std::to_string(K);
     r += '_';
-    std::string p = "; aluno " + std::to_string(k) + "\n";
-    for (int i = 0; i < k % 7; ++i)
+    std::string p = "; aluno " + std::to_string(K) + "\n";
+    for (int i = 0; i < K % 7; ++i)
         p += "        NOP\n";
     p += r + "INI:  LDI 0\n        STA " + r + "SOMA\n        LDA 80H\n        STA " + r + "PT\n";
     p += r + "LACO: LDA " + r + "SOMA\n";
-    p += (k % 5 == 1 ? "        SUB @" : "        ADD @") + r + "PT\n";
+    p += (K % 5 == 1 ? "        SUB @" : "        ADD @") + r + "PT\n";
     p += "        STA " + r + "SOMA\n        LDA " + r + "PT\n        ADD " + r + "UM\n";
     p += "        STA " + r + "PT\n        LDA 81H\n        SUB " + r + "UM\n";
     p += "        STA 81H\n        JNZ " + r + "LACO\n        LDA " + r + "SOMA\n";
-    if (k % 5 != 3) p += "        STA 82H\n";
-    p += k % 50 == 7 ? "        OUTT 0\n" : "        OUT 0\n";
+    if (K % 5 != 3) p += "        STA 82H\n";
+    p += K % 50 == 7 ? "        OUTT 0\n" : "        OUT 0\n";
     p += "        HLT\n" + r + "SOMA: DS 1\n" + r + "PT:   DS 1\n" + r + "UM:   DB 1\n";
     p += "        END " + r + "INI\n";
     return p;

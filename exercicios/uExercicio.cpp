@@ -402,8 +402,8 @@ class TLeitor {
             else {
                 const bool pareceEndereco =
                     !k.empty() && (ValorDigitoHexa(k[0]) >= 0) &&
-                    std::all_of(k.begin(), k.end(), [](char c) {
-                        return ValorDigitoHexa(c) >= 0 || c == '-' || c == 'h';
+                    std::all_of(k.begin(), k.end(), [](char C) {
+                        return ValorDigitoHexa(C) >= 0 || C == '-' || C == 'h';
                     });
                 if (!pareceEndereco) {
                     Erro(item, "lugar desconhecido em 'confere': '" + *s +

@@ -166,8 +166,8 @@ std::string ResumoDaVerificacao(const std::vector<TResultadoPrograma>& Programas
         passaram += p.Passaram();
         if (p.TodosPassaram()) ++programasCertos;
     }
-    const auto plural = [](std::size_t n, const char* um, const char* varios) {
-        return std::to_string(n) + " " + (n == 1 ? um : varios);
+    const auto plural = [](std::size_t N, const char* Um, const char* Varios) {
+        return std::to_string(N) + " " + (N == 1 ? Um : Varios);
     };
     return "Resumo: " + plural(Programas.size(), "programa", "programas") + ", " +
            plural(casos, "caso verificado", "casos verificados") + ": " +

@@ -200,12 +200,12 @@ bool RodaCaso(const std::vector<int32_t>& Entrada, int64_t MaxInstrucoes, int64_
 
 std::vector<TDiferenca> Compara(const TEsperado& Espera) {
     std::vector<TDiferenca> d;
-    auto byte = [&d](const char* onde, const std::optional<int32_t>& esperado, int32_t obtido) {
-        if (esperado && *esperado != obtido) d.push_back({onde, Hexa2(*esperado), Hexa2(obtido)});
+    auto byte = [&d](const char* Onde, const std::optional<int32_t>& Esperado, int32_t Obtido) {
+        if (Esperado && *Esperado != Obtido) d.push_back({Onde, Hexa2(*Esperado), Hexa2(Obtido)});
     };
-    auto flag = [&d](const char* onde, const std::optional<bool>& esperado, bool obtido) {
-        if (esperado && *esperado != obtido)
-            d.push_back({onde, *esperado ? "1" : "0", obtido ? "1" : "0"});
+    auto flag = [&d](const char* Onde, const std::optional<bool>& Esperado, bool Obtido) {
+        if (Esperado && *Esperado != Obtido)
+            d.push_back({Onde, *Esperado ? "1" : "0", Obtido ? "1" : "0"});
     };
     byte("visor", Espera.Visor, DisplayReg);
     if (Espera.Banner && *Espera.Banner != BannerReg)
@@ -223,17 +223,17 @@ std::vector<TDiferenca> Compara(const TEsperado& Espera) {
 
 int32_t TResultadoPrograma::Passaram() const {
     return static_cast<int32_t>(std::count_if(
-        Casos.begin(), Casos.end(), [](const auto& c) { return c.Situacao == TSituacao::Passou; }));
+        Casos.begin(), Casos.end(), [](const auto& C) { return C.Situacao == TSituacao::Passou; }));
 }
 
 namespace {
 
 // Every case fails for the same reason, found before any run.
-TResultadoPrograma FalhaEmTudo(const TExercicio& Exercicio, TResultadoPrograma r,
+TResultadoPrograma FalhaEmTudo(const TExercicio& Exercicio, TResultadoPrograma Resultado,
                                TSituacao Situacao, const std::string& Motivo) {
     for (const TCaso& caso : Exercicio.Casos)
-        r.Casos.push_back({caso.Nome, caso.Oculto, Situacao, Motivo, {}});
-    return r;
+        Resultado.Casos.push_back({caso.Nome, caso.Oculto, Situacao, Motivo, {}});
+    return Resultado;
 }
 
 } // namespace

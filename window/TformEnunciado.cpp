@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-TformEnunciado::TformEnunciado(QWidget* pai) : QWidget(pai, Qt::Window) {
+TformEnunciado::TformEnunciado(QWidget* Pai) : QWidget(Pai, Qt::Window) {
     setObjectName(QStringLiteral("formEnunciado"));
     setWindowTitle(QStringLiteral("Enunciado do exercício"));
     resize(480, 360);

@@ -10,7 +10,7 @@ class QPlainTextEdit;
 class TformEnunciado : public QWidget {
     Q_OBJECT
   public:
-    explicit TformEnunciado(QWidget* pai);
+    explicit TformEnunciado(QWidget* Pai);
 
     QLabel* l_titulo = nullptr;
     QPlainTextEdit* texto = nullptr;

@@ -23,7 +23,7 @@ QTableWidgetItem* Celula(const QString& Texto) {
 
 } // namespace
 
-TformResultados::TformResultados(QWidget* pai) : QWidget(pai, Qt::Window) {
+TformResultados::TformResultados(QWidget* Pai) : QWidget(Pai, Qt::Window) {
     setObjectName(QStringLiteral("formResultados"));
     setWindowTitle(QStringLiteral("Resultado da verificação"));
     resize(560, 340);
@@ -60,7 +60,7 @@ TformResultados::TformResultados(QWidget* pai) : QWidget(pai, Qt::Window) {
     coluna->addWidget(l_nota);
 
     connect(tabela, &QTableWidget::cellDoubleClicked, this,
-            [this](int linha, int) { emit CasoEscolhido(linha); });
+            [this](int Linha, int) { emit CasoEscolhido(Linha); });
 }
 
 void TformResultados::Mostra(const TResultadoPrograma& Resultado, const QString& Aviso) {

@@ -14,7 +14,7 @@ class QTableWidget;
 class TformResultados : public QWidget {
     Q_OBJECT
   public:
-    explicit TformResultados(QWidget* pai);
+    explicit TformResultados(QWidget* Pai);
 
     QLabel* l_resumo = nullptr;
     QTableWidget* tabela = nullptr;

@@ -19,7 +19,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-TExercicioMenu* menuExercicio = nullptr;
+TExercicioMenu* MenuExercicio = nullptr;
 
 namespace {
 
@@ -41,7 +41,7 @@ QString PastaDosExercicios() {
 }
 
 TExercicioMenu::TExercicioMenu(TformPrincipal* Janela) : QObject(Janela), janela(Janela) {
-    setObjectName(QStringLiteral("menuExercicio"));
+    setObjectName(QStringLiteral("MenuExercicio"));
     QMenuBar* barra = Janela->menuBar();
     Exercicio1 = new QMenu(QStringLiteral("E&xercício"), barra);
     Exercicio1->setObjectName(QStringLiteral("Exercicio1"));
@@ -158,6 +158,6 @@ void TExercicioMenu::CarregaCaso(int Indice) {
 }
 
 TExercicioMenu* CriaMenuExercicio(TformPrincipal* Janela) {
-    menuExercicio = new TExercicioMenu(Janela);
-    return menuExercicio;
+    MenuExercicio = new TExercicioMenu(Janela);
+    return MenuExercicio;
 }

@@ -62,4 +62,4 @@ QString PastaDosExercicios();
 // The hook in the main window's menu creation.
 TExercicioMenu* CriaMenuExercicio(TformPrincipal* Janela);
 
-extern TExercicioMenu* menuExercicio;
+extern TExercicioMenu* MenuExercicio;

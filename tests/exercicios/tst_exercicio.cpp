@@ -204,9 +204,9 @@ void TstExercicio::arquivoAusente() {
 }
 
 void TstExercicio::aleatoriosReproduziveis() {
-    const auto soma = [](int semente) {
+    const auto soma = [](int Semente) {
         return Le(Cabecalho + "solucao = \"02_soma.asm\"\n[aleatorio]\ncasos = 4\nsemente = " +
-                  QByteArray::number(semente) +
+                  QByteArray::number(Semente) +
                   "\nmemoria = { 80 = [0, 0xFF], 81 = [0x10, 0x1F] }\n"
                   "confere = [\"visor\", \"82\"]\n");
     };

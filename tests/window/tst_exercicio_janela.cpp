@@ -34,7 +34,7 @@ QString Solucao(const char* Nome) {
 }
 
 QString Celula(int Linha, int Coluna) {
-    const QTableWidgetItem* item = menuExercicio->formResultados->tabela->item(Linha, Coluna);
+    const QTableWidgetItem* item = MenuExercicio->formResultados->tabela->item(Linha, Coluna);
     return item ? item->text() : QStringLiteral("<empty>");
 }
 
@@ -80,7 +80,7 @@ void TstExercicioJanela::initTestCase() {
     formPrincipal = new TformPrincipal;
     formPrincipal->show();
     QVERIFY(QTest::qWaitForWindowExposed(formPrincipal));
-    QVERIFY(menuExercicio);
+    QVERIFY(MenuExercicio);
 }
 
 void TstExercicioJanela::cleanup() {
@@ -99,35 +99,35 @@ void TstExercicioJanela::menuAntesDaAjuda() {
     QCOMPARE(barra, (QStringList{"&Arquivo", "&Editar", "&Tutor de programação", "&Compilar",
                                  "Conversor de &bases", "E&xercício", "&?"}));
     QStringList itens;
-    for (const QAction* a : menuExercicio->Exercicio1->actions())
+    for (const QAction* a : MenuExercicio->Exercicio1->actions())
         itens << a->text() + QLatin1Char('|') + a->shortcut().toString();
     QCOMPARE(itens,
              (QStringList{"&Abrir exercício…|", "&Mostrar enunciado|", "&Verificar|Ctrl+Return"}));
-    QCOMPARE(menuExercicio->Verificar1->shortcuts().size(), 2); // Enter of the keypad too
+    QCOMPARE(MenuExercicio->Verificar1->shortcuts().size(), 2); // Enter of the keypad too
 }
 
 void TstExercicioJanela::verificarSemExercicio() {
     TRespostas respostas;
-    menuExercicio->Verificar1->trigger();
+    MenuExercicio->Verificar1->trigger();
     QCOMPARE(respostas.Pedidos.size(), 1);
     QCOMPARE(respostas.Pedidos[0].tipo, Dialogos::Tipo::Mensagem);
     QCOMPARE(respostas.Pedidos[0].Texto,
              QStringLiteral("Nenhum exercício aberto: escolha um em \"Exercício\", \"Abrir "
                             "exercício…\"."));
-    QVERIFY(menuExercicio->formResultados->isHidden());
+    QVERIFY(MenuExercicio->formResultados->isHidden());
 }
 
 void TstExercicioJanela::abrirComecaNosExerciciosDoPrograma() {
     TRespostas respostas;
     respostas.Responde(true, Exercicio("02_soma"));
-    menuExercicio->AbrirExercicio1->trigger();
+    MenuExercicio->AbrirExercicio1->trigger();
     QCOMPARE(respostas.Pedidos.size(), 1);
     QCOMPARE(respostas.Pedidos[0].tipo, Dialogos::Tipo::Abrir);
     QCOMPARE(respostas.Pedidos[0].Pasta, QDir::cleanPath(QStringLiteral(DIR_EXERCICIOS)));
     QCOMPARE(respostas.Pedidos[0].Extensao, QStringLiteral("toml"));
     QCOMPARE(respostas.Inesperados, 0);
 
-    TformEnunciado* enunciado = menuExercicio->formEnunciado;
+    TformEnunciado* enunciado = MenuExercicio->formEnunciado;
     QVERIFY(enunciado->isVisible());
     QCOMPARE(enunciado->l_titulo->text(), QStringLiteral("Soma de dois números"));
     QVERIFY(enunciado->texto->toPlainText().startsWith(
@@ -138,18 +138,18 @@ void TstExercicioJanela::exercicioInvalidoNaoTrocaOAberto() {
     TRespostas respostas;
     respostas.Responde(true, QStringLiteral(DIR_DADOS "/exercicios/invalido.toml"));
     respostas.Responde(true);
-    menuExercicio->AbrirExercicio1->trigger();
+    MenuExercicio->AbrirExercicio1->trigger();
     QCOMPARE(respostas.Pedidos.size(), 2);
     QCOMPARE(respostas.Pedidos[1].tipo, Dialogos::Tipo::Erro);
     QCOMPARE(respostas.Pedidos[1].Texto,
              QStringLiteral("O exercício tem erros e não foi aberto:\n" DIR_DADOS
                             "/exercicios/invalido.toml:4:20: valor fora de 00..FF em 'visor': "
                             "256"));
-    QCOMPARE(menuExercicio->Exercicio()->Titulo, std::string("Soma de dois números"));
+    QCOMPARE(MenuExercicio->Exercicio()->Titulo, std::string("Soma de dois números"));
 }
 
 void TstExercicioJanela::verificarNaoMudaMaquinaNemEditor() {
-    menuExercicio->AbreExercicio(Exercicio("02_soma"));
+    MenuExercicio->AbreExercicio(Exercicio("02_soma"));
     QPlainTextEdit* editor = formPrincipal->editor;
     editor->setPlainText(Solucao("02_soma"));
     // An unsaved change with something to undo, and the cursor in mid-text.
@@ -165,7 +165,7 @@ void TstExercicioJanela::verificarNaoMudaMaquinaNemEditor() {
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
 
-    TformResultados* r = menuExercicio->formResultados;
+    TformResultados* r = MenuExercicio->formResultados;
     QVERIFY(r->isVisible());
     // The shipped copy comes without its solution: the fixed cases only.
     QCOMPARE(r->tabela->rowCount(), 3);
@@ -194,11 +194,11 @@ void TstExercicioJanela::verificarNaoMudaMaquinaNemEditor() {
 }
 
 void TstExercicioJanela::falhaVisivelMostraEsperadoEObtido() {
-    menuExercicio->AbreExercicio(Exercicio("02_soma"));
+    MenuExercicio->AbreExercicio(Exercicio("02_soma"));
     formPrincipal->editor->setPlainText(Solucao("errado"));
-    menuExercicio->Verificar1->trigger();
+    MenuExercicio->Verificar1->trigger();
 
-    TformResultados* r = menuExercicio->formResultados;
+    TformResultados* r = MenuExercicio->formResultados;
     QCOMPARE(r->l_resumo->text(),
              QStringLiteral("1 de 3 casos passaram. Dê um clique duplo num caso visível para "
                             "carregá-lo no simulador."));
@@ -216,13 +216,13 @@ void TstExercicioJanela::falhaVisivelMostraEsperadoEObtido() {
 }
 
 void TstExercicioJanela::duploCliqueCarregaCaso() {
-    menuExercicio->AbreExercicio(Exercicio("04_chaves"));
+    MenuExercicio->AbreExercicio(Exercicio("04_chaves"));
     formPrincipal->editor->setPlainText(Solucao("04_chaves"));
-    menuExercicio->Verificar1->trigger();
+    MenuExercicio->Verificar1->trigger();
     MaquinaDoAluno();
 
     TRespostas respostas;
-    emit menuExercicio->formResultados->tabela->cellDoubleClicked(0, 1);
+    emit MenuExercicio->formResultados->tabela->cellDoubleClicked(0, 1);
     QCOMPARE(respostas.Pedidos.size(), 0);
     // "chaves em 05": the assembled program from address 0 (IN 0, STA T,
     // ...), the case's switches, END's PC, a stopped machine.
@@ -238,7 +238,7 @@ void TstExercicioJanela::duploCliqueCarregaCaso() {
     QVERIFY(!Running);
     QCOMPARE(formPrincipal->l_teclado->text(), QStringLiteral("05"));
     QCOMPARE(formPrincipal->l_PC->text(), QStringLiteral("00"));
-    QCOMPARE(menuExercicio->formResultados->l_nota->text(),
+    QCOMPARE(MenuExercicio->formResultados->l_nota->text(),
              QStringLiteral("Caso \"chaves em 05\" carregado no simulador."));
 
     // The student steps through it: the switches doubled on the display.
@@ -250,12 +250,12 @@ void TstExercicioJanela::duploCliqueCarregaCaso() {
 }
 
 void TstExercicioJanela::casoOcultoNaoCarrega() {
-    menuExercicio->AbreExercicio(Exercicio("04_chaves"));
+    MenuExercicio->AbreExercicio(Exercicio("04_chaves"));
     formPrincipal->editor->setPlainText(Solucao("04_chaves"));
-    menuExercicio->Verificar1->trigger();
+    MenuExercicio->Verificar1->trigger();
     MaquinaDoAluno();
     TRespostas respostas;
-    emit menuExercicio->formResultados->tabela->cellDoubleClicked(2, 0);
+    emit MenuExercicio->formResultados->tabela->cellDoubleClicked(2, 0);
     QCOMPARE(respostas.Pedidos.size(), 1);
     QCOMPARE(respostas.Pedidos[0].Texto,
              QStringLiteral("O caso \"chaves em 7F\" é oculto: só se sabe se passou ou não."));
