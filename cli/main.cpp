@@ -14,6 +14,7 @@
 #include "uOpcoes.h"
 #include "uSimula.h"
 #include "uTexto.h"
+#include "uVerificaCli.h"
 
 #include <csignal>
 #include <cstdio>
@@ -31,6 +32,8 @@ const char* const MsgAjuda =
   zevovizazo-cli assemble PROG.asm [-o IMAGEM.hxf]
   zevovizazo-cli run PROG.asm|IMAGEM.hxf [--steps N] [--switches HH]
                      [--input HH,HH,...] [--trace]
+  zevovizazo-cli check EXERCICIO.toml PROG.asm... [--report NOTAS.csv|.json|.xml]
+                       [--solucoes PASTA]
   zevovizazo-cli --help
 
 Companheiro de linha de comando do simulador do processador Mirlato/X.
@@ -63,6 +66,27 @@ run
   No fim escreve PC, ACC, N, Z, o visor e o banner, e as 32 linhas do
   despejo da memória no formato da janela principal.
   Saída 0 ao parar num HLT, 2 quando o limite de passos encerra a execução.
+
+check
+  Verifica cada programa contra os casos de um exercício (arquivo ".toml",
+  veja a página "Exercícios" da ajuda). Cada caso monta o programa numa
+  máquina zerada, como "Compilar", aplica a memória, as chaves, a fila de
+  entrada e o PC do caso e executa como "Executar" no modo rápido, até um HLT
+  ou o limite de instruções do exercício; depois compara visor, banner, ACC,
+  N, Z, PC e memória com o esperado. Escreve uma linha por programa e caso
+  (passou, ou o que falhou: esperado e obtido; um caso oculto diz só
+  "falhou") e um resumo. Um programa ausente, ilegível, binário ou grande
+  demais falha em todos os casos, com o motivo, e os outros seguem.
+  --report ARQUIVO  grava também um relatório com uma linha por programa e
+                    caso, no formato dado pela extensão: .csv (planilha),
+                    .json, ou .xml (JUnit, para sistemas de integração).
+  --solucoes PASTA  onde procurar a solução de referência quando ela não
+                    está ao lado do exercício. Sem esta opção, um exercício
+                    cuja solução não está à mão (como os instalados com o
+                    programa) é verificado só nos casos fixos, com um aviso.
+  Saída 0 quando todos os casos de todos os programas passaram, 1 quando
+  algum falhou, 65 para um exercício inválido (cada erro com arquivo, linha
+  e coluna), 66 quando o exercício falta ou não pode ser lido.
 
 Erros de uso (comando ou opção desconhecida, valor mal formado) saem com 64;
 arquivo ausente, ilegível, binário, grande demais ou pasta, com 66; imagem
@@ -271,6 +295,8 @@ int main(int argc, char** argv) {
         return SaidaOk;
     }
     try {
+        if (!args.empty() && args[0] == "check")
+            return ExecutaVerificacao({args.begin() + 1, args.end()});
         const TOpcoes opcoes = LeOpcoes(args);
         return opcoes.Comando == "assemble" ? MontaArquivo(opcoes) : RodaPrograma(opcoes);
     } catch (const TFalha& falha) {

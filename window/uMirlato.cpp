@@ -2,6 +2,7 @@
 
 #include "uAcao.h"
 #include "uDecodifica.h"
+#include "uExercicioMenu.h"
 #include "uHex.h"
 #include "uSimula.h"
 
@@ -453,6 +454,8 @@ void TformPrincipal::CriaMenu() {
     Ajuda2 = item(N1, "Ajuda2", QStringLiteral("&Ajuda"));
     Ajuda1 = item(N1, "Ajuda1", QStringLiteral("&Lista de instruções"));
     Sobreoprograma1 = item(N1, "Sobreoprograma1", QStringLiteral("&Sobre o programa"));
+
+    CriaMenuExercicio(this);
 }
 
 void TformPrincipal::Conecta() {

@@ -311,7 +311,7 @@ class TstJanela : public QObject {
         for (QAction* a : w->menuBar()->actions())
             barra << a->text();
         QCOMPARE(barra, QStringList({"&Arquivo", "&Editar", "&Tutor de programação", "&Compilar",
-                                     "Conversor de &bases", "&?"}));
+                                     "Conversor de &bases", "E&xercício", "&?"}));
         QStringList arquivo;
         for (QAction* a : w->Arquivo1->actions())
             arquivo << a->objectName();

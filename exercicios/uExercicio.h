@@ -1,0 +1,103 @@
+#pragma once
+// An exercise: a statement and the cases that check a program against it,
+// read from a TOML file. The file names a title, the statement, optional
+// limits, any number of cases (what the machine gets before the run, what
+// must hold after it), and optionally a reference solution with a count of
+// random cases drawn from a seed.
+//
+// The random cases are drawn and run on the reference solution when the file
+// is read, so a loaded exercise holds every case, fixed and random, with its
+// expected values. Plain C++.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One memory word: its address and its value, both 0..255.
+struct TPalavra {
+    int32_t Ender = 0;
+    int32_t Valor = 0;
+    bool operator==(const TPalavra&) const = default;
+};
+
+// What the machine gets before the run, on top of the assembled program.
+struct TCondicaoInicial {
+    std::vector<TPalavra> Memoria; // in ascending order of address
+    std::optional<int32_t> Chaves; // the switches (KeyReg)
+    std::vector<int32_t> Entrada;  // values delivered as "Entrar" would, one at a time
+    std::optional<int32_t> PC;     // start address; END's when absent
+};
+
+// What must hold after the run, besides stopping at HLT within the limit.
+struct TEsperado {
+    std::optional<int32_t> Visor;
+    std::optional<std::string> Banner;
+    std::optional<int32_t> ACC;
+    std::optional<bool> N;
+    std::optional<bool> Z;
+    std::optional<int32_t> PC;
+    std::vector<TPalavra> Memoria; // in ascending order of address
+};
+
+struct TCaso {
+    std::string Nome;
+    bool Oculto = false;    // students see only passed or failed
+    bool Aleatorio = false; // drawn from the seed, expected values from the solution
+    int32_t Linha = 0;      // where the case starts in the file (1-based; 0 for random ones)
+    TCondicaoInicial Inicio;
+    TEsperado Espera;
+};
+
+struct TExercicio {
+    std::string Arquivo; // the path as given
+    std::string Titulo;
+    std::string Enunciado;
+    int64_t MaxInstrucoes = 10000;      // per case, the HLT included
+    std::optional<int32_t> MaxPalavras; // words the assembly may place in memory
+    std::string Solucao;                // path of the reference solution; empty when none
+    uint64_t Semente = 0;               // seed of the random cases
+    std::vector<TCaso> Casos;           // the fixed cases in file order, then the random ones
+    // Set when the file asks for random cases but its reference solution is
+    // not at hand and the reader was told to go on without them.
+    std::string AvisoAleatorios;
+};
+
+// One fault in an exercise file, at its 1-based line and column.
+struct TErroExercicio {
+    int32_t Linha = 0;
+    int32_t Coluna = 0;
+    std::string Mensagem;
+};
+
+// An exercise file that cannot be used: every fault found, each shown as
+// "ARQUIVO:LINHA:COLUNA: mensagem".
+class ErroDeExercicio : public std::runtime_error {
+  public:
+    ErroDeExercicio(const std::string& ArquivoErrado, std::vector<TErroExercicio> Faltas);
+    std::string Arquivo;
+    std::vector<TErroExercicio> Erros;
+};
+
+struct TOpcoesCarga {
+    // Where else to look for the reference solution when it is not beside
+    // the exercise file (the teacher's folder of solutions); empty for none.
+    std::string PastaSolucoes;
+    // True: when the reference solution is not found, the random cases are
+    // left out (with AvisoAleatorios) instead of failing: the exercises
+    // installed with the program come without their solutions.
+    bool SemSolucaoSemAleatorios = false;
+};
+
+// Reads the exercise from the text of a TOML file. Caminho names the file
+// in messages and locates a reference solution given by a relative path.
+// Throws ErroDeExercicio when anything in the file is wrong, and then
+// nothing of it is used.
+TExercicio LeExercicio(std::string_view Texto, const std::string& Caminho,
+                       const TOpcoesCarga& Opcoes = {});
+
+// Reads the exercise file Caminho. Throws ErroDeArquivo (base/uArquivoTexto)
+// when it is missing or unreadable, ErroDeExercicio when it is invalid.
+TExercicio CarregaExercicio(const std::string& Caminho, const TOpcoesCarga& Opcoes = {});

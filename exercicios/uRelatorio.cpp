@@ -1,0 +1,192 @@
+#include "uRelatorio.h"
+
+namespace {
+
+std::string Minusculas(std::string_view S) {
+    std::string r(S);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return r;
+}
+
+bool TerminaCom(std::string_view Texto, std::string_view Fim) {
+    return Texto.size() >= Fim.size() && Minusculas(Texto.substr(Texto.size() - Fim.size())) == Fim;
+}
+
+// A CSV field: quoted when it holds a comma, a quote or a line end, quotes doubled.
+std::string CampoCsv(std::string_view S) {
+    if (S.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(S);
+    std::string r = "\"";
+    for (const char c : S) {
+        if (c == '"') r += '"';
+        r += c;
+    }
+    return r + "\"";
+}
+
+std::string TextoJson(std::string_view S) {
+    static constexpr char digitos[] = "0123456789abcdef";
+    std::string r = "\"";
+    for (const char c : S) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            r += '\\';
+            r += c;
+        } else if (c == '\n') {
+            r += "\\n";
+        } else if (u < 0x20) {
+            r += "\\u00";
+            r += digitos[u >> 4];
+            r += digitos[u & 0xF];
+        } else {
+            r += c;
+        }
+    }
+    return r + "\"";
+}
+
+std::string TextoXml(std::string_view S) {
+    std::string r;
+    for (const char c : S) {
+        switch (c) {
+        case '&':
+            r += "&amp;";
+            break;
+        case '<':
+            r += "&lt;";
+            break;
+        case '>':
+            r += "&gt;";
+            break;
+        case '"':
+            r += "&quot;";
+            break;
+        default:
+            // XML 1.0 has no control characters but tab and line ends.
+            r += static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' ? '?' : c;
+        }
+    }
+    return r;
+}
+
+std::string RelatorioCsv(const std::vector<TResultadoPrograma>& Programas) {
+    std::string r = "programa,caso,oculto,resultado,detalhes\n";
+    for (const TResultadoPrograma& p : Programas)
+        for (const TResultadoCaso& c : p.Casos)
+            r += CampoCsv(p.Programa) + "," + CampoCsv(c.Caso) + "," + (c.Oculto ? "sim" : "não") +
+                 "," + CampoCsv(NomeDaSituacao(c.Situacao)) + "," + CampoCsv(c.Motivo) + "\n";
+    return r;
+}
+
+std::string RelatorioJson(const TExercicio& Exercicio,
+                          const std::vector<TResultadoPrograma>& Programas) {
+    int32_t casos = 0;
+    int32_t passaram = 0;
+    std::string linhas;
+    for (const TResultadoPrograma& p : Programas) {
+        for (const TResultadoCaso& c : p.Casos) {
+            ++casos;
+            if (c.Situacao == TSituacao::Passou) ++passaram;
+            if (!linhas.empty()) linhas += ",\n";
+            linhas += "    {\"programa\": " + TextoJson(p.Programa) +
+                      ", \"caso\": " + TextoJson(c.Caso) +
+                      ", \"oculto\": " + (c.Oculto ? "true" : "false") +
+                      ", \"resultado\": " + TextoJson(NomeDaSituacao(c.Situacao)) +
+                      ", \"motivo\": " + TextoJson(c.Motivo) + ", \"diferencas\": [";
+            for (std::size_t i = 0; i < c.Diferencas.size(); ++i) {
+                const TDiferenca& d = c.Diferencas[i];
+                linhas += (i ? ", " : "") + std::string("{\"onde\": ") + TextoJson(d.Onde) +
+                          ", \"esperado\": " + TextoJson(d.Esperado) +
+                          ", \"obtido\": " + TextoJson(d.Obtido) + "}";
+            }
+            linhas += "]}";
+        }
+    }
+    std::string r = "{\n  \"exercicio\": " + TextoJson(Exercicio.Titulo) + ",\n";
+    r += "  \"programas\": " + std::to_string(Programas.size()) + ",\n";
+    r += "  \"casos\": " + std::to_string(casos) + ",\n";
+    r += "  \"passaram\": " + std::to_string(passaram) + ",\n";
+    r += "  \"falharam\": " + std::to_string(casos - passaram) + ",\n";
+    r += "  \"resultados\": [\n" + linhas + (linhas.empty() ? "" : "\n") + "  ]\n}\n";
+    return r;
+}
+
+std::string RelatorioJUnit(const TExercicio& Exercicio,
+                           const std::vector<TResultadoPrograma>& Programas) {
+    std::size_t casos = 0;
+    int32_t falhas = 0;
+    std::string suites;
+    for (const TResultadoPrograma& p : Programas) {
+        const int32_t falhasPrograma = static_cast<int32_t>(p.Casos.size()) - p.Passaram();
+        casos += p.Casos.size();
+        falhas += falhasPrograma;
+        suites += "  <testsuite name=\"" + TextoXml(p.Programa) + "\" tests=\"" +
+                  std::to_string(p.Casos.size()) + "\" failures=\"" +
+                  std::to_string(falhasPrograma) + "\">\n";
+        for (const TResultadoCaso& c : p.Casos) {
+            suites += "    <testcase classname=\"" + TextoXml(p.Programa) + "\" name=\"" +
+                      TextoXml(c.Caso) + "\"";
+            if (c.Situacao == TSituacao::Passou) {
+                suites += "/>\n";
+                continue;
+            }
+            const std::string situacao = TextoXml(NomeDaSituacao(c.Situacao));
+            suites += ">\n      <failure message=\"" + situacao + "\" type=\"" + situacao + "\">" +
+                      TextoXml(c.Motivo) + "</failure>\n    </testcase>\n";
+        }
+        suites += "  </testsuite>\n";
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=\"" +
+           TextoXml(Exercicio.Titulo) + "\" tests=\"" + std::to_string(casos) + "\" failures=\"" +
+           std::to_string(falhas) + "\">\n" + suites + "</testsuites>\n";
+}
+
+} // namespace
+
+std::optional<TFormatoRelatorio> FormatoDoRelatorio(std::string_view Caminho) {
+    if (TerminaCom(Caminho, ".csv")) return TFormatoRelatorio::Csv;
+    if (TerminaCom(Caminho, ".json")) return TFormatoRelatorio::Json;
+    if (TerminaCom(Caminho, ".xml")) return TFormatoRelatorio::JUnit;
+    return std::nullopt;
+}
+
+std::string LinhaDoCaso(const TResultadoPrograma& Programa, const TResultadoCaso& Caso) {
+    std::string linha = Programa.Programa + ": \"" + Caso.Caso +
+                        "\": " + std::string(NomeDaSituacao(Caso.Situacao));
+    if (!Caso.Motivo.empty()) linha += ": " + Caso.Motivo;
+    return linha;
+}
+
+std::string ResumoDaVerificacao(const std::vector<TResultadoPrograma>& Programas) {
+    std::size_t casos = 0;
+    int32_t passaram = 0;
+    int32_t programasCertos = 0;
+    for (const TResultadoPrograma& p : Programas) {
+        casos += p.Casos.size();
+        passaram += p.Passaram();
+        if (p.TodosPassaram()) ++programasCertos;
+    }
+    const auto plural = [](std::size_t N, const char* Um, const char* Varios) {
+        return std::to_string(N) + " " + (N == 1 ? Um : Varios);
+    };
+    return "Resumo: " + plural(Programas.size(), "programa", "programas") + ", " +
+           plural(casos, "caso verificado", "casos verificados") + ": " +
+           plural(static_cast<std::size_t>(passaram), "passou", "passaram") + ", " +
+           plural(casos - static_cast<std::size_t>(passaram), "falhou", "falharam") + "; " +
+           plural(static_cast<std::size_t>(programasCertos), "programa passou",
+                  "programas passaram") +
+           " em todos os casos.";
+}
+
+std::string Relatorio(TFormatoRelatorio Formato, const TExercicio& Exercicio,
+                      const std::vector<TResultadoPrograma>& Programas) {
+    switch (Formato) {
+    case TFormatoRelatorio::Csv:
+        return RelatorioCsv(Programas);
+    case TFormatoRelatorio::Json:
+        return RelatorioJson(Exercicio, Programas);
+    case TFormatoRelatorio::JUnit:
+        return RelatorioJUnit(Exercicio, Programas);
+    }
+    return {};
+}

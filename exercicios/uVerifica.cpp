@@ -1,0 +1,304 @@
+#include "uVerifica.h"
+
+#include "uArquivoTexto.h"
+#include "uAssemb.h"
+#include "uHex.h"
+#include "uSimula.h"
+
+#include <algorithm>
+#include <memory>
+
+TEstadoMaquina TEstadoMaquina::Captura() {
+    TEstadoMaquina e;
+    e.ACC = ::ACC;
+    e.PC = ::PC;
+    e.N = ALU_N;
+    e.Z = ALU_Z;
+    e.InstReg = ::InstReg;
+    e.OperandReg = ::OperandReg;
+    e.EndIndireto = ::EndIndireto;
+    e.DisplayReg = ::DisplayReg;
+    e.KeyReg = ::KeyReg;
+    e.KeyStatusReg = ::KeyStatusReg;
+    e.BannerReg = ::BannerReg;
+    std::copy(std::begin(::Memoria), std::end(::Memoria), e.Memoria.begin());
+    e.Running = ::Running;
+    return e;
+}
+
+void TEstadoMaquina::Restaura() const {
+    ::ACC = ACC;
+    ::PC = PC;
+    ALU_N = N;
+    ALU_Z = Z;
+    ::InstReg = InstReg;
+    ::OperandReg = OperandReg;
+    ::EndIndireto = EndIndireto;
+    ::DisplayReg = DisplayReg;
+    ::KeyReg = KeyReg;
+    ::KeyStatusReg = KeyStatusReg;
+    ::BannerReg = BannerReg;
+    std::copy(Memoria.begin(), Memoria.end(), std::begin(::Memoria));
+    ::Running = Running;
+}
+
+namespace {
+
+// Keeps the error lines of an assembly, each with the number of the source
+// line it stands above: a listing line starts with that number.
+class TListagemErros : public TListagem {
+  public:
+    std::vector<std::string> Erros;
+
+    void Limpa() override {
+        pendentes.clear();
+        Erros.clear();
+    }
+    void Escreve(std::string_view Linha) override {
+        if (pendentes.empty()) return;
+        const std::string_view resto = Apara(Linha);
+        std::size_t digitos = 0;
+        while (digitos < resto.size() && resto[digitos] >= '0' && resto[digitos] <= '9')
+            ++digitos;
+        const std::string prefixo =
+            digitos > 0 ? "linha " + std::string(resto.substr(0, digitos)) + ": " : "";
+        for (std::string& p : pendentes)
+            Erros.push_back(prefixo + p);
+        pendentes.clear();
+    }
+    void MostraErro(std::string_view S) override {
+        pendentes.emplace_back(S);
+        ++NumErros;
+    }
+    void Fecha() {
+        for (std::string& p : pendentes)
+            Erros.push_back(std::move(p));
+        pendentes.clear();
+    }
+
+  private:
+    std::vector<std::string> pendentes;
+};
+
+// The locale's order of names, made once: "Compilar" uses the same.
+const TOrdemNomes& Ordem() {
+    static const std::unique_ptr<TOrdemNomes> ordem = OrdemDoLocal();
+    return *ordem;
+}
+
+std::string Junta(const std::vector<std::string>& Partes, std::string_view Separador) {
+    std::string texto;
+    for (const std::string& p : Partes) {
+        if (!texto.empty()) texto.append(Separador);
+        texto += p;
+    }
+    return texto;
+}
+
+std::string TextoDiferencas(const std::vector<TDiferenca>& Diferencas) {
+    std::vector<std::string> partes;
+    for (const TDiferenca& d : Diferencas)
+        partes.push_back(d.Onde + ": esperado " + d.Esperado + ", obtido " + d.Obtido);
+    return Junta(partes, "; ");
+}
+
+// Assembly errors as one reason: the first few, and how many more.
+std::string MotivoDeMontagem(const std::vector<std::string>& Erros) {
+    constexpr std::size_t mostrados = 5;
+    std::vector<std::string> partes(
+        Erros.begin(),
+        Erros.begin() + static_cast<std::ptrdiff_t>(std::min(Erros.size(), mostrados)));
+    std::string texto = Junta(partes, "; ");
+    if (Erros.size() > mostrados)
+        texto += " (e mais " + std::to_string(Erros.size() - mostrados) + ")";
+    return texto;
+}
+
+TResultadoCaso VerificaCaso(const TExercicio& Exercicio, const TProgramaMontado& Programa,
+                            const TCaso& Caso) {
+    TResultadoCaso r;
+    r.Caso = Caso.Nome;
+    r.Oculto = Caso.Oculto;
+    PreparaCaso(Programa, Caso);
+    int64_t executadas = 0;
+    if (!RodaCaso(Caso.Inicio.Entrada, Exercicio.MaxInstrucoes, executadas)) {
+        r.Situacao = TSituacao::NaoParou;
+        r.Motivo = "limite de " + std::to_string(Exercicio.MaxInstrucoes) + " instruções sem HLT";
+    } else {
+        r.Diferencas = Compara(Caso.Espera);
+        r.Situacao = r.Diferencas.empty() ? TSituacao::Passou : TSituacao::Falhou;
+        r.Motivo = TextoDiferencas(r.Diferencas);
+    }
+    if (Caso.Oculto && r.Situacao != TSituacao::Passou) {
+        // A hidden case tells only that it failed.
+        r.Situacao = TSituacao::Falhou;
+        r.Motivo = "caso oculto";
+        r.Diferencas.clear();
+    }
+    return r;
+}
+
+} // namespace
+
+TProgramaMontado MontaPrograma(std::string_view Fonte) {
+    TProgramaMontado p;
+    InicMaquina(true);
+    BannerReg.clear();
+    Running = false;
+    // Words the assembly does not place keep this mark, which no word can
+    // hold; counting the others gives the program's size.
+    constexpr int32_t livre = -1;
+    std::fill(std::begin(Memoria), std::end(Memoria), livre);
+    const std::vector<std::string_view> linhas = DivideLinhas(Fonte);
+    TListagemErros erros;
+    Compila("", linhas, erros, "", Ordem());
+    erros.Fecha();
+    for (int32_t& palavra : Memoria) {
+        if (palavra == livre)
+            palavra = 0;
+        else
+            ++p.Palavras;
+    }
+    std::copy(std::begin(Memoria), std::end(Memoria), p.Memoria.begin());
+    p.PC = PC;
+    p.Erros = std::move(erros.Erros);
+    return p;
+}
+
+void PreparaCaso(const TProgramaMontado& Programa, const TCaso& Caso) {
+    InicMaquina(true);
+    BannerReg.clear();
+    Running = false;
+    InstReg = 0;
+    OperandReg = 0;
+    EndIndireto = false;
+    std::copy(Programa.Memoria.begin(), Programa.Memoria.end(), std::begin(Memoria));
+    PC = Programa.PC;
+    for (const TPalavra& p : Caso.Inicio.Memoria)
+        Memoria[p.Ender] = p.Valor;
+    if (Caso.Inicio.Chaves) KeyReg = *Caso.Inicio.Chaves;
+    if (Caso.Inicio.PC) PC = *Caso.Inicio.PC;
+}
+
+bool RodaCaso(const std::vector<int32_t>& Entrada, int64_t MaxInstrucoes, int64_t& Executadas) {
+    std::size_t proxima = 0;
+    Running = true;
+    int64_t n = 0;
+    while (n < MaxInstrucoes && Running) {
+        if (KeyStatusReg == 0 && proxima < Entrada.size()) {
+            KeyReg = Entrada[proxima++];
+            KeyStatusReg = 1;
+        }
+        ExecutaInstrucao();
+        ++n;
+    }
+    Executadas = n;
+    const bool parou = !Running;
+    Running = false;
+    return parou;
+}
+
+std::vector<TDiferenca> Compara(const TEsperado& Espera) {
+    std::vector<TDiferenca> d;
+    auto byte = [&d](const char* Onde, const std::optional<int32_t>& Esperado, int32_t Obtido) {
+        if (Esperado && *Esperado != Obtido) d.push_back({Onde, Hexa2(*Esperado), Hexa2(Obtido)});
+    };
+    auto flag = [&d](const char* Onde, const std::optional<bool>& Esperado, bool Obtido) {
+        if (Esperado && *Esperado != Obtido)
+            d.push_back({Onde, *Esperado ? "1" : "0", Obtido ? "1" : "0"});
+    };
+    byte("visor", Espera.Visor, DisplayReg);
+    if (Espera.Banner && *Espera.Banner != BannerReg)
+        d.push_back({"banner", BannerLegivel(*Espera.Banner), BannerLegivel(BannerReg)});
+    byte("ACC", Espera.ACC, ACC);
+    flag("N", Espera.N, ALU_N);
+    flag("Z", Espera.Z, ALU_Z);
+    byte("PC", Espera.PC, PC);
+    for (const TPalavra& p : Espera.Memoria)
+        if (Memoria[p.Ender] != p.Valor)
+            d.push_back(
+                {"memória[" + Hexa2(p.Ender) + "]", Hexa2(p.Valor), Hexa2(Memoria[p.Ender])});
+    return d;
+}
+
+int32_t TResultadoPrograma::Passaram() const {
+    return static_cast<int32_t>(std::count_if(
+        Casos.begin(), Casos.end(), [](const auto& C) { return C.Situacao == TSituacao::Passou; }));
+}
+
+namespace {
+
+// Every case fails for the same reason, found before any run.
+TResultadoPrograma FalhaEmTudo(const TExercicio& Exercicio, TResultadoPrograma Resultado,
+                               TSituacao Situacao, const std::string& Motivo) {
+    for (const TCaso& caso : Exercicio.Casos)
+        Resultado.Casos.push_back({caso.Nome, caso.Oculto, Situacao, Motivo, {}});
+    return Resultado;
+}
+
+} // namespace
+
+TResultadoPrograma VerificaFonte(const TExercicio& Exercicio, std::string_view Fonte,
+                                 const std::string& Nome) {
+    const TGuardaMaquina guarda;
+    TResultadoPrograma r;
+    r.Programa = Nome;
+    r.Montado = MontaPrograma(Fonte);
+    if (!r.Montado.Erros.empty()) {
+        const std::string motivo = MotivoDeMontagem(r.Montado.Erros);
+        return FalhaEmTudo(Exercicio, std::move(r), TSituacao::ErroDeMontagem, motivo);
+    }
+    if (Exercicio.MaxPalavras && r.Montado.Palavras > *Exercicio.MaxPalavras) {
+        const std::string motivo = "o programa ocupa " + std::to_string(r.Montado.Palavras) +
+                                   " palavras; o limite deste exercício é " +
+                                   std::to_string(*Exercicio.MaxPalavras);
+        return FalhaEmTudo(Exercicio, std::move(r), TSituacao::ProgramaInvalido, motivo);
+    }
+    r.Casos.reserve(Exercicio.Casos.size());
+    for (const TCaso& caso : Exercicio.Casos)
+        r.Casos.push_back(VerificaCaso(Exercicio, r.Montado, caso));
+    return r;
+}
+
+TResultadoPrograma VerificaArquivo(const TExercicio& Exercicio, const std::string& Caminho) {
+    std::string fonte;
+    try {
+        fonte = TextoDeFonte(LeArquivoTexto(Caminho));
+    } catch (const ErroDeArquivo& e) {
+        TResultadoPrograma r;
+        r.Programa = Caminho;
+        return FalhaEmTudo(Exercicio, std::move(r), TSituacao::ProgramaInvalido, e.Motivo);
+    }
+    return VerificaFonte(Exercicio, fonte, Caminho);
+}
+
+std::string_view NomeDaSituacao(TSituacao Situacao) {
+    switch (Situacao) {
+    case TSituacao::Passou:
+        return "passou";
+    case TSituacao::Falhou:
+        return "falhou";
+    case TSituacao::NaoParou:
+        return "não parou";
+    case TSituacao::ErroDeMontagem:
+        return "erro de montagem";
+    case TSituacao::ProgramaInvalido:
+        return "programa inválido";
+    }
+    return "falhou";
+}
+
+std::string BannerLegivel(std::string_view Banner) {
+    std::string texto = "\"";
+    for (const unsigned char c : Banner) {
+        if (c == '"' || c == '\\') {
+            texto += '\\';
+            texto += static_cast<char>(c);
+        } else if (c < 32 || c >= 127) {
+            texto += "\\x" + Hexa2(c);
+        } else {
+            texto += static_cast<char>(c);
+        }
+    }
+    return texto + "\"";
+}

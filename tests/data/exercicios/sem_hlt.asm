@@ -1,0 +1,3 @@
+; Uma solução de referência que nunca para.
+LACO:   JMP LACO
+        END LACO

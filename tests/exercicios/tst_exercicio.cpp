@@ -1,0 +1,296 @@
+// The exercise file: a full file read into its parts, every kind of fault
+// reported with line, column and its exact message, the random cases drawn
+// from the seed, and the exercises that come with the program checked
+// against their reference solutions.
+
+#include "uArquivoTexto.h"
+#include "uExercicio.h"
+#include "uVerifica.h"
+
+#include <QTest>
+
+namespace {
+
+const std::string PastaSolucoes = DIR_DADOS "/exercicios";
+
+TExercicio Le(const QByteArray& Texto) {
+    TOpcoesCarga opcoes;
+    opcoes.PastaSolucoes = PastaSolucoes;
+    return LeExercicio(std::string_view(Texto.constData(), static_cast<std::size_t>(Texto.size())),
+                       "ex.toml", opcoes);
+}
+
+// The message of the fault, or "<no error>".
+QString ErroDe(const QByteArray& Texto) {
+    try {
+        Le(Texto);
+    } catch (const ErroDeExercicio& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("<no error>");
+}
+
+const QByteArray Cabecalho = "titulo = \"t\"\nenunciado = \"e\"\n";
+
+} // namespace
+
+class TstExercicio : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void leArquivoCompleto();
+    void erros_data();
+    void erros();
+    void sintaxeInvalida();
+    void arquivoAusente();
+    void aleatoriosReproduziveis();
+    void entradaAleatoria();
+    void solucaoAusenteDeixaAleatoriosDeFora();
+    void exerciciosDoPrograma_data();
+    void exerciciosDoPrograma();
+};
+
+void TstExercicio::leArquivoCompleto() {
+    const TExercicio ex = Le(R"(titulo = "Soma"
+enunciado = """
+Primeiro parágrafo.
+
+Segundo parágrafo.
+"""
+max_instrucoes = 500
+max_palavras = 40
+
+[[caso]]
+nome = "completo"
+memoria = { 80 = 0x05, 90-92 = [1, 2, 3], A0-A1 = 0xFF, 0C0H = 7 }
+chaves = 0x5A
+entrada = [1, 0x2A]
+pc = 0x10
+espera = { visor = 0x0C, banner = "OK", acc = 12, n = false, z = 1, pc = 0x14, memoria = { 82 = 0x0C, 90-91 = [1, 2] } }
+
+[[caso]]
+oculto = true
+espera.visor = 0
+)");
+    QCOMPARE(ex.Titulo, std::string("Soma"));
+    QCOMPARE(ex.Enunciado, std::string("Primeiro parágrafo.\n\nSegundo parágrafo.\n"));
+    QCOMPARE(ex.MaxInstrucoes, 500);
+    QCOMPARE(ex.MaxPalavras, std::optional<int32_t>(40));
+    QCOMPARE(ex.Casos.size(), std::size_t(2));
+
+    const TCaso& c = ex.Casos[0];
+    QCOMPARE(c.Nome, std::string("completo"));
+    QVERIFY(!c.Oculto);
+    const std::vector<TPalavra> inicio = {{0x80, 5},    {0x90, 1},    {0x91, 2}, {0x92, 3},
+                                          {0xA0, 0xFF}, {0xA1, 0xFF}, {0xC0, 7}};
+    QVERIFY(c.Inicio.Memoria == inicio);
+    QCOMPARE(c.Inicio.Chaves, std::optional<int32_t>(0x5A));
+    QVERIFY((c.Inicio.Entrada == std::vector<int32_t>{1, 0x2A}));
+    QCOMPARE(c.Inicio.PC, std::optional<int32_t>(0x10));
+    QCOMPARE(c.Espera.Visor, std::optional<int32_t>(0x0C));
+    QCOMPARE(c.Espera.Banner, std::optional<std::string>("OK"));
+    QCOMPARE(c.Espera.ACC, std::optional<int32_t>(12));
+    QCOMPARE(c.Espera.N, std::optional<bool>(false));
+    QCOMPARE(c.Espera.Z, std::optional<bool>(true));
+    QCOMPARE(c.Espera.PC, std::optional<int32_t>(0x14));
+    QVERIFY((c.Espera.Memoria == std::vector<TPalavra>{{0x82, 0x0C}, {0x90, 1}, {0x91, 2}}));
+
+    // A case without a name is named by its place; absent values stay absent.
+    const TCaso& d = ex.Casos[1];
+    QCOMPARE(d.Nome, std::string("caso 2"));
+    QVERIFY(d.Oculto);
+    QCOMPARE(d.Espera.Visor, std::optional<int32_t>(0));
+    QVERIFY(!d.Espera.ACC && !d.Espera.Banner && !d.Inicio.Chaves && !d.Inicio.PC);
+}
+
+void TstExercicio::erros_data() {
+    QTest::addColumn<QByteArray>("texto");
+    QTest::addColumn<QString>("mensagem");
+
+    // Each text follows the two lines of Cabecalho, so it starts at line 3.
+    QTest::newRow("chave desconhecida") << QByteArray("vizor = 1\n[[caso]]\nnome = \"a\"\n")
+                                        << "ex.toml:3:1: chave desconhecida: 'vizor'";
+    QTest::newRow("chave desconhecida em espera")
+        << QByteArray("[[caso]]\nespera = { vizor = 1 }\n")
+        << "ex.toml:4:12: chave desconhecida: 'vizor'";
+    QTest::newRow("valor acima de FF") << QByteArray("[[caso]]\nespera = { visor = 256 }\n")
+                                       << "ex.toml:4:20: valor fora de 00..FF em 'visor': 256";
+    QTest::newRow("valor negativo na memória")
+        << QByteArray("[[caso]]\nmemoria = { 80 = -1 }\n")
+        << "ex.toml:4:18: valor fora de 00..FF em 'memoria.80': -1";
+    QTest::newRow("endereço fora da memória")
+        << QByteArray("[[caso]]\nmemoria = { 100 = 1 }\n")
+        << "ex.toml:4:13: endereço fora da memória (00..FF): '100'";
+    QTest::newRow("endereço inválido")
+        << QByteArray("[[caso]]\nespera.memoria = { XY = 1 }\n")
+        << "ex.toml:4:20: endereço inválido: 'XY' (use hexadecimal de 00 a FF, ou uma faixa "
+           "como 90-9F)";
+    QTest::newRow("faixa invertida") << QByteArray("[[caso]]\nmemoria = { 92-90 = 1 }\n")
+                                     << "ex.toml:4:13: faixa de endereços invertida: '92-90'";
+    QTest::newRow("faixa com valores a menos")
+        << QByteArray("[[caso]]\nmemoria = { 90-92 = [1, 2] }\n")
+        << "ex.toml:4:21: a faixa 90-92 tem 3 endereço(s), mas a lista tem 2 valor(es)";
+    QTest::newRow("chaves como texto")
+        << QByteArray("[[caso]]\nchaves = \"5A\"\n")
+        << "ex.toml:4:10: 'chaves' deve ser um número de 00 a FF (como 0x2A ou 42)";
+    QTest::newRow("flag inválida") << QByteArray("[[caso]]\nespera = { n = 2 }\n")
+                                   << "ex.toml:4:16: 'n' deve ser true ou false (ou 1 ou 0)";
+    QTest::newRow("banner longo")
+        << QByteArray("[[caso]]\nespera = { banner = \"ABCDEFGHIJKLMNOPQRSTU\" }\n")
+        << "ex.toml:4:21: o banner mostra no máximo 20 caracteres: \"ABCDEFGHIJKLMNOPQRSTU\"";
+    QTest::newRow("limite de instruções zero")
+        << QByteArray("max_instrucoes = 0\n[[caso]]\n")
+        << "ex.toml:3:18: 'max_instrucoes' deve ser de 1 a 100000000: 0";
+    QTest::newRow("caso repetido") << QByteArray("[[caso]]\nnome = \"a\"\n[[caso]]\nnome = \"a\"\n")
+                                   << "ex.toml:5:1: caso repetido: 'a'";
+    QTest::newRow("sem casos")
+        << QByteArray("")
+        << "ex.toml:1:1: o exercício não tem nenhum caso: acrescente uma tabela [[caso]]";
+    QTest::newRow("aleatórios sem solução")
+        << QByteArray("[aleatorio]\ncasos = 2\nmemoria = { 80 = [0, 9] }\nconfere = [\"visor\"]\n")
+        << "ex.toml:3:1: falta a solução de referência (solucao = \"arquivo.asm\") para os casos "
+           "aleatórios";
+    QTest::newRow("lugar desconhecido em confere")
+        << QByteArray("solucao = \"02_soma.asm\"\n[aleatorio]\ncasos = 1\nconfere = [\"vizor\"]\n")
+        << "ex.toml:6:12: lugar desconhecido em 'confere': 'vizor' (use visor, banner, acc, n, "
+           "z, pc ou endereços em hexadecimal)";
+    QTest::newRow("solução que não existe")
+        << QByteArray("solucao = \"nao_existe.asm\"\n[[caso]]\n")
+        << "ex.toml:3:11: solução de referência não encontrada ou ilegível: nao_existe.asm (o "
+           "arquivo não existe)";
+    QTest::newRow("solução com erros de montagem")
+        << QByteArray("solucao = \"com_erros.asm\"\n[[caso]]\n")
+        << "ex.toml:3:11: a solução de referência tem erros de montagem: linha 3: Instrução não "
+           "reconhecida";
+    QTest::newRow("solução que não para")
+        << QByteArray("solucao = \"sem_hlt.asm\"\nmax_instrucoes = 50\n[[caso]]\nnome = \"a\"\n")
+        << "ex.toml:5:1: a solução de referência não parou em HLT dentro de 50 instruções no "
+           "caso 'a'";
+    QTest::newRow("solução que falha num caso fixo")
+        << QByteArray("solucao = \"02_soma.asm\"\n[[caso]]\nnome = \"errado\"\n"
+                      "memoria = { 80 = 1, 81 = 1 }\nespera = { visor = 3 }\n")
+        << "ex.toml:4:1: a solução de referência não passa no caso 'errado': visor: esperado "
+           "03, obtido 02";
+    QTest::newRow("dois erros, ambos mostrados")
+        << QByteArray("[[caso]]\nchaves = 300\npc = \"x\"\n")
+        << "ex.toml:4:10: valor fora de 00..FF em 'chaves': 300\n"
+           "ex.toml:5:6: 'pc' deve ser um número de 00 a FF (como 0x2A ou 42)";
+}
+
+void TstExercicio::erros() {
+    QFETCH(QByteArray, texto);
+    QFETCH(QString, mensagem);
+    QCOMPARE(ErroDe(Cabecalho + texto), mensagem);
+}
+
+void TstExercicio::sintaxeInvalida() {
+    // Without the header: title and statement missing are both reported.
+    QCOMPARE(ErroDe("[[caso]]\nnome = \"a\"\n"),
+             QStringLiteral("ex.toml:1:1: falta o título (titulo = \"...\")\n"
+                            "ex.toml:1:1: falta o enunciado (enunciado = \"\"\"...\"\"\")"));
+    // The TOML reader's own fault comes with its place.
+    const QString erro = ErroDe(Cabecalho + "[[caso]\n");
+    QVERIFY2(erro.startsWith(QStringLiteral("ex.toml:3:")), qPrintable(erro));
+    QVERIFY2(erro.contains(QStringLiteral(": o arquivo não é TOML válido: ")), qPrintable(erro));
+}
+
+void TstExercicio::arquivoAusente() {
+    try {
+        CarregaExercicio(DIR_DADOS "/exercicios/nao_existe.toml");
+        QFAIL("no error");
+    } catch (const ErroDeArquivo& e) {
+        QCOMPARE(e.Motivo, std::string("o arquivo não existe"));
+    }
+}
+
+void TstExercicio::aleatoriosReproduziveis() {
+    const auto soma = [](int Semente) {
+        return Le(Cabecalho + "solucao = \"02_soma.asm\"\n[aleatorio]\ncasos = 4\nsemente = " +
+                  QByteArray::number(Semente) +
+                  "\nmemoria = { 80 = [0, 0xFF], 81 = [0x10, 0x1F] }\n"
+                  "confere = [\"visor\", \"82\"]\n");
+    };
+    const TExercicio a = soma(11);
+    const TExercicio b = soma(11);
+    const TExercicio c = soma(12);
+    QCOMPARE(a.Casos.size(), std::size_t(4));
+    bool algumDiferente = false;
+    for (std::size_t i = 0; i < a.Casos.size(); ++i) {
+        const TCaso& caso = a.Casos[i];
+        QCOMPARE(caso.Nome, "aleatório " + std::to_string(i + 1));
+        QVERIFY(caso.Aleatorio);
+        QVERIFY(caso.Inicio.Memoria == b.Casos[i].Inicio.Memoria);
+        algumDiferente = algumDiferente || !(caso.Inicio.Memoria == c.Casos[i].Inicio.Memoria);
+        // Drawn within the ranges; expected values are the sums the solution leaves.
+        QCOMPARE(caso.Inicio.Memoria.size(), std::size_t(2));
+        const int32_t x = caso.Inicio.Memoria[0].Valor;
+        const int32_t y = caso.Inicio.Memoria[1].Valor;
+        QVERIFY(y >= 0x10 && y <= 0x1F);
+        QCOMPARE(caso.Espera.Visor, std::optional<int32_t>((x + y) % 256));
+        QVERIFY((caso.Espera.Memoria == std::vector<TPalavra>{{0x82, (x + y) % 256}}));
+        QVERIFY(!caso.Espera.ACC && !caso.Espera.PC && !caso.Espera.Banner);
+    }
+    QVERIFY(algumDiferente);
+}
+
+void TstExercicio::entradaAleatoria() {
+    const TExercicio ex =
+        Le(Cabecalho + "solucao = \"05_leitura.asm\"\n[aleatorio]\ncasos = 6\nchaves = [3, 3]\n"
+                       "entrada = { tamanho = [2, 4], valores = [1, 9], fim = 0 }\n"
+                       "confere = [\"visor\"]\n");
+    for (const TCaso& c : ex.Casos) {
+        QCOMPARE(c.Inicio.Chaves, std::optional<int32_t>(3));
+        const std::vector<int32_t>& e = c.Inicio.Entrada;
+        QVERIFY(e.size() >= 3 && e.size() <= 5);
+        QCOMPARE(e.back(), 0);
+        int32_t soma = 0;
+        for (std::size_t i = 0; i + 1 < e.size(); ++i) {
+            QVERIFY(e[i] >= 1 && e[i] <= 9);
+            soma += e[i];
+        }
+        QCOMPARE(c.Espera.Visor, std::optional<int32_t>(soma));
+    }
+}
+
+void TstExercicio::solucaoAusenteDeixaAleatoriosDeFora() {
+    const QByteArray texto = Cabecalho + "solucao = \"outra.asm\"\n[[caso]]\nnome = \"a\"\n"
+                                         "[aleatorio]\ncasos = 3\nconfere = [\"visor\"]\n";
+    TOpcoesCarga opcoes;
+    opcoes.SemSolucaoSemAleatorios = true;
+    const TExercicio ex =
+        LeExercicio(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())),
+                    "ex.toml", opcoes);
+    QCOMPARE(ex.Casos.size(), std::size_t(1));
+    QCOMPARE(ex.AvisoAleatorios, std::string("a solução de referência outra.asm não está à mão: "
+                                             "os 3 casos aleatórios ficam de fora, só os casos "
+                                             "fixos são verificados"));
+}
+
+void TstExercicio::exerciciosDoPrograma_data() {
+    QTest::addColumn<QString>("nome");
+    for (const char* nome :
+         {"01_constante", "02_soma", "03_maior", "04_chaves", "05_leitura", "06_tabela",
+          "07_multiplica", "08_subrotina", "09_banner", "10_maior_da_lista"})
+        QTest::newRow(nome) << QString::fromLatin1(nome);
+}
+
+void TstExercicio::exerciciosDoPrograma() {
+    QFETCH(QString, nome);
+    TOpcoesCarga opcoes;
+    opcoes.PastaSolucoes = PastaSolucoes;
+    const TExercicio ex =
+        CarregaExercicio(DIR_EXERCICIOS "/" + nome.toStdString() + ".toml", opcoes);
+    QVERIFY(std::any_of(ex.Casos.begin(), ex.Casos.end(), [](const TCaso& c) { return c.Oculto; }));
+    QVERIFY(
+        std::any_of(ex.Casos.begin(), ex.Casos.end(), [](const TCaso& c) { return !c.Oculto; }));
+
+    const TResultadoPrograma certo =
+        VerificaArquivo(ex, PastaSolucoes + "/" + nome.toStdString() + ".asm");
+    for (const TResultadoCaso& c : certo.Casos)
+        QVERIFY2(c.Situacao == TSituacao::Passou, (c.Caso + ": " + c.Motivo).c_str());
+    const TResultadoPrograma errado = VerificaArquivo(ex, PastaSolucoes + "/errado.asm");
+    QVERIFY(!errado.TodosPassaram());
+}
+
+QTEST_APPLESS_MAIN(TstExercicio)
+#include "tst_exercicio.moc"

@@ -1,0 +1,212 @@
+// Checking a program against an exercise: what each kind of expectation
+// compares, what the case gives the machine before the run, the ways a case
+// fails (hidden ones revealing nothing), and the student's machine left
+// exactly as it was.
+
+#include "uExercicio.h"
+#include "uSimula.h"
+#include "uVerifica.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+// An exercise of one case, "c", made of the given lines.
+TExercicio UmCaso(const QByteArray& Linhas, const QByteArray& Topo = {}) {
+    const QByteArray texto =
+        "titulo = \"t\"\nenunciado = \"e\"\n" + Topo + "[[caso]]\nnome = \"c\"\n" + Linhas;
+    return LeExercicio(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())),
+                       "ex.toml");
+}
+
+TResultadoCaso Verifica(const TExercicio& Ex, const QByteArray& Programa) {
+    const TResultadoPrograma r = VerificaFonte(
+        Ex, std::string_view(Programa.constData(), static_cast<std::size_t>(Programa.size())), "p");
+    if (r.Casos.size() != 1) qFatal("one case expected");
+    return r.Casos[0];
+}
+
+QStringList Diferencas(const TResultadoCaso& C) {
+    QStringList l;
+    for (const TDiferenca& d : C.Diferencas)
+        l << QString::fromStdString(d.Onde + "|" + d.Esperado + "|" + d.Obtido);
+    return l;
+}
+
+} // namespace
+
+class TstVerifica : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void compara_data();
+    void compara();
+    void situacoes_data();
+    void situacoes();
+    void maquinaDoAlunoIntacta();
+    void arquivoDoAluno_data();
+    void arquivoDoAluno();
+};
+
+void TstVerifica::compara_data() {
+    QTest::addColumn<QByteArray>("caso");
+    QTest::addColumn<QByteArray>("programa");
+    QTest::addColumn<QStringList>("diferencas");
+
+    const QByteArray cinco = "LDI 5\nOUT 0\nHLT\n";
+    QTest::newRow("visor certo") << QByteArray("espera = { visor = 5 }") << cinco << QStringList{};
+    QTest::newRow("visor errado") << QByteArray("espera = { visor = 6 }") << cinco
+                                  << QStringList{"visor|06|05"};
+    QTest::newRow("ACC") << QByteArray("espera = { acc = 0x0A }") << cinco
+                         << QStringList{"ACC|0A|05"};
+    // LDI 80H sets N; HLT leaves PC at its own address.
+    QTest::newRow("N e Z") << QByteArray("espera = { n = false, z = true }")
+                           << QByteArray("LDI 80H\nHLT\n") << QStringList{"N|0|1", "Z|1|0"};
+    QTest::newRow("PC no HLT") << QByteArray("espera = { pc = 3 }") << cinco
+                               << QStringList{"PC|03|04"};
+    QTest::newRow("banner") << QByteArray("espera = { banner = \"OK\" }")
+                            << QByteArray("LDI 4FH\nOUT 2\nLDI 1\nOUT 2\nHLT\n")
+                            << QStringList{"banner|\"OK\"|\"O\\x01\""};
+    QTest::newRow("memória, palavra e faixa")
+        << QByteArray("espera = { memoria = { 82 = 5, 90-91 = [5, 6] } }")
+        << QByteArray("LDI 5\nSTA 82H\nSTA 90H\nSTA 91H\nHLT\n")
+        << QStringList{"memória[91]|06|05"};
+    QTest::newRow("todos os lugares de uma vez")
+        << QByteArray("espera = { visor = 1, banner = \"\", acc = 5, n = 0, z = 0, pc = 4, "
+                      "memoria = { 0 = 0xE1 } }")
+        << cinco << QStringList{"visor|01|05", "memória[00]|E1|E0"};
+    // What the case gives: memory words, switches, the input queue, the start.
+    QTest::newRow("memória dada") << QByteArray("memoria = { 80 = 7 }\nespera = { visor = 7 }")
+                                  << QByteArray("LDA 80H\nOUT 0\nHLT\n") << QStringList{};
+    QTest::newRow("chaves dadas") << QByteArray("chaves = 0x3C\nespera = { visor = 0x3C }")
+                                  << QByteArray("IN 0\nOUT 0\nHLT\n") << QStringList{};
+    QTest::newRow("fila de entrada")
+        << QByteArray("chaves = 9\nentrada = [2, 3]\nespera = { visor = 3, acc = 0 }")
+        << QByteArray("IN 0\nIN 0\nOUT 0\nIN 1\nHLT\n") << QStringList{};
+    QTest::newRow("PC dado") << QByteArray("pc = 0x10\nespera = { visor = 2 }")
+                             << QByteArray("LDI 1\nOUT 0\nHLT\nORG 10H\nLDI 2\nOUT 0\nHLT\nEND 0\n")
+                             << QStringList{};
+}
+
+void TstVerifica::compara() {
+    QFETCH(QByteArray, caso);
+    QFETCH(QByteArray, programa);
+    QFETCH(QStringList, diferencas);
+    const TResultadoCaso r = Verifica(UmCaso(caso), programa);
+    QCOMPARE(Diferencas(r), diferencas);
+    QCOMPARE(r.Situacao, diferencas.isEmpty() ? TSituacao::Passou : TSituacao::Falhou);
+}
+
+void TstVerifica::situacoes_data() {
+    QTest::addColumn<QByteArray>("caso");
+    QTest::addColumn<QByteArray>("topo");
+    QTest::addColumn<QByteArray>("programa");
+    QTest::addColumn<int>("situacao");
+    QTest::addColumn<QString>("motivo");
+
+    const QByteArray visor5 = "espera = { visor = 5 }";
+    QTest::newRow("falhou") << visor5 << QByteArray() << QByteArray("LDI 6\nOUT 0\nHLT\n")
+                            << int(TSituacao::Falhou) << "visor: esperado 05, obtido 06";
+    QTest::newRow("não parou") << visor5 << QByteArray("max_instrucoes = 20\n")
+                               << QByteArray("L: JMP L\n") << int(TSituacao::NaoParou)
+                               << "limite de 20 instruções sem HLT";
+    // The limit counts the HLT: three instructions fit a limit of three.
+    QTest::newRow("para no limite exato")
+        << visor5 << QByteArray("max_instrucoes = 3\n") << QByteArray("LDI 5\nOUT 0\nHLT\n")
+        << int(TSituacao::Passou) << "";
+    QTest::newRow("erros de montagem")
+        << visor5 << QByteArray() << QByteArray("LDI 5\nSOMA 3\nOUT 0\nLDA X\nHLT\n")
+        << int(TSituacao::ErroDeMontagem)
+        << "linha 2: Instrução não reconhecida; linha 4: Operando inválido ou "
+           "não encontrado";
+    QTest::newRow("programa grande demais")
+        << visor5 << QByteArray("max_palavras = 4\n") << QByteArray("LDI 5\nOUT 0\nHLT\nDB 1\n")
+        << int(TSituacao::ProgramaInvalido)
+        << "o programa ocupa 6 palavras; o limite deste exercício é 4";
+    // DS reserves words without placing them.
+    QTest::newRow("DS não conta no tamanho")
+        << visor5 << QByteArray("max_palavras = 5\n") << QByteArray("LDI 5\nOUT 0\nHLT\nDS 10\n")
+        << int(TSituacao::Passou) << "";
+    QTest::newRow("oculto que falha não revela valores")
+        << QByteArray("oculto = true\n") + visor5 << QByteArray()
+        << QByteArray("LDI 6\nOUT 0\nHLT\n") << int(TSituacao::Falhou) << "caso oculto";
+    QTest::newRow("oculto que não para não revela o motivo")
+        << QByteArray("oculto = true\n") + visor5 << QByteArray() << QByteArray("L: JMP L\n")
+        << int(TSituacao::Falhou) << "caso oculto";
+    QTest::newRow("oculto que passa")
+        << QByteArray("oculto = true\n") + visor5 << QByteArray()
+        << QByteArray("LDI 5\nOUT 0\nHLT\n") << int(TSituacao::Passou) << "";
+}
+
+void TstVerifica::situacoes() {
+    QFETCH(QByteArray, caso);
+    QFETCH(QByteArray, topo);
+    QFETCH(QByteArray, programa);
+    QFETCH(int, situacao);
+    QFETCH(QString, motivo);
+    const TResultadoCaso r = Verifica(UmCaso(caso, topo), programa);
+    QCOMPARE(int(r.Situacao), situacao);
+    QCOMPARE(QString::fromStdString(r.Motivo), motivo);
+    if (r.Oculto) QVERIFY(r.Diferencas.empty());
+}
+
+void TstVerifica::maquinaDoAlunoIntacta() {
+    // A machine in the middle of a run, every variable away from its reset value.
+    for (int32_t i = 0; i < 256; ++i)
+        Memoria[i] = (i * 7 + 3) & 0xFF;
+    ACC = 0x12;
+    PC = 0x34;
+    ALU_N = true;
+    ALU_Z = true;
+    InstReg = 9;
+    OperandReg = 0x56;
+    EndIndireto = true;
+    DisplayReg = 0x78;
+    KeyReg = 0x9A;
+    KeyStatusReg = 1;
+    BannerReg = "ABC";
+    Running = true;
+
+    const TExercicio ex =
+        UmCaso("chaves = 1\nentrada = [4]\nmemoria = { 80 = 2 }\nespera = { visor = 5 }");
+    const TResultadoPrograma r = VerificaFonte(ex, "IN 0\nADD 80H\nOUT 0\nOUT 3\nHLT\n", "p");
+    QCOMPARE(int(r.Casos.at(0).Situacao), int(TSituacao::Falhou)); // 4 + 2 is 6
+
+    for (int32_t i = 0; i < 256; ++i)
+        QCOMPARE(Memoria[i], (i * 7 + 3) & 0xFF);
+    QCOMPARE(ACC, 0x12);
+    QCOMPARE(PC, 0x34);
+    QVERIFY(ALU_N && ALU_Z && EndIndireto && Running);
+    QCOMPARE(InstReg, 9);
+    QCOMPARE(OperandReg, 0x56);
+    QCOMPARE(DisplayReg, 0x78);
+    QCOMPARE(KeyReg, 0x9A);
+    QCOMPARE(KeyStatusReg, 1);
+    QCOMPARE(BannerReg, std::string("ABC"));
+    Running = false;
+}
+
+void TstVerifica::arquivoDoAluno_data() {
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("ausente") << DIR_DADOS "/exercicios/nao_existe.asm"
+                             << "o arquivo não existe";
+    QTest::newRow("pasta") << DIR_DADOS "/exercicios"
+                           << "é uma pasta, não um arquivo";
+}
+
+void TstVerifica::arquivoDoAluno() {
+    QFETCH(QString, arquivo);
+    QFETCH(QString, motivo);
+    const TExercicio ex = UmCaso("espera = { visor = 5 }\n[[caso]]\nnome = \"d\"");
+    const TResultadoPrograma r = VerificaArquivo(ex, arquivo.toStdString());
+    QCOMPARE(r.Casos.size(), std::size_t(2));
+    for (const TResultadoCaso& c : r.Casos) {
+        QCOMPARE(int(c.Situacao), int(TSituacao::ProgramaInvalido));
+        QCOMPARE(QString::fromStdString(c.Motivo), motivo);
+    }
+}
+
+QTEST_APPLESS_MAIN(TstVerifica)
+#include "tst_verifica.moc"

@@ -1,0 +1,267 @@
+// The "Exercício" menu of the real main window: its place in the menu bar,
+// opening an exercise (the shipped folder first), "Verificar" leaving the
+// machine and the editor exactly as they were, the results table, and a
+// visible case loaded into the simulator by a double-click.
+
+#include "Respostas.h"
+#include "TformEnunciado.h"
+#include "TformResultados.h"
+#include "uExercicioMenu.h"
+#include "uMirlato.h"
+#include "uSimula.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QtTest>
+
+namespace {
+
+QString Exercicio(const char* Nome) {
+    return QStringLiteral(DIR_EXERCICIOS "/") + QLatin1String(Nome) + QStringLiteral(".toml");
+}
+
+QString Solucao(const char* Nome) {
+    QFile f(QStringLiteral(DIR_DADOS "/exercicios/") + QLatin1String(Nome) +
+            QStringLiteral(".asm"));
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing test file %s", qPrintable(f.fileName()));
+    return QString::fromUtf8(f.readAll());
+}
+
+QString Celula(int Linha, int Coluna) {
+    const QTableWidgetItem* item = MenuExercicio->formResultados->tabela->item(Linha, Coluna);
+    return item ? item->text() : QStringLiteral("<empty>");
+}
+
+// A machine in the middle of a run, every variable away from its reset value.
+void MaquinaDoAluno() {
+    for (int32_t i = 0; i < 256; ++i)
+        Memoria[i] = (i * 5 + 1) & 0xFF;
+    ACC = 0x21;
+    PC = 0x43;
+    ALU_N = true;
+    ALU_Z = false;
+    InstReg = 3;
+    OperandReg = 0x65;
+    EndIndireto = true;
+    DisplayReg = 0x87;
+    KeyReg = 0xA9;
+    KeyStatusReg = 1;
+    BannerReg = "MEU";
+    Running = true;
+}
+
+} // namespace
+
+class TstExercicioJanela : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void menuAntesDaAjuda();
+    void verificarSemExercicio();
+    void abrirComecaNosExerciciosDoPrograma();
+    void exercicioInvalidoNaoTrocaOAberto();
+    void verificarNaoMudaMaquinaNemEditor();
+    void falhaVisivelMostraEsperadoEObtido();
+    void duploCliqueCarregaCaso();
+    void casoOcultoNaoCarrega();
+};
+
+void TstExercicioJanela::initTestCase() {
+    formPrincipal = new TformPrincipal;
+    formPrincipal->show();
+    QVERIFY(QTest::qWaitForWindowExposed(formPrincipal));
+    QVERIFY(MenuExercicio);
+}
+
+void TstExercicioJanela::cleanup() {
+    Running = false;
+}
+
+void TstExercicioJanela::cleanupTestCase() {
+    delete formPrincipal;
+    formPrincipal = nullptr;
+}
+
+void TstExercicioJanela::menuAntesDaAjuda() {
+    QStringList barra;
+    for (const QAction* a : formPrincipal->menuBar()->actions())
+        barra << a->text();
+    QCOMPARE(barra, (QStringList{"&Arquivo", "&Editar", "&Tutor de programação", "&Compilar",
+                                 "Conversor de &bases", "E&xercício", "&?"}));
+    QStringList itens;
+    for (const QAction* a : MenuExercicio->Exercicio1->actions())
+        itens << a->text() + QLatin1Char('|') + a->shortcut().toString();
+    QCOMPARE(itens,
+             (QStringList{"&Abrir exercício…|", "&Mostrar enunciado|", "&Verificar|Ctrl+Return"}));
+    QCOMPARE(MenuExercicio->Verificar1->shortcuts().size(), 2); // Enter of the keypad too
+}
+
+void TstExercicioJanela::verificarSemExercicio() {
+    TRespostas respostas;
+    MenuExercicio->Verificar1->trigger();
+    QCOMPARE(respostas.Pedidos.size(), 1);
+    QCOMPARE(respostas.Pedidos[0].tipo, Dialogos::Tipo::Mensagem);
+    QCOMPARE(respostas.Pedidos[0].Texto,
+             QStringLiteral("Nenhum exercício aberto: escolha um em \"Exercício\", \"Abrir "
+                            "exercício…\"."));
+    QVERIFY(MenuExercicio->formResultados->isHidden());
+}
+
+void TstExercicioJanela::abrirComecaNosExerciciosDoPrograma() {
+    TRespostas respostas;
+    respostas.Responde(true, Exercicio("02_soma"));
+    MenuExercicio->AbrirExercicio1->trigger();
+    QCOMPARE(respostas.Pedidos.size(), 1);
+    QCOMPARE(respostas.Pedidos[0].tipo, Dialogos::Tipo::Abrir);
+    QCOMPARE(respostas.Pedidos[0].Pasta, QDir::cleanPath(QStringLiteral(DIR_EXERCICIOS)));
+    QCOMPARE(respostas.Pedidos[0].Extensao, QStringLiteral("toml"));
+    QCOMPARE(respostas.Inesperados, 0);
+
+    TformEnunciado* enunciado = MenuExercicio->formEnunciado;
+    QVERIFY(enunciado->isVisible());
+    QCOMPARE(enunciado->l_titulo->text(), QStringLiteral("Soma de dois números"));
+    QVERIFY(enunciado->texto->toPlainText().startsWith(
+        QStringLiteral("Os endereços 80H e 81H da memória guardam dois números.")));
+}
+
+void TstExercicioJanela::exercicioInvalidoNaoTrocaOAberto() {
+    TRespostas respostas;
+    respostas.Responde(true, QStringLiteral(DIR_DADOS "/exercicios/invalido.toml"));
+    respostas.Responde(true);
+    MenuExercicio->AbrirExercicio1->trigger();
+    QCOMPARE(respostas.Pedidos.size(), 2);
+    QCOMPARE(respostas.Pedidos[1].tipo, Dialogos::Tipo::Erro);
+    QCOMPARE(respostas.Pedidos[1].Texto,
+             QStringLiteral("O exercício tem erros e não foi aberto:\n" DIR_DADOS
+                            "/exercicios/invalido.toml:4:20: valor fora de 00..FF em 'visor': "
+                            "256"));
+    QCOMPARE(MenuExercicio->Exercicio()->Titulo, std::string("Soma de dois números"));
+}
+
+void TstExercicioJanela::verificarNaoMudaMaquinaNemEditor() {
+    MenuExercicio->AbreExercicio(Exercicio("02_soma"));
+    QPlainTextEdit* editor = formPrincipal->editor;
+    editor->setPlainText(Solucao("02_soma"));
+    // An unsaved change with something to undo, and the cursor in mid-text.
+    QTextCursor cursor(editor->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("; fim\n"));
+    cursor.setPosition(12);
+    editor->setTextCursor(cursor);
+    const QString texto = editor->toPlainText();
+    MaquinaDoAluno();
+    formPrincipal->AtualizaInterface();
+
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+
+    TformResultados* r = MenuExercicio->formResultados;
+    QVERIFY(r->isVisible());
+    // The shipped copy comes without its solution: the fixed cases only.
+    QCOMPARE(r->tabela->rowCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(Celula(i, TformResultados::ColResultado), QStringLiteral("✔ passou"));
+    QCOMPARE(r->l_resumo->text(), QStringLiteral("Todos os 3 casos passaram."));
+    QVERIFY(r->l_nota->text().contains(QStringLiteral("5 casos aleatórios ficam de fora")));
+
+    QCOMPARE(editor->toPlainText(), texto);
+    QVERIFY(editor->document()->isModified());
+    QVERIFY(editor->document()->isUndoAvailable());
+    QCOMPARE(editor->textCursor().position(), 12);
+    for (int32_t i = 0; i < 256; ++i)
+        QCOMPARE(Memoria[i], (i * 5 + 1) & 0xFF);
+    QCOMPARE(ACC, 0x21);
+    QCOMPARE(PC, 0x43);
+    QVERIFY(ALU_N && !ALU_Z && EndIndireto && Running);
+    QCOMPARE(InstReg, 3);
+    QCOMPARE(OperandReg, 0x65);
+    QCOMPARE(DisplayReg, 0x87);
+    QCOMPARE(KeyReg, 0xA9);
+    QCOMPARE(KeyStatusReg, 1);
+    QCOMPARE(BannerReg, std::string("MEU"));
+    QCOMPARE(formPrincipal->l_PC->text(), QStringLiteral("43"));
+    QCOMPARE(formPrincipal->l_display->text(), QStringLiteral("87"));
+}
+
+void TstExercicioJanela::falhaVisivelMostraEsperadoEObtido() {
+    MenuExercicio->AbreExercicio(Exercicio("02_soma"));
+    formPrincipal->editor->setPlainText(Solucao("errado"));
+    MenuExercicio->Verificar1->trigger();
+
+    TformResultados* r = MenuExercicio->formResultados;
+    QCOMPARE(r->l_resumo->text(),
+             QStringLiteral("1 de 3 casos passaram. Dê um clique duplo num caso visível para "
+                            "carregá-lo no simulador."));
+    QCOMPARE(Celula(0, TformResultados::ColResultado), QStringLiteral("✘ falhou"));
+    QCOMPARE(Celula(0, TformResultados::ColCaso), QStringLiteral("5 + 7"));
+    QCOMPARE(Celula(0, TformResultados::ColEsperado),
+             QStringLiteral("visor = 0C\nmemória[82] = 0C"));
+    QCOMPARE(Celula(0, TformResultados::ColObtido), QStringLiteral("visor = 00\nmemória[82] = 00"));
+    QCOMPARE(Celula(1, TformResultados::ColResultado), QStringLiteral("✔ passou"));
+    // The hidden case: failed, and nothing more.
+    QCOMPARE(Celula(2, TformResultados::ColResultado), QStringLiteral("✘ falhou"));
+    QCOMPARE(Celula(2, TformResultados::ColCaso), QStringLiteral("soma que passa de FF (oculto)"));
+    QCOMPARE(Celula(2, TformResultados::ColEsperado), QStringLiteral("caso oculto"));
+    QCOMPARE(Celula(2, TformResultados::ColObtido), QStringLiteral("<empty>"));
+}
+
+void TstExercicioJanela::duploCliqueCarregaCaso() {
+    MenuExercicio->AbreExercicio(Exercicio("04_chaves"));
+    formPrincipal->editor->setPlainText(Solucao("04_chaves"));
+    MenuExercicio->Verificar1->trigger();
+    MaquinaDoAluno();
+
+    TRespostas respostas;
+    emit MenuExercicio->formResultados->tabela->cellDoubleClicked(0, 1);
+    QCOMPARE(respostas.Pedidos.size(), 0);
+    // "chaves em 05": the assembled program from address 0 (IN 0, STA T,
+    // ...), the case's switches, END's PC, a stopped machine.
+    QCOMPARE(Memoria[0], 0xC0);
+    QCOMPARE(Memoria[1], 0x00);
+    QCOMPARE(Memoria[2], 0x10);
+    QCOMPARE(Memoria[0x43], 0);
+    QCOMPARE(KeyReg, 5);
+    QCOMPARE(PC, 0);
+    QCOMPARE(ACC, 0);
+    QCOMPARE(DisplayReg, 0);
+    QCOMPARE(BannerReg, std::string());
+    QVERIFY(!Running);
+    QCOMPARE(formPrincipal->l_teclado->text(), QStringLiteral("05"));
+    QCOMPARE(formPrincipal->l_PC->text(), QStringLiteral("00"));
+    QCOMPARE(MenuExercicio->formResultados->l_nota->text(),
+             QStringLiteral("Caso \"chaves em 05\" carregado no simulador."));
+
+    // The student steps through it: the switches doubled on the display.
+    formPrincipal->b_passoAPassoClick();
+    formPrincipal->b_passoAPassoClick();
+    formPrincipal->b_passoAPassoClick();
+    formPrincipal->b_passoAPassoClick();
+    QCOMPARE(DisplayReg, 0x0A);
+}
+
+void TstExercicioJanela::casoOcultoNaoCarrega() {
+    MenuExercicio->AbreExercicio(Exercicio("04_chaves"));
+    formPrincipal->editor->setPlainText(Solucao("04_chaves"));
+    MenuExercicio->Verificar1->trigger();
+    MaquinaDoAluno();
+    TRespostas respostas;
+    emit MenuExercicio->formResultados->tabela->cellDoubleClicked(2, 0);
+    QCOMPARE(respostas.Pedidos.size(), 1);
+    QCOMPARE(respostas.Pedidos[0].Texto,
+             QStringLiteral("O caso \"chaves em 7F\" é oculto: só se sabe se passou ou não."));
+    QCOMPARE(PC, 0x43);
+    QCOMPARE(KeyReg, 0xA9);
+}
+
+QTEST_MAIN(TstExercicioJanela)
+#include "tst_exercicio_janela.moc"

@@ -1,0 +1,113 @@
+#include "TformResultados.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Texto(const std::string& S) {
+    return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size()));
+}
+
+QTableWidgetItem* Celula(const QString& Texto) {
+    auto* item = new QTableWidgetItem(Texto);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+TformResultados::TformResultados(QWidget* Pai) : QWidget(Pai, Qt::Window) {
+    setObjectName(QStringLiteral("formResultados"));
+    setWindowTitle(QStringLiteral("Resultado da verificação"));
+    resize(560, 340);
+    QFont fonteJanela(QStringLiteral("MS Sans Serif"));
+    fonteJanela.setStyleHint(QFont::SansSerif);
+    fonteJanela.setPixelSize(12);
+    setFont(fonteJanela);
+
+    l_resumo = new QLabel(this);
+    l_resumo->setObjectName(QStringLiteral("l_resumo"));
+    l_resumo->setWordWrap(true);
+    tabela = new QTableWidget(0, 4, this);
+    tabela->setObjectName(QStringLiteral("tabela"));
+    tabela->setHorizontalHeaderLabels({QStringLiteral("Resultado"), QStringLiteral("Caso"),
+                                       QStringLiteral("Esperado"), QStringLiteral("Obtido")});
+    tabela->verticalHeader()->hide();
+    tabela->horizontalHeader()->setStretchLastSection(true);
+    tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabela->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabela->setWordWrap(true);
+    QFont fonteValores(QStringLiteral("Courier New"));
+    fonteValores.setStyleHint(QFont::TypeWriter);
+    fonteValores.setFixedPitch(true);
+    fonteValores.setPixelSize(13);
+    tabela->setFont(fonteValores);
+    l_nota = new QLabel(this);
+    l_nota->setObjectName(QStringLiteral("l_nota"));
+    l_nota->setWordWrap(true);
+
+    auto* coluna = new QVBoxLayout(this);
+    coluna->addWidget(l_resumo);
+    coluna->addWidget(tabela, 1);
+    coluna->addWidget(l_nota);
+
+    connect(tabela, &QTableWidget::cellDoubleClicked, this,
+            [this](int Linha, int) { emit CasoEscolhido(Linha); });
+}
+
+void TformResultados::Mostra(const TResultadoPrograma& Resultado, const QString& Aviso) {
+    const int32_t total = static_cast<int32_t>(Resultado.Casos.size());
+    const int32_t passaram = Resultado.Passaram();
+    l_resumo->setText(total == 0 ? QStringLiteral("Nenhum caso deste exercício pode ser verificado "
+                                                  "aqui.")
+                      : passaram == total
+                          ? QStringLiteral("Todos os %1 casos passaram.").arg(total)
+                          : QStringLiteral("%1 de %2 casos passaram. Dê um clique duplo num caso "
+                                           "visível para carregá-lo no simulador.")
+                                .arg(passaram)
+                                .arg(total));
+    tabela->clearContents();
+    tabela->clearSpans();
+    tabela->setRowCount(total);
+    for (int32_t i = 0; i < total; ++i) {
+        const TResultadoCaso& c = Resultado.Casos[static_cast<std::size_t>(i)];
+        const bool passou = c.Situacao == TSituacao::Passou;
+        QTableWidgetItem* marca =
+            Celula(passou ? QStringLiteral("✔ passou")
+                          : QStringLiteral("✘ ") + Texto(std::string(NomeDaSituacao(c.Situacao))));
+        marca->setBackground(QBrush(passou ? QColor(0xC8, 0xF0, 0xC8) : QColor(0xF8, 0xC8, 0xC8)));
+        tabela->setItem(i, ColResultado, marca);
+        tabela->setItem(
+            i, ColCaso,
+            Celula(Texto(c.Caso) + (c.Oculto ? QStringLiteral(" (oculto)") : QString())));
+        if (!c.Diferencas.empty()) {
+            QStringList esperado;
+            QStringList obtido;
+            for (const TDiferenca& d : c.Diferencas) {
+                esperado << Texto(d.Onde) + QStringLiteral(" = ") + Texto(d.Esperado);
+                obtido << Texto(d.Onde) + QStringLiteral(" = ") + Texto(d.Obtido);
+            }
+            tabela->setItem(i, ColEsperado, Celula(esperado.join(QLatin1Char('\n'))));
+            tabela->setItem(i, ColObtido, Celula(obtido.join(QLatin1Char('\n'))));
+        } else if (!passou) {
+            // A reason with no values to set side by side: it takes both columns.
+            tabela->setItem(i, ColEsperado, Celula(Texto(c.Motivo)));
+            tabela->setSpan(i, ColEsperado, 1, 2);
+        }
+    }
+    tabela->resizeColumnsToContents();
+    tabela->resizeRowsToContents();
+    l_nota->setText(Aviso);
+}
+
+void TformResultados::MostraNota(const QString& Nota) {
+    l_nota->setText(Nota);
+}

@@ -1,0 +1,163 @@
+#include "uExercicioMenu.h"
+
+#include "TformEnunciado.h"
+#include "TformResultados.h"
+#include "uAcao.h"
+#include "uArquivoTexto.h"
+#include "uDialogos.h"
+#include "uHex.h"
+#include "uMirlato.h"
+#include "uSimula.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+TExercicioMenu* MenuExercicio = nullptr;
+
+namespace {
+
+QString Texto(const std::string& S) {
+    return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size()));
+}
+
+} // namespace
+
+QString PastaDosExercicios() {
+    const QStringList pastas = {
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/rarezarizu/exercicios"),
+        QStringLiteral(ZEVO_DIR_EXERCICIOS),
+        QStringLiteral("/usr/share/rarezarizu/exercicios"),
+    };
+    for (const QString& p : pastas)
+        if (QFileInfo(p).isDir()) return QDir::cleanPath(p);
+    return {};
+}
+
+TExercicioMenu::TExercicioMenu(TformPrincipal* Janela) : QObject(Janela), janela(Janela) {
+    setObjectName(QStringLiteral("MenuExercicio"));
+    QMenuBar* barra = Janela->menuBar();
+    Exercicio1 = new QMenu(QStringLiteral("E&xercício"), barra);
+    Exercicio1->setObjectName(QStringLiteral("Exercicio1"));
+    barra->insertMenu(Janela->N1->menuAction(), Exercicio1);
+
+    AbrirExercicio1 = Exercicio1->addAction(QStringLiteral("&Abrir exercício…"));
+    AbrirExercicio1->setObjectName(QStringLiteral("AbrirExercicio1"));
+    MostrarEnunciado1 = Exercicio1->addAction(QStringLiteral("&Mostrar enunciado"));
+    MostrarEnunciado1->setObjectName(QStringLiteral("MostrarEnunciado1"));
+    Verificar1 = Exercicio1->addAction(QStringLiteral("&Verificar"));
+    Verificar1->setObjectName(QStringLiteral("Verificar1"));
+    // Enter of the main keyboard and of the keypad alike.
+    Verificar1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+
+    formEnunciado = new TformEnunciado(Janela);
+    formResultados = new TformResultados(Janela);
+
+    connect(AbrirExercicio1, &QAction::triggered, this,
+            Protegido(Janela, [this] { AbrirExercicio1Click(); }));
+    connect(MostrarEnunciado1, &QAction::triggered, this,
+            Protegido(Janela, [this] { MostrarEnunciado1Click(); }));
+    connect(Verificar1, &QAction::triggered, this,
+            Protegido(Janela, [this] { Verificar1Click(); }));
+    connect(formResultados, &TformResultados::CasoEscolhido, this, [this](int Indice) {
+        ExecutaAcao(formResultados, [this, Indice] { CarregaCaso(Indice); });
+    });
+}
+
+void TExercicioMenu::AbrirExercicio1Click() {
+    const QString pasta = ultimaPasta.isEmpty() ? PastaDosExercicios() : ultimaPasta;
+    const QString caminho =
+        Dialogos::AbreArquivo(janela, QStringLiteral("Exercícios (*.toml);;Todos os arquivos (*)"),
+                              QStringLiteral("toml"), pasta);
+    if (caminho.isEmpty()) return;
+    AbreExercicio(caminho);
+}
+
+void TExercicioMenu::AbreExercicio(const QString& Caminho) {
+    TOpcoesCarga opcoes;
+    // The installed exercises come without their reference solutions: their
+    // random cases are then left out, with a note in the results.
+    opcoes.SemSolucaoSemAleatorios = true;
+    try {
+        exercicio = CarregaExercicio(Caminho.toStdString(), opcoes);
+    } catch (const ErroDeArquivo& e) {
+        throw ErroDeAcao(QStringLiteral("Não foi possível abrir o exercício %1: %2.")
+                             .arg(Caminho, Texto(e.Motivo)));
+    } catch (const ErroDeExercicio& e) {
+        throw ErroDeAcao(QStringLiteral("O exercício tem erros e não foi aberto:\n") +
+                         Texto(e.what()));
+    }
+    ultimaPasta = QFileInfo(Caminho).absolutePath();
+    ultimo.reset();
+    formResultados->hide();
+    MostrarEnunciado1Click();
+}
+
+void TExercicioMenu::MostrarEnunciado1Click() {
+    if (!exercicio) {
+        Dialogos::Mensagem(janela, QStringLiteral("Nenhum exercício aberto: escolha um em "
+                                                  "\"Exercício\", \"Abrir exercício…\"."));
+        return;
+    }
+    formEnunciado->Mostra(Texto(exercicio->Titulo), Texto(exercicio->Enunciado));
+    formEnunciado->show();
+    formEnunciado->raise();
+}
+
+void TExercicioMenu::Verificar1Click() {
+    if (!exercicio) {
+        Dialogos::Mensagem(janela, QStringLiteral("Nenhum exercício aberto: escolha um em "
+                                                  "\"Exercício\", \"Abrir exercício…\"."));
+        return;
+    }
+    // The editor's text as it stands, saved or not; the check puts the
+    // machine back as it was.
+    const QByteArray fonte = janela->editor->toPlainText().toUtf8();
+    ultimo = VerificaFonte(
+        *exercicio, std::string_view(fonte.constData(), static_cast<std::size_t>(fonte.size())),
+        NomeArq.toStdString());
+    formResultados->setWindowTitle(QStringLiteral("Resultado da verificação - ") +
+                                   Texto(exercicio->Titulo));
+    QString aviso;
+    if (!exercicio->AvisoAleatorios.empty())
+        aviso = QStringLiteral("Nota: ") + Texto(exercicio->AvisoAleatorios) + QLatin1Char('.');
+    formResultados->Mostra(*ultimo, aviso);
+    formResultados->show();
+    formResultados->raise();
+}
+
+void TExercicioMenu::CarregaCaso(int Indice) {
+    if (!exercicio || !ultimo || Indice < 0 || Indice >= static_cast<int>(exercicio->Casos.size()))
+        return;
+    const TCaso& caso = exercicio->Casos[static_cast<std::size_t>(Indice)];
+    if (caso.Oculto) {
+        Dialogos::Mensagem(janela, QStringLiteral("O caso \"%1\" é oculto: só se sabe se passou "
+                                                  "ou não.")
+                                       .arg(Texto(caso.Nome)));
+        return;
+    }
+    // What the student asked for: the machine now holds the case.
+    PreparaCaso(ultimo->Montado, caso);
+    janela->AtualizaInterface();
+    QString nota = QStringLiteral("Caso \"%1\" carregado no simulador.").arg(Texto(caso.Nome));
+    if (!caso.Inicio.Entrada.empty()) {
+        QStringList valores;
+        for (const int32_t v : caso.Inicio.Entrada)
+            valores << Texto(Hexa2(v));
+        nota += QStringLiteral(" Entre pelo painel, com as chaves e \"Entrar\", os valores ") +
+                valores.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
+    formResultados->MostraNota(nota);
+}
+
+TExercicioMenu* CriaMenuExercicio(TformPrincipal* Janela) {
+    MenuExercicio = new TExercicioMenu(Janela);
+    return MenuExercicio;
+}
