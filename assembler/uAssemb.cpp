@@ -1,6 +1,7 @@
 #include "uAssemb.h"
 
 #include "uHex.h"
+#include "uMapaFonte.h"
 #include "uSimula.h"
 
 #include <algorithm>
@@ -620,6 +621,7 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
     Passo = 2;
     Listagem.Escreve("");
     LC = 0;
+    MapaFonte.Limpa();
     TLinhaClassificada nova;
     TCampo enderS, codS;
     std::string linhaListagem;
@@ -655,9 +657,11 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
                 enderS.JuntaHexa(LC);
                 if (LC + tamanho - 1 <= MaxMemoria) {
                     Memoria[LC] = palavra;
+                    MapaFonte.Coloca(LC, static_cast<int32_t>(L + 1), true);
                     codS.JuntaHexa(palavra);
                     if (exigeOperando) {
                         Memoria[LC + 1] = valor;
+                        MapaFonte.Coloca(LC + 1, static_cast<int32_t>(L + 1), false);
                         codS.JuntaEspaco();
                         codS.JuntaHexa(valor);
                     }
@@ -695,6 +699,7 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
                     Reporta(MsgForaDaMemoria);
                 } else {
                     Memoria[LC] = v;
+                    MapaFonte.Coloca(LC, static_cast<int32_t>(L + 1), false);
                     codS.JuntaHexa(v);
                 }
                 AvancaLC(1);

@@ -1,5 +1,7 @@
 #include "uMirlato.h"
 
+#include "TDepuracao.h"
+#include "TEditorFonte.h"
 #include "uSimula.h"
 
 #include <QAction>
@@ -145,6 +147,7 @@ TformPrincipal::TformPrincipal(QWidget* pai) : QMainWindow(pai) {
     CriaControles();
     CriaMenu();
     Conecta();
+    Depuracao = new TDepuracao(this);
 
     resize(LarguraJanela, AlturaJanela);
     setMinimumWidth(LarguraJanela);
@@ -337,7 +340,7 @@ void TformPrincipal::CriaControles() {
     b_avanca = Botao(c, "b_avanca", QStringLiteral(">>"), 464, 403, 41, 25);
 
     // Source editor.
-    editor = new QPlainTextEdit(c);
+    editor = new TEditorFonte(c);
     editor->setObjectName(QStringLiteral("editor"));
     editor->setGeometry(0, 160, 297, 290);
     editor->setFont(Fonte(QStringLiteral("Courier New"), 13));
@@ -573,6 +576,7 @@ void TformPrincipal::AtualizaInterface() {
     PoeTexto(p_banner, banner);
     MostraAlterado();
     AtualizaDump();
+    if (Depuracao) Depuracao->Atualiza();
 }
 
 void TformPrincipal::AtualizaLeds() {

@@ -1,5 +1,6 @@
 #include "uMirlato.h"
 
+#include "TDepuracao.h"
 #include "TformAssembler.h"
 
 #include <QPlainTextEdit>
@@ -9,5 +10,6 @@
 void TformPrincipal::Compilar1Click() {
     formAssembler->show();
     formAssembler->Compila(NomeArq, editor->toPlainText());
+    Depuracao->Montou();
     AtualizaInterface();
 }

@@ -1,0 +1,260 @@
+#include "TDepuracao.h"
+
+#include "TEditorFonte.h"
+#include "TformAssembler.h"
+#include "TformExplicacao.h"
+#include "uAcao.h"
+#include "uAssemb.h"
+#include "uListagemFonte.h"
+#include "uMapaFonte.h"
+#include "uMirlato.h"
+#include "uSimula.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTextBlock>
+
+namespace {
+
+const QColor CorPC(255, 236, 140);      // the instruction at PC, as the running line
+const QColor CorEscrita(170, 220, 255); // the word the program wrote last
+
+// Draws the dump lines with their text unchanged, each word on the colour
+// of its mark: the instruction at PC, the word written last; the words the
+// last step or tick changed in bold.
+class TMarcasDump : public QStyledItemDelegate {
+  public:
+    TMarcasDump(QObject* pai, const TDepurador& Depurador)
+        : QStyledItemDelegate(pai), depurador(Depurador) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opcao,
+               const QModelIndex& indice) const override {
+        QStyleOptionViewItem o = opcao;
+        initStyleOption(&o, indice);
+        const QString texto = o.text;
+        o.text.clear();
+        const QWidget* w = o.widget;
+        QStyle* estilo = w ? w->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+        if (texto.size() < 28) return;
+
+        const int margem = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QRect r =
+            estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, w).adjusted(margem, 0, 0, 0);
+        const bool selecionada = (o.state & QStyle::State_Selected) != 0;
+        const QColor corTexto =
+            o.palette.color(selecionada ? QPalette::HighlightedText : QPalette::Text);
+        const QFontMetrics m(o.font);
+        const int largura = m.horizontalAdvance(QLatin1Char('0'));
+
+        p->save();
+        p->setFont(o.font);
+        p->setPen(corTexto);
+        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, texto.left(4));
+
+        const int32_t base = indice.row() * 8;
+        const int32_t pc = PC & 0xFF;
+        const bool temOperando = TemOperando((Memoria[pc] >> 4) & 0x0F);
+        QFont negrito = o.font;
+        negrito.setBold(true);
+        for (int k = 0; k < 8; ++k) {
+            const int32_t ender = base + k;
+            const QRect rp(r.left() + (4 + 3 * k) * largura, r.top(), 2 * largura, r.height());
+            QColor fundo;
+            if (ender == pc || (temOperando && ender == ((pc + 1) & 0xFF)))
+                fundo = CorPC;
+            else if (ender == depurador.UltimaEscrita())
+                fundo = CorEscrita;
+            if (fundo.isValid()) {
+                p->fillRect(rp.adjusted(-1, 1, 1, -1), fundo);
+                p->setPen(Qt::black);
+            } else {
+                p->setPen(corTexto);
+            }
+            p->setFont(depurador.AlteradaNoLote(ender) ? negrito : o.font);
+            p->drawText(rp, Qt::AlignLeft | Qt::AlignVCenter, texto.mid(4 + 3 * k, 2));
+        }
+        p->restore();
+    }
+
+  private:
+    const TDepurador& depurador;
+};
+
+} // namespace
+
+TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela) {
+    setObjectName(QStringLiteral("depuracao"));
+
+    // The menu goes between "Conversor de bases" and "?".
+    Depurar1 = new QMenu(QStringLiteral("&Depurar"), janela);
+    Depurar1->setObjectName(QStringLiteral("Depurar1"));
+    janela->menuBar()->insertMenu(janela->N1->menuAction(), Depurar1);
+    auto item = [this](const char* nome, const QString& texto, const QKeySequence& atalho) {
+        QAction* a = Depurar1->addAction(texto);
+        a->setObjectName(QLatin1String(nome));
+        if (!atalho.isEmpty()) a->setShortcut(atalho);
+        return a;
+    };
+    AlternarParada1 = item("AlternarParada1", QStringLiteral("&Alternar ponto de parada"),
+                           QKeySequence(Qt::Key_F9));
+    RemoverParadas1 = item("RemoverParadas1", QStringLiteral("&Remover todos os pontos de parada"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+    VoltarPasso1 =
+        item("VoltarPasso1", QStringLiteral("&Voltar um passo"), QKeySequence(Qt::Key_F7));
+    Explicacao1 = item("Explicacao1", QStringLiteral("E&xplicação"), {});
+    Depurar1->addSeparator();
+    Executar1 = item("Executar1", QStringLiteral("&Executar"), QKeySequence(Qt::Key_F5));
+    PassoAPasso1 = item("PassoAPasso1", QStringLiteral("&Passo a passo"), QKeySequence(Qt::Key_F8));
+    Parar1 = item("Parar1", QStringLiteral("Pa&rar"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+
+    connect(AlternarParada1, &QAction::triggered, this,
+            Protegido(janela, [this] { AlternaParadaClick(); }));
+    connect(RemoverParadas1, &QAction::triggered, this,
+            Protegido(janela, [this] { RemoveParadasClick(); }));
+    connect(VoltarPasso1, &QAction::triggered, this,
+            Protegido(janela, [this] { VoltaPassoClick(); }));
+    connect(Explicacao1, &QAction::triggered, this,
+            Protegido(janela, [this] { ExplicacaoClick(); }));
+    connect(Executar1, &QAction::triggered, this,
+            Protegido(janela, [this] { janela->b_executarClick(); }));
+    connect(PassoAPasso1, &QAction::triggered, this,
+            Protegido(janela, [this] { janela->b_passoAPassoClick(); }));
+    connect(Parar1, &QAction::triggered, this,
+            Protegido(janela, [this] { janela->b_pararClick(); }));
+
+    if (TEditorFonte* editor = Editor())
+        connect(editor, &TEditorFonte::ParadasMudaram, this, Protegido(janela, [this] {
+                    Depurador.DefineParadas(Editor()->EnderecosDasParadas());
+                }));
+
+    janela->dumpMem->setItemDelegate(new TMarcasDump(janela->dumpMem, Depurador));
+    connect(janela->dumpMem, &QListWidget::itemClicked, this, [this](QListWidgetItem* escolhido) {
+        const int linha = janela->dumpMem->row(escolhido);
+        ExecutaAcao(janela, [this, linha] { DumpClick(linha); });
+    });
+
+    formExplicacao = new TformExplicacao(janela, Depurador);
+}
+
+TEditorFonte* TDepuracao::Editor() const {
+    return qobject_cast<TEditorFonte*>(janela->editor);
+}
+
+void TDepuracao::ExecutaLote(int32_t Maximo) {
+    Depurador.Executa(Maximo);
+}
+
+void TDepuracao::PassoAPasso() {
+    Depurador.PassoUnico();
+}
+
+void TDepuracao::ComecaExecucao() {
+    Depurador.IgnoraProximaParada();
+}
+
+void TDepuracao::Montou() {
+    std::vector<int32_t> erros;
+    if (formAssembler) {
+        const QByteArray texto = formAssembler->listagem->toPlainText().toUtf8();
+        const std::vector<std::string_view> linhas = DivideLinhas(
+            std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())));
+        erros = LinhasComErro(linhas);
+        VigiaListagem();
+    }
+    if (TEditorFonte* editor = Editor()) editor->Montado(erros);
+    Depurador.Sincroniza();
+}
+
+void TDepuracao::Atualiza() {
+    Depurador.Sincroniza();
+    if (TEditorFonte* editor = Editor())
+        editor->MarcaLinha(editor->AlteradoDesdeMontagem() ? 0 : MapaFonte.Linha(PC));
+    janela->dumpMem->viewport()->update();
+    if (formExplicacao->isVisible()) formExplicacao->Atualiza();
+}
+
+void TDepuracao::AlternaParadaClick() {
+    if (TEditorFonte* editor = Editor()) editor->AlternaParadaNoCursor();
+}
+
+void TDepuracao::RemoveParadasClick() {
+    if (TEditorFonte* editor = Editor()) editor->RemoveParadas();
+}
+
+// Stops a run, then undoes the last instruction. The machine stays stopped
+// afterwards, whatever Running was before that instruction.
+void TDepuracao::VoltaPassoClick() {
+    Running = false;
+    if (!Depurador.VoltaPasso()) QApplication::beep();
+    Running = false;
+    Depurador.Sincroniza();
+    janela->AtualizaInterface();
+}
+
+void TDepuracao::ExplicacaoClick() {
+    formExplicacao->show();
+    formExplicacao->raise();
+}
+
+void TDepuracao::DumpClick(int Linha) {
+    if (Linha < 0 || Linha > 31) return;
+    EnderAlterado = Linha * 8;
+    janela->MostraAlterado();
+}
+
+void TDepuracao::VigiaListagem() {
+    if (!formAssembler || listagemVigiada == formAssembler->listagem) return;
+    listagemVigiada = formAssembler->listagem;
+    formAssembler->listagem->installEventFilter(this);
+    formAssembler->listagem->viewport()->installEventFilter(this);
+}
+
+void TDepuracao::ListagemEscolhida(int Indice) {
+    if (!formAssembler) return;
+    // The chosen line and the error lines down to the source line they stand above.
+    std::vector<QByteArray> textos;
+    for (QTextBlock b = formAssembler->listagem->document()->findBlockByNumber(Indice);
+         b.isValid() && textos.size() < 64; b = b.next()) {
+        textos.push_back(b.text().toUtf8());
+        if (!textos.back().startsWith(
+                QByteArray(PrefixoErro.data(), static_cast<qsizetype>(PrefixoErro.size()))))
+            break;
+    }
+    std::vector<std::string_view> linhas;
+    for (const QByteArray& t : textos)
+        linhas.emplace_back(t.constData(), static_cast<std::size_t>(t.size()));
+    const int32_t linha = LinhaDaEscolha(linhas, 0);
+    TEditorFonte* editor = Editor();
+    if (linha <= 0 || !editor) return;
+    editor->VaiParaLinha(linha);
+    janela->raise();
+    janela->activateWindow();
+}
+
+bool TDepuracao::eventFilter(QObject* alvo, QEvent* e) {
+    if (!formAssembler || !listagemVigiada) return QObject::eventFilter(alvo, e);
+    QPlainTextEdit* listagem = formAssembler->listagem;
+    if (alvo == listagem->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const int indice = listagem->cursorForPosition(m->position().toPoint()).blockNumber();
+        ExecutaAcao(janela, [this, indice] { ListagemEscolhida(indice); });
+        return true;
+    }
+    if (alvo == listagem && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            const int indice = listagem->textCursor().blockNumber();
+            ExecutaAcao(janela, [this, indice] { ListagemEscolhida(indice); });
+            return true;
+        }
+    }
+    return QObject::eventFilter(alvo, e);
+}
