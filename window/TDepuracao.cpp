@@ -217,21 +217,24 @@ void TDepuracao::VigiaListagem() {
     formAssembler->listagem->viewport()->installEventFilter(this);
 }
 
-void TDepuracao::ListagemEscolhida(int Indice) {
-    if (!formAssembler) return;
+int32_t TDepuracao::LinhaDaListagem(int Indice) const {
+    if (!formAssembler) return 0;
     // The chosen line and the error lines down to the source line they stand above.
+    const QByteArray prefixo(PrefixoErro.data(), static_cast<qsizetype>(PrefixoErro.size()));
     std::vector<QByteArray> textos;
     for (QTextBlock b = formAssembler->listagem->document()->findBlockByNumber(Indice);
          b.isValid() && textos.size() < 64; b = b.next()) {
         textos.push_back(b.text().toUtf8());
-        if (!textos.back().startsWith(
-                QByteArray(PrefixoErro.data(), static_cast<qsizetype>(PrefixoErro.size()))))
-            break;
+        if (!textos.back().startsWith(prefixo)) break;
     }
     std::vector<std::string_view> linhas;
     for (const QByteArray& t : textos)
         linhas.emplace_back(t.constData(), static_cast<std::size_t>(t.size()));
-    const int32_t linha = LinhaDaEscolha(linhas, 0);
+    return LinhaDaEscolha(linhas, 0);
+}
+
+void TDepuracao::ListagemEscolhida(int Indice) {
+    const int32_t linha = LinhaDaListagem(Indice);
     TEditorFonte* editor = Editor();
     if (linha <= 0 || !editor) return;
     editor->VaiParaLinha(linha);
@@ -239,22 +242,22 @@ void TDepuracao::ListagemEscolhida(int Indice) {
     janela->activateWindow();
 }
 
+// A double-click or Enter on a listing line that leads to a source line
+// goes there; on any other line the listing behaves as it always did.
 bool TDepuracao::eventFilter(QObject* alvo, QEvent* e) {
     if (!formAssembler || !listagemVigiada) return QObject::eventFilter(alvo, e);
     QPlainTextEdit* listagem = formAssembler->listagem;
+    int indice = -1;
     if (alvo == listagem->viewport() && e->type() == QEvent::MouseButtonDblClick) {
         const auto* m = static_cast<QMouseEvent*>(e);
-        const int indice = listagem->cursorForPosition(m->position().toPoint()).blockNumber();
-        ExecutaAcao(janela, [this, indice] { ListagemEscolhida(indice); });
-        return true;
-    }
-    if (alvo == listagem && e->type() == QEvent::KeyPress) {
+        indice = listagem->cursorForPosition(m->position().toPoint()).blockNumber();
+    } else if (alvo == listagem && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            const int indice = listagem->textCursor().blockNumber();
-            ExecutaAcao(janela, [this, indice] { ListagemEscolhida(indice); });
-            return true;
-        }
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            indice = listagem->textCursor().blockNumber();
     }
-    return QObject::eventFilter(alvo, e);
+    if (indice < 0 || LinhaDaListagem(indice) <= 0) return QObject::eventFilter(alvo, e);
+    ExecutaAcao(janela, [this, indice] { ListagemEscolhida(indice); });
+    return true;
 }

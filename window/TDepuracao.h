@@ -60,6 +60,8 @@ class TDepuracao : public QObject {
 
   private:
     TEditorFonte* Editor() const;
+    // The source line that the listing line Indice leads to, 0 for none.
+    int32_t LinhaDaListagem(int Indice) const;
     void VigiaListagem();
 
     TformPrincipal* janela;

@@ -246,8 +246,9 @@ class TestJanela : public QObject {
         QStringList barra;
         for (QAction* a : w->menuBar()->actions())
             barra << a->text();
+        // "&Depurar" is the one menu added to the original bar, before "&?".
         QCOMPARE(barra, QStringList({"&Arquivo", "&Editar", "&Tutor de programação", "&Compilar",
-                                     "Conversor de &bases", "&?"}));
+                                     "Conversor de &bases", "&Depurar", "&?"}));
         QStringList arquivo;
         for (QAction* a : w->Arquivo1->actions())
             arquivo << a->objectName();
