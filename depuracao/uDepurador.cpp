@@ -53,15 +53,23 @@ void TDepurador::Sincroniza() {
     TomaEstado();
 }
 
-void TDepurador::Guarda(const TPassoGuardado& Registro) {
-    if (historico.empty()) return;
-    historico[proximo] = Registro;
-    proximo = (proximo + 1) % historico.size();
-    if (quantos < historico.size()) ++quantos;
+void TDepurador::Passo() {
+    PassoSemAnotar();
+    AnotaRegistradores();
 }
 
-void TDepurador::Passo() {
-    TPassoGuardado r;
+void TDepurador::AnotaRegistradores() {
+    conhecido.Pc = PC;
+    conhecido.Acc = ACC;
+    conhecido.Display = DisplayReg;
+    conhecido.KeyStatus = KeyStatusReg;
+    conhecido.N = ALU_N;
+    conhecido.Z = ALU_Z;
+}
+
+void TDepurador::PassoSemAnotar() {
+    // The record is written in place, in the ring's next slot.
+    TPassoGuardado& r = historico.empty() ? avulso : historico[proximo];
     const int32_t pc = PC;
     r.Pc = static_cast<uint8_t>(pc);
     r.Acc = static_cast<uint8_t>(ACC);
@@ -75,6 +83,7 @@ void TDepurador::Passo() {
                                   (EndIndireto ? TPassoGuardado::BitIndireto : 0) |
                                   (Running ? TPassoGuardado::BitRunning : 0));
     r.UltimaEscrita = static_cast<int16_t>(ultimaEscrita);
+    r.TamBanner = -1;
 
     // Only STA writes memory and only OUT 2 and 3 touch the banner: find
     // their target before the instruction runs.
@@ -112,13 +121,10 @@ void TDepurador::Passo() {
         conhecido.Memoria[static_cast<std::size_t>(alvo)] = Memoria[alvo];
     }
     if (r.TamBanner >= 0) conhecido.Banner = BannerReg;
-    Guarda(r);
-    conhecido.Pc = PC;
-    conhecido.Acc = ACC;
-    conhecido.Display = DisplayReg;
-    conhecido.KeyStatus = KeyStatusReg;
-    conhecido.N = ALU_N;
-    conhecido.Z = ALU_Z;
+    if (!historico.empty()) {
+        if (++proximo == historico.size()) proximo = 0;
+        if (quantos < historico.size()) ++quantos;
+    }
 
     if (explicando) {
         explicacoes.push_back({numeroPasso, pc, ExplicaInstrucao(instrucao, antes)});
@@ -147,9 +153,10 @@ int32_t TDepurador::Executa(int32_t Maximo) {
             break;
         }
         ignoraParada = false;
-        Passo();
+        PassoSemAnotar();
         ++n;
     }
+    AnotaRegistradores();
     return n;
 }
 
@@ -159,7 +166,7 @@ bool TDepurador::VoltaPasso() {
     parouEmParada = false;
     ignoraParada = false;
     if (quantos == 0) return false;
-    proximo = (proximo + historico.size() - 1) % historico.size();
+    proximo = (proximo == 0 ? historico.size() : proximo) - 1;
     --quantos;
     const TPassoGuardado& r = historico[proximo];
 

@@ -29,7 +29,7 @@ struct TPassoGuardado {
     uint8_t ValorEscrito = 0;   // its value before
     int16_t UltimaEscrita = -1; // the depurador's last written word before
     int8_t TamBanner = -1;      // the banner before OUT 2 or 3; -1 when untouched
-    char Banner[MaxBanner] = {};
+    char Banner[MaxBanner];     // read only when TamBanner >= 0
 
     static constexpr uint8_t BitN = 1;
     static constexpr uint8_t BitZ = 2;
@@ -114,11 +114,14 @@ class TDepurador {
     void LimpaExplicacoes();
 
   private:
-    void Guarda(const TPassoGuardado& Registro);
+    // Passo without noting the registers it left (a batch notes them once).
+    void PassoSemAnotar();
+    void AnotaRegistradores();
     void TomaEstado();
 
     TMapaFonte& mapa;
     std::vector<TPassoGuardado> historico; // a ring of the last steps
+    TPassoGuardado avulso;                 // the record when there is no history
     std::size_t proximo = 0;               // where the next step goes
     std::size_t quantos = 0;               // steps held
 
