@@ -11,7 +11,7 @@ void TMapaFonte::Limpa() {
 void TMapaFonte::Coloca(int32_t Ender, int32_t Linha, bool Instrucao) {
     const auto i = static_cast<std::size_t>(Ender & 0xFF);
     linhas[i] = Linha;
-    marcas[i] = Instrucao ? MarcaInstrucao : 0;
+    marcas[i] = Instrucao ? BitInstrucao : 0;
 }
 
 void TMapaFonte::Esquece(int32_t Ender) {
@@ -23,14 +23,14 @@ void TMapaFonte::Esquece(int32_t Ender) {
 void TMapaFonte::MarcaAlterada(int32_t Ender, bool Alterada) {
     const auto i = static_cast<std::size_t>(Ender & 0xFF);
     if (Alterada)
-        marcas[i] |= MarcaAlterada_;
+        marcas[i] |= BitAlterada;
     else
-        marcas[i] &= static_cast<uint8_t>(~MarcaAlterada_);
+        marcas[i] &= static_cast<uint8_t>(~BitAlterada);
 }
 
 int32_t TMapaFonte::EnderecoDaLinha(int32_t Linha) const {
     if (Linha <= 0) return -1;
     for (std::size_t i = 0; i < linhas.size(); ++i)
-        if (linhas[i] == Linha && (marcas[i] & MarcaInstrucao) != 0) return static_cast<int32_t>(i);
+        if (linhas[i] == Linha && (marcas[i] & BitInstrucao) != 0) return static_cast<int32_t>(i);
     return -1;
 }

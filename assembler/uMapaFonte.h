@@ -30,10 +30,10 @@ class TMapaFonte {
     // The line that placed the word at Ender, 0 for none.
     int32_t Linha(int32_t Ender) const { return linhas[static_cast<std::size_t>(Ender & 0xFF)]; }
     bool InicioDeInstrucao(int32_t Ender) const {
-        return (marcas[static_cast<std::size_t>(Ender & 0xFF)] & MarcaInstrucao) != 0;
+        return (marcas[static_cast<std::size_t>(Ender & 0xFF)] & BitInstrucao) != 0;
     }
     bool Alterada(int32_t Ender) const {
-        return (marcas[static_cast<std::size_t>(Ender & 0xFF)] & MarcaAlterada_) != 0;
+        return (marcas[static_cast<std::size_t>(Ender & 0xFF)] & BitAlterada) != 0;
     }
 
     // The address of the instruction's first word that Linha placed, or -1
@@ -44,8 +44,8 @@ class TMapaFonte {
     uint32_t Geracao() const { return geracao; }
 
   private:
-    static constexpr uint8_t MarcaInstrucao = 1;
-    static constexpr uint8_t MarcaAlterada_ = 2;
+    static constexpr uint8_t BitInstrucao = 1;
+    static constexpr uint8_t BitAlterada = 2;
     std::array<int32_t, 256> linhas{};
     std::array<uint8_t, 256> marcas{};
     uint32_t geracao = 0;

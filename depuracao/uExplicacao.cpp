@@ -5,8 +5,8 @@
 
 namespace {
 
-std::string Bit(bool b) {
-    return b ? "1" : "0";
+std::string Bit(bool B) {
+    return B ? "1" : "0";
 }
 
 // "N=0 e Z=1", the flags as the instruction left them.

@@ -31,18 +31,18 @@ const QColor CorEscrita(170, 220, 255); // the word the program wrote last
 // last step or tick changed in bold.
 class TMarcasDump : public QStyledItemDelegate {
   public:
-    TMarcasDump(QObject* pai, const TDepurador& Depurador)
-        : QStyledItemDelegate(pai), depurador(Depurador) {}
+    TMarcasDump(QObject* Pai, const TDepurador& Depurador)
+        : QStyledItemDelegate(Pai), depurador(Depurador) {}
 
-    void paint(QPainter* p, const QStyleOptionViewItem& opcao,
-               const QModelIndex& indice) const override {
-        QStyleOptionViewItem o = opcao;
-        initStyleOption(&o, indice);
+    void paint(QPainter* P, const QStyleOptionViewItem& Opcao,
+               const QModelIndex& Indice) const override {
+        QStyleOptionViewItem o = Opcao;
+        initStyleOption(&o, Indice);
         const QString texto = o.text;
         o.text.clear();
         const QWidget* w = o.widget;
         QStyle* estilo = w ? w->style() : QApplication::style();
-        estilo->drawControl(QStyle::CE_ItemViewItem, &o, p, w);
+        estilo->drawControl(QStyle::CE_ItemViewItem, &o, P, w);
         if (texto.size() < 28) return;
 
         const int margem = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
@@ -54,12 +54,12 @@ class TMarcasDump : public QStyledItemDelegate {
         const QFontMetrics m(o.font);
         const int largura = m.horizontalAdvance(QLatin1Char('0'));
 
-        p->save();
-        p->setFont(o.font);
-        p->setPen(corTexto);
-        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, texto.left(4));
+        P->save();
+        P->setFont(o.font);
+        P->setPen(corTexto);
+        P->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, texto.left(4));
 
-        const int32_t base = indice.row() * 8;
+        const int32_t base = Indice.row() * 8;
         const int32_t pc = PC & 0xFF;
         const bool temOperando = TemOperando((Memoria[pc] >> 4) & 0x0F);
         QFont negrito = o.font;
@@ -73,15 +73,15 @@ class TMarcasDump : public QStyledItemDelegate {
             else if (ender == depurador.UltimaEscrita())
                 fundo = CorEscrita;
             if (fundo.isValid()) {
-                p->fillRect(rp.adjusted(-1, 1, 1, -1), fundo);
-                p->setPen(Qt::black);
+                P->fillRect(rp.adjusted(-1, 1, 1, -1), fundo);
+                P->setPen(Qt::black);
             } else {
-                p->setPen(corTexto);
+                P->setPen(corTexto);
             }
-            p->setFont(depurador.AlteradaNoLote(ender) ? negrito : o.font);
-            p->drawText(rp, Qt::AlignLeft | Qt::AlignVCenter, texto.mid(4 + 3 * k, 2));
+            P->setFont(depurador.AlteradaNoLote(ender) ? negrito : o.font);
+            P->drawText(rp, Qt::AlignLeft | Qt::AlignVCenter, texto.mid(4 + 3 * k, 2));
         }
-        p->restore();
+        P->restore();
     }
 
   private:
@@ -97,10 +97,10 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
     Depurar1 = new QMenu(QStringLiteral("&Depurar"), janela);
     Depurar1->setObjectName(QStringLiteral("Depurar1"));
     janela->menuBar()->insertMenu(janela->N1->menuAction(), Depurar1);
-    auto item = [this](const char* nome, const QString& texto, const QKeySequence& atalho) {
-        QAction* a = Depurar1->addAction(texto);
-        a->setObjectName(QLatin1String(nome));
-        if (!atalho.isEmpty()) a->setShortcut(atalho);
+    auto item = [this](const char* Nome, const QString& Texto, const QKeySequence& Atalho) {
+        QAction* a = Depurar1->addAction(Texto);
+        a->setObjectName(QLatin1String(Nome));
+        if (!Atalho.isEmpty()) a->setShortcut(Atalho);
         return a;
     };
     AlternarParada1 = item("AlternarParada1", QStringLiteral("&Alternar ponto de parada"),
@@ -136,8 +136,8 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
                 }));
 
     janela->dumpMem->setItemDelegate(new TMarcasDump(janela->dumpMem, Depurador));
-    connect(janela->dumpMem, &QListWidget::itemClicked, this, [this](QListWidgetItem* escolhido) {
-        const int linha = janela->dumpMem->row(escolhido);
+    connect(janela->dumpMem, &QListWidget::itemClicked, this, [this](QListWidgetItem* Escolhido) {
+        const int linha = janela->dumpMem->row(Escolhido);
         ExecutaAcao(janela, [this, linha] { DumpClick(linha); });
     });
 
@@ -244,20 +244,20 @@ void TDepuracao::ListagemEscolhida(int Indice) {
 
 // A double-click or Enter on a listing line that leads to a source line
 // goes there; on any other line the listing behaves as it always did.
-bool TDepuracao::eventFilter(QObject* alvo, QEvent* e) {
-    if (!formAssembler || !listagemVigiada) return QObject::eventFilter(alvo, e);
+bool TDepuracao::eventFilter(QObject* Alvo, QEvent* E) {
+    if (!formAssembler || !listagemVigiada) return QObject::eventFilter(Alvo, E);
     QPlainTextEdit* listagem = formAssembler->listagem;
     int indice = -1;
-    if (alvo == listagem->viewport() && e->type() == QEvent::MouseButtonDblClick) {
-        const auto* m = static_cast<QMouseEvent*>(e);
+    if (Alvo == listagem->viewport() && E->type() == QEvent::MouseButtonDblClick) {
+        const auto* m = static_cast<QMouseEvent*>(E);
         indice = listagem->cursorForPosition(m->position().toPoint()).blockNumber();
-    } else if (alvo == listagem && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
+    } else if (Alvo == listagem && E->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(E);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
             (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
             indice = listagem->textCursor().blockNumber();
     }
-    if (indice < 0 || LinhaDaListagem(indice) <= 0) return QObject::eventFilter(alvo, e);
+    if (indice < 0 || LinhaDaListagem(indice) <= 0) return QObject::eventFilter(Alvo, E);
     ExecutaAcao(janela, [this, indice] { ListagemEscolhida(indice); });
     return true;
 }

@@ -56,7 +56,7 @@ class TDepuracao : public QObject {
     QAction* Parar1 = nullptr;
 
   protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override;
+    bool eventFilter(QObject* Alvo, QEvent* E) override;
 
   private:
     TEditorFonte* Editor() const;

@@ -19,10 +19,10 @@ class TMargemEditor : public QWidget {
     QSize sizeHint() const override { return {editor->LarguraMargem(), 0}; }
 
   protected:
-    void paintEvent(QPaintEvent* e) override { editor->PintaMargem(e); }
-    void mousePressEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton)
-            editor->CliqueNaMargem(static_cast<int>(e->position().y()));
+    void paintEvent(QPaintEvent* E) override { editor->PintaMargem(E); }
+    void mousePressEvent(QMouseEvent* E) override {
+        if (E->button() == Qt::LeftButton)
+            editor->CliqueNaMargem(static_cast<int>(E->position().y()));
     }
 
   private:
@@ -43,7 +43,7 @@ QFont FonteMargem(const QFont& FonteEditor) {
 
 } // namespace
 
-TEditorFonte::TEditorFonte(QWidget* pai) : QPlainTextEdit(pai) {
+TEditorFonte::TEditorFonte(QWidget* Pai) : QPlainTextEdit(Pai) {
     margem = new TMargemEditor(this);
     realce = new TRealce(document());
     connect(this, &QPlainTextEdit::blockCountChanged, this,
@@ -62,22 +62,22 @@ int TEditorFonte::LarguraMargem() const {
     return 4 + m.horizontalAdvance(QLatin1Char('9')) * digitos + m.height();
 }
 
-void TEditorFonte::resizeEvent(QResizeEvent* e) {
-    QPlainTextEdit::resizeEvent(e);
+void TEditorFonte::resizeEvent(QResizeEvent* E) {
+    QPlainTextEdit::resizeEvent(E);
     const QRect r = contentsRect();
     margem->setGeometry(QRect(r.left(), r.top(), LarguraMargem(), r.height()));
 }
 
-void TEditorFonte::AtualizaMargem(const QRect& r, int dy) {
-    if (dy != 0)
-        margem->scroll(0, dy);
+void TEditorFonte::AtualizaMargem(const QRect& R, int Dy) {
+    if (Dy != 0)
+        margem->scroll(0, Dy);
     else
-        margem->update(0, r.y(), margem->width(), r.height());
+        margem->update(0, R.y(), margem->width(), R.height());
 }
 
-void TEditorFonte::PintaMargem(QPaintEvent* e) {
+void TEditorFonte::PintaMargem(QPaintEvent* E) {
     QPainter p(margem);
-    p.fillRect(e->rect(), CorMargem);
+    p.fillRect(E->rect(), CorMargem);
     p.setFont(FonteMargem(font()));
     const QFontMetrics m(p.font());
     const int diametro = std::max(6, m.height() - 4);
@@ -85,10 +85,10 @@ void TEditorFonte::PintaMargem(QPaintEvent* e) {
 
     QTextBlock bloco = firstVisibleBlock();
     int topo = qRound(blockBoundingGeometry(bloco).translated(contentOffset()).top());
-    while (bloco.isValid() && topo <= e->rect().bottom()) {
+    while (bloco.isValid() && topo <= E->rect().bottom()) {
         const int altura = qRound(blockBoundingRect(bloco).height());
         const int linha = bloco.blockNumber() + 1;
-        if (bloco.isVisible() && topo + altura >= e->rect().top()) {
+        if (bloco.isVisible() && topo + altura >= E->rect().top()) {
             if (linha == linhaMarcada) p.fillRect(0, topo, margem->width(), altura, CorMarca);
             p.setPen(QColor(120, 120, 120));
             p.drawText(0, topo, margem->width() - diametro - 6, altura,
@@ -106,12 +106,12 @@ void TEditorFonte::PintaMargem(QPaintEvent* e) {
     }
 }
 
-void TEditorFonte::CliqueNaMargem(int y) {
+void TEditorFonte::CliqueNaMargem(int Y) {
     QTextBlock bloco = firstVisibleBlock();
     int topo = qRound(blockBoundingGeometry(bloco).translated(contentOffset()).top());
     while (bloco.isValid()) {
         const int altura = qRound(blockBoundingRect(bloco).height());
-        if (y >= topo && y < topo + altura) {
+        if (Y >= topo && Y < topo + altura) {
             AlternaParada(bloco.blockNumber() + 1);
             return;
         }

@@ -15,7 +15,7 @@ class TRealce;
 class TEditorFonte : public QPlainTextEdit {
     Q_OBJECT
   public:
-    explicit TEditorFonte(QWidget* pai = nullptr);
+    explicit TEditorFonte(QWidget* Pai = nullptr);
 
     // Width of the gutter for the current number of lines.
     int LarguraMargem() const;
@@ -52,7 +52,7 @@ class TEditorFonte : public QPlainTextEdit {
     void ParadasMudaram();
 
   protected:
-    void resizeEvent(QResizeEvent* e) override;
+    void resizeEvent(QResizeEvent* E) override;
 
   private:
     friend class TMargemEditor;
@@ -61,10 +61,10 @@ class TEditorFonte : public QPlainTextEdit {
         int32_t Ender = -1;  // the instruction it stops, -1 for none
     };
 
-    void PintaMargem(QPaintEvent* e);
-    void CliqueNaMargem(int y);
+    void PintaMargem(QPaintEvent* E);
+    void CliqueNaMargem(int Y);
     void TextoMudou(int Posicao, int Removidos, int Inseridos);
-    void AtualizaMargem(const QRect& r, int dy);
+    void AtualizaMargem(const QRect& R, int Dy);
     int IndiceDaParada(int Linha) const;
     int32_t EnderecoDaLinha(int Linha) const;
     void MostraMarca();

@@ -7,8 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-TformExplicacao::TformExplicacao(QWidget* pai, TDepurador& Depurador)
-    : QWidget(pai, Qt::Tool), depurador(Depurador) {
+TformExplicacao::TformExplicacao(QWidget* Pai, TDepurador& Depurador)
+    : QWidget(Pai, Qt::Tool), depurador(Depurador) {
     setObjectName(QStringLiteral("formExplicacao"));
     setWindowTitle(QStringLiteral("Explicação"));
     resize(520, 240);
@@ -30,19 +30,19 @@ TformExplicacao::TformExplicacao(QWidget* pai, TDepurador& Depurador)
             }));
 }
 
-void TformExplicacao::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
+void TformExplicacao::resizeEvent(QResizeEvent* E) {
+    QWidget::resizeEvent(E);
     if (listaExplicacao) listaExplicacao->setGeometry(0, 26, width(), std::max(0, height() - 26));
 }
 
-void TformExplicacao::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
+void TformExplicacao::showEvent(QShowEvent* E) {
+    QWidget::showEvent(E);
     depurador.Explica(true);
     Atualiza();
 }
 
-void TformExplicacao::hideEvent(QHideEvent* e) {
-    QWidget::hideEvent(e);
+void TformExplicacao::hideEvent(QHideEvent* E) {
+    QWidget::hideEvent(E);
     depurador.Explica(false);
 }
 

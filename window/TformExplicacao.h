@@ -12,7 +12,7 @@ class TDepurador;
 class TformExplicacao : public QWidget {
     Q_OBJECT
   public:
-    TformExplicacao(QWidget* pai, TDepurador& Depurador);
+    TformExplicacao(QWidget* Pai, TDepurador& Depurador);
 
     QListWidget* listaExplicacao = nullptr;
     QPushButton* b_limpar = nullptr;
@@ -21,9 +21,9 @@ class TformExplicacao : public QWidget {
     void Atualiza();
 
   protected:
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* E) override;
+    void hideEvent(QHideEvent* E) override;
+    void resizeEvent(QResizeEvent* E) override;
 
   private:
     TDepurador& depurador;

@@ -73,7 +73,7 @@ void TRealce::highlightBlock(const QString& Texto) {
             ++i;
         return tokFim > tokIni;
     };
-    auto pinta = [&](TTipo tipo, int ini, int n) { setFormat(ini, n, Formato(tipo, erro)); };
+    auto pinta = [&](TTipo Tipo, int Inicio, int N) { setFormat(Inicio, N, Formato(Tipo, erro)); };
     auto comentario = [&] {
         if (tokFim > tokIni && Texto[tokIni] == QLatin1Char(';')) {
             pinta(Comentario, tokIni, fim - tokIni);
