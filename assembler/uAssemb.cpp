@@ -1,6 +1,7 @@
 #include "uAssemb.h"
 
 #include "uHex.h"
+#include "uMapaFonte.h"
 #include "uSimula.h"
 #include "uTexto.h"
 
@@ -371,6 +372,7 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
     Passo = 2;
     Listagem.Escreve("");
     LC = 0;
+    MapaFonte.Limpa();
     TLinha c;
     std::string enderS, codS, linhaListagem;
     bool erro;
@@ -393,9 +395,11 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
                 enderS = IntToHex(LC, 2);
                 if (LC + tamanho - 1 <= MaxMemoria) {
                     Memoria[LC] = palavra;
+                    MapaFonte.Coloca(LC, static_cast<int32_t>(L + 1), true);
                     codS = Hexa2(palavra);
                     if (c.ExigeOperando) {
                         Memoria[LC + 1] = valor;
+                        MapaFonte.Coloca(LC + 1, static_cast<int32_t>(L + 1), false);
                         codS += ' ';
                         codS += Hexa2(valor);
                     }
@@ -433,6 +437,7 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
                     Reporta(MsgForaDaMemoria);
                 } else {
                     Memoria[LC] = v;
+                    MapaFonte.Coloca(LC, static_cast<int32_t>(L + 1), false);
                     codS = Hexa2(v);
                 }
                 AvancaLC(1);

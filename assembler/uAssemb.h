@@ -165,8 +165,9 @@ void Passo1(std::span<const std::string_view> Linhas);
 // defined, and then the first definition stays.
 void InsereTabSimb(std::string_view Rotulo, int32_t Linha, int32_t Valor);
 
-// Pass 2: places words in Memoria, sets PC from END, writes one listing line
-// per source line into Listagem, each below its error lines.
+// Pass 2: places words in Memoria and the line of each in MapaFonte, sets PC
+// from END, writes one listing line per source line into Listagem, each
+// below its error lines.
 // Pre: Passo1 over the same lines.
 void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem);
 

@@ -2,15 +2,19 @@
 // source file with the same assembler as the window's "&Compilar" and runs
 // programs on the same processor model, without any window.
 //
-// Exit status: 0 success, 1 assembly with errors, 2 step limit reached, and
+// Exit status: 0 success, 1 assembly with errors, 2 step limit reached, 3
+// stopped at a breakpoint, and
 // from sysexits 64 bad command line, 66 input file missing or unusable,
 // 73 output file not written.
 
 #include "uArquivoTexto.h"
 #include "uAssemb.h"
 #include "uDecodifica.h"
+#include "uDepuraCli.h"
+#include "uDepurador.h"
 #include "uHex.h"
 #include "uImagemHexa.h"
+#include "uMapaFonte.h"
 #include "uOpcoes.h"
 #include "uSimula.h"
 #include "uTexto.h"
@@ -31,7 +35,7 @@ const char* const MsgAjuda =
     R"(Uso:
   zevovizazo-cli assemble PROG.asm [-o IMAGEM.hxf]
   zevovizazo-cli run PROG.asm|IMAGEM.hxf [--steps N] [--switches HH]
-                     [--input HH,HH,...] [--trace]
+                     [--input HH,HH,...] [--trace | --explain] [--break N]...
   zevovizazo-cli check EXERCICIO.toml PROG.asm... [--report NOTAS.csv|.json|.xml]
                        [--solucoes PASTA]
   zevovizazo-cli --help
@@ -62,10 +66,17 @@ run
                    estado passa a 1, como um aluno apertando "Entrar".
   --trace          antes do resumo, uma linha por instrução executada:
                    endereço, instrução e operando como o simulador os mostra
-                   (@ para indireto), e ACC, N e Z depois dela.
+                   (@ para indireto), e ACC, N e Z depois dela; quando uma
+                   linha do fonte colocou a instrução, a linha termina com
+                   "  ; linha N: " e o texto dessa linha.
+  --explain        no lugar do --trace, uma frase por instrução executada,
+                   em português, com os valores envolvidos.
+  --break N        para antes de executar a instrução colocada pela linha N
+                   do fonte (pode ser repetido, uma vez por linha).
   No fim escreve PC, ACC, N, Z, o visor e o banner, e as 32 linhas do
   despejo da memória no formato da janela principal.
-  Saída 0 ao parar num HLT, 2 quando o limite de passos encerra a execução.
+  Saída 0 ao parar num HLT, 2 quando o limite de passos encerra a execução,
+  3 ao parar num --break (o resumo começa por "Parada na linha N").
 
 check
   Verifica cada programa contra os casos de um exercício (arquivo ".toml",
@@ -174,10 +185,12 @@ class TListagemErros : public TListagem {
 // Assembles a source file's bytes into the machine as "&Compilar" does with
 // the same file opened in the editor: the bytes are decoded and their line
 // ends read as the window reads them.
-void MontaFonte(const std::string& Nome, std::string_view Bytes, TListagem& Saida) {
-    const std::string texto = TextoDeFonte(Bytes);
-    const std::vector<std::string_view> linhas = DivideLinhas(texto);
-    Compila(Nome, linhas, Saida, DataDeHoje(), *OrdemDoLocal());
+// Texto receives the decoded source, Linhas its lines.
+void MontaFonte(const std::string& Nome, std::string_view Bytes, TListagem& Saida,
+                std::string& Texto, std::vector<std::string_view>& Linhas) {
+    Texto = TextoDeFonte(Bytes);
+    Linhas = DivideLinhas(Texto);
+    Compila(Nome, Linhas, Saida, DataDeHoje(), *OrdemDoLocal());
 }
 
 // The assemble command: the listing on standard output, the image file
@@ -186,7 +199,9 @@ int MontaArquivo(const TOpcoes& Opcoes) {
     const std::string fonte = LeEntrada(Opcoes.Arquivo);
     InicMaquina(true);
     TListagemArquivo listagem(stdout);
-    MontaFonte(Opcoes.Arquivo, fonte, listagem);
+    std::string texto;
+    std::vector<std::string_view> linhas;
+    MontaFonte(Opcoes.Arquivo, fonte, listagem, texto, linhas);
     const int32_t erros = NumErros;
     listagem.Descarrega();
     std::fflush(stdout);
@@ -212,7 +227,7 @@ std::string FormataBanner() {
 }
 
 // One trace line: the instruction as the register box shows it, and ACC,
-// N and Z after it ran.
+// N and Z after it ran (without the line end).
 std::string LinhaDeRastro(const TInstrucao& Instrucao) {
     const std::string operando = TextoOperando(Instrucao);
     std::string linha = Hexa2(Instrucao.Ender) + ": ";
@@ -220,8 +235,7 @@ std::string LinhaDeRastro(const TInstrucao& Instrucao) {
     linha.append(4 - Instrucao.Mnemonico.size(), ' ');
     linha += operando;
     linha.append(3 - operando.size(), ' ');
-    linha +=
-        "  ACC=" + Hexa2(ACC) + " N=" + (ALU_N ? "1" : "0") + " Z=" + (ALU_Z ? "1" : "0") + "\n";
+    linha += "  ACC=" + Hexa2(ACC) + " N=" + (ALU_N ? "1" : "0") + " Z=" + (ALU_Z ? "1" : "0");
     return linha;
 }
 
@@ -231,6 +245,9 @@ int RodaPrograma(const TOpcoes& Opcoes) {
     const std::string conteudo = LeEntrada(Opcoes.Arquivo);
     InicMaquina(true);
     BannerReg.clear();
+    MapaFonte.Limpa();
+    std::string texto;
+    std::vector<std::string_view> linhas;
     if (TerminaComSemCaixa(Opcoes.Arquivo, ".hxf")) {
         const TResultadoCarga carga = CarregaImagemHexa(conteudo, Memoria);
         if (carga.Excedeu)
@@ -238,7 +255,7 @@ int RodaPrograma(const TOpcoes& Opcoes) {
                             "as excedentes foram ignoradas\n");
     } else {
         TListagemErros erros;
-        MontaFonte(Opcoes.Arquivo, conteudo, erros);
+        MontaFonte(Opcoes.Arquivo, conteudo, erros, texto, linhas);
         if (NumErros != 0) {
             Escreve(stderr, erros.Texto);
             Escreve(stderr, "Número de erros encontrados: " + std::to_string(NumErros) + "\n");
@@ -246,8 +263,15 @@ int RodaPrograma(const TOpcoes& Opcoes) {
     }
     if (Opcoes.Chaves) KeyReg = *Opcoes.Chaves;
 
+    std::string avisos;
+    TDepurador depurador(MapaFonte, 0);
+    depurador.DefineParadas(EnderecosDasParadas(Opcoes.Paradas, avisos));
+    depurador.Explica(Opcoes.Explicar);
+    Escreve(stderr, avisos);
+
     std::deque<int32_t> entradas = Opcoes.Entradas;
     std::string saida;
+    bool naParada = false;
     Running = true;
     for (std::uint64_t passo = 0; passo < Opcoes.Passos && Running; ++passo) {
         if (KeyStatusReg == 0 && !entradas.empty()) {
@@ -255,21 +279,35 @@ int RodaPrograma(const TOpcoes& Opcoes) {
             entradas.pop_front();
             KeyStatusReg = 1;
         }
-        if (Opcoes.Rastro) {
+        if (depurador.TemParada(PC)) {
+            naParada = true;
+            break;
+        }
+        if (Opcoes.Explicar) {
+            const int32_t ender = PC;
+            depurador.Passo();
+            saida += Hexa2(ender) + ": " + depurador.Explicacoes().back().Texto +
+                     SufixoFonte(ender, linhas) + "\n";
+            depurador.LimpaExplicacoes();
+        } else if (Opcoes.Rastro) {
             // Decoded before it runs: the instruction may overwrite itself.
             const TInstrucao instrucao = DecodificaInstrucao(PC);
-            ExecutaInstrucao();
-            saida += LinhaDeRastro(instrucao);
-            if (saida.size() > (1u << 20)) {
-                Escreve(stdout, saida);
-                saida.clear();
-            }
+            depurador.Passo();
+            saida += LinhaDeRastro(instrucao) + SufixoFonte(instrucao.Ender, linhas) + "\n";
         } else {
-            ExecutaInstrucao();
+            depurador.Passo();
+        }
+        if (saida.size() > (1u << 20)) {
+            Escreve(stdout, saida);
+            saida.clear();
         }
     }
     const bool parou = !Running;
     Running = false;
+
+    if (naParada)
+        saida += "Parada na linha " + std::to_string(MapaFonte.Linha(PC)) + " (endereço " +
+                 Hexa2(PC) + ")\n";
 
     saida += "PC: " + Hexa2(PC) + "\n";
     saida += "ACC: " + Hexa2(ACC) + "\n";
@@ -280,6 +318,7 @@ int RodaPrograma(const TOpcoes& Opcoes) {
     for (int32_t ender = 0; ender < 256; ender += 8)
         saida += LinhaDump(ender) + "\n";
     Escreve(stdout, saida);
+    if (naParada) return SaidaParada;
     return parou ? SaidaOk : SaidaLimiteDePassos;
 }
 

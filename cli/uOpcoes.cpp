@@ -107,6 +107,15 @@ TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
             opcoes.Entradas = std::move(fila);
         } else if (!monta && arg == "--trace") {
             opcoes.Rastro = true;
+        } else if (!monta && arg == "--explain") {
+            opcoes.Explicar = true;
+        } else if (!monta && nome == "--break") {
+            const std::string v = pegaValor();
+            const auto n = LeContagem(v);
+            if (!n || *n == 0 || *n > 0x7FFFFFFF)
+                throw TFalha(SaidaUso, "valor inválido para --break: '" + v +
+                                           "' (use o número decimal de uma linha do fonte)");
+            opcoes.Paradas.push_back(static_cast<int32_t>(*n));
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw TFalha(SaidaUso, "opção desconhecida para " + opcoes.Comando + ": " + arg +
                                        "; veja --help");

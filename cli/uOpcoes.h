@@ -13,6 +13,7 @@
 constexpr int SaidaOk = 0;
 constexpr int SaidaErrosDeMontagem = 1;
 constexpr int SaidaLimiteDePassos = 2;
+constexpr int SaidaParada = 3;    // run stopped at a --break
 constexpr int SaidaUso = 64;      // EX_USAGE
 constexpr int SaidaEntrada = 66;  // EX_NOINPUT
 constexpr int SaidaInterna = 70;  // EX_SOFTWARE
@@ -36,6 +37,8 @@ struct TOpcoes {
     std::optional<int32_t> Chaves;       // run --switches, 0..255
     std::deque<int32_t> Entradas;        // run --input, each 0..255
     bool Rastro = false;                 // run --trace
+    bool Explicar = false;               // run --explain
+    std::vector<int32_t> Paradas;        // run --break, source lines
 };
 
 // True when the arguments after the program's name ask for the help text:

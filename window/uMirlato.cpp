@@ -1,5 +1,7 @@
 #include "uMirlato.h"
 
+#include "TDepuracao.h"
+#include "TEditorFonte.h"
 #include "uAcao.h"
 #include "uDecodifica.h"
 #include "uExercicioMenu.h"
@@ -176,6 +178,7 @@ TformPrincipal::TformPrincipal(QWidget* Pai) : QMainWindow(Pai) {
     CriaControles();
     CriaMenu();
     Conecta();
+    Depuracao = new TDepuracao(this);
 
     // The menu bar sits above the client area: the window is as tall as both.
     resize(LarguraProjeto, AlturaProjeto + menuBar()->sizeHint().height());
@@ -386,7 +389,7 @@ void TformPrincipal::CriaControles() {
     b_avanca = CriaBotao(c, "b_avanca", QStringLiteral(">>"), 464, 403, 41, 25);
 
     // Source editor.
-    editor = new QPlainTextEdit(c);
+    editor = new TEditorFonte(c);
     editor->setObjectName(QStringLiteral("editor"));
     editor->setGeometry(0, 160, 297, 290);
     editor->setFont(CriaFonte(QStringLiteral("Courier New"), 13));
@@ -626,6 +629,7 @@ void TformPrincipal::AtualizaInterface() {
     if (p_banner->text() != banner) MostraBanner(p_banner, banner);
     MostraAlterado();
     AtualizaDump();
+    if (Depuracao) Depuracao->Atualiza();
 }
 
 void TformPrincipal::AtualizaLeds() {

@@ -23,6 +23,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+class TDepuracao;
 
 #include "TBotaoImagem.h"
 #include "TEditLinha.h"
@@ -173,6 +174,9 @@ class TformPrincipal : public QMainWindow {
     QAction* Sobreoprograma1;
 
     QTimer* Timer1;
+
+    // The "&Depurar" menu and what it drives (TDepuracao).
+    TDepuracao* Depuracao = nullptr;
 
   signals:
     // The main window was closed: the program ends.

@@ -1,5 +1,6 @@
 #include "uMirlato.h"
 
+#include "TDepuracao.h"
 #include "TformAssembler.h"
 #include "uMostraJanela.h"
 
@@ -13,5 +14,6 @@
 void TformPrincipal::Compilar1Click() {
     MostraJanela(formAssembler);
     formAssembler->Compila(NomeArq, editor->document()->toRawText());
+    Depuracao->Montou();
     AtualizaInterface();
 }

@@ -2,6 +2,7 @@
 
 #include "uMirlato.h"
 
+#include "TDepuracao.h"
 #include "uHex.h"
 #include "uSimula.h"
 
@@ -11,13 +12,14 @@
 
 void TformPrincipal::b_executarClick() {
     Running = true;
+    Depuracao->ComecaExecucao();
     AtualizaInterface();
     Timer1->start();
 }
 
 void TformPrincipal::b_passoAPassoClick() {
     Running = false;
-    ExecutaInstrucao();
+    Depuracao->PassoAPasso();
     AtualizaInterface();
 }
 
@@ -48,11 +50,7 @@ void TformPrincipal::Timer1Timer() {
         Timer1->stop();
         return;
     }
-    if (ExecucaoRapida) {
-        for (int contador = 0; Running && contador != 100; ++contador)
-            ExecutaInstrucao();
-    } else {
-        ExecutaInstrucao();
-    }
+    // A batch of 100 in fast mode; either stops before a breakpoint.
+    Depuracao->ExecutaLote(ExecucaoRapida ? 100 : 1);
     AtualizaInterface();
 }

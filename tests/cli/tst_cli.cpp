@@ -120,8 +120,8 @@ class TstCli : public QObject {
             << QStringList{"run", "eco.asm", "--steps=1000"} << 2 << QByteArrayList{"Visor: 00"};
         QTest::newRow("chaves e banner")
             << QStringList{"run", "banner.asm", "--switches", "3C", "--trace"} << 0
-            << QByteArrayList{"04: LDI @0D  ACC=4B N=0 Z=0", "PC: 0C", "Visor: 3C",
-                              "Banner: \"OK\""};
+            << QByteArrayList{"04: LDI @0D  ACC=4B N=0 Z=0  ; linha 4: LDI @LETRA", "PC: 0C",
+                              "Visor: 3C", "Banner: \"OK\""};
     }
     void Execucao() {
         QFETCH(QStringList, args);
@@ -149,6 +149,64 @@ class TstCli : public QObject {
         const TResultado imagem = Executa({"run", "soma.hxf"});
         QCOMPARE(imagem.Codigo, 0);
         QCOMPARE(imagem.Saida, esperado.mid(esperado.indexOf("PC: ")));
+    }
+
+    // The trace of an image has no source to show: no suffix.
+    void RastroDeImagemSemFonte() {
+        const TResultado r = Executa({"run", "soma.hxf", "--trace"});
+        QCOMPARE(r.Codigo, 0);
+        QVERIFY(r.Saida.startsWith("00: LDA 07   ACC=05 N=0 Z=0\n"));
+    }
+
+    // --explain: one sentence per instruction instead of the trace lines.
+    void Explicacao() {
+        const TResultado r = Executa({"run", "banner.asm", "--switches", "3C", "--explain"});
+        QCOMPARE(r.Codigo, 0);
+        const QList<QByteArray> saida = r.Saida.split('\n');
+        QCOMPARE(
+            saida.mid(0, 3),
+            (QList<QByteArray>{
+                "00: LDI 4F pôs o valor 4F no ACC e deixou N=0 e Z=0.  ; linha 2: LDI 4FH",
+                "02: OUT 02 acrescentou 4F ('O'), o valor do ACC, ao banner.  ; linha 3: OUT 2",
+                "04: LDI @0D pôs 4B, a palavra do endereço 0D, no ACC e deixou N=0 e Z=0.  "
+                "; linha 4: LDI @LETRA"}));
+        QVERIFY(saida.contains("08: IN 00 leu as chaves, 3C, para o ACC e apagou \"Pronto\".  "
+                               "; linha 6: IN 0"));
+        QVERIFY(!r.Saida.contains("ACC=4F"));
+    }
+
+    // --break N stops before the instruction that line N placed, exit 3;
+    // a line without an instruction is only warned about.
+    void Parada_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QByteArrayList>("linhas");
+        QTest::addColumn<QByteArray>("erros");
+        QTest::newRow("antes do STA") << QStringList{"run", "soma.asm", "--break", "6"} << 3
+                                      << QByteArrayList{"Parada na linha 6 (endereço 04)", "PC: 04",
+                                                        "ACC: 05", "08: 0C 0A 00 00 00 00 00 00 "}
+                                      << QByteArray();
+        QTest::newRow("a primeira de duas")
+            << QStringList{"run", "soma.asm", "--break=7", "--break", "5", "--trace"} << 3
+            << QByteArrayList{"00: LDA 07   ACC=05 N=0 Z=0  ; linha 4: INICIO: LDA X",
+                              "Parada na linha 5 (endereço 02)", "PC: 02"}
+            << QByteArray();
+        QTest::newRow("linha de dados")
+            << QStringList{"run", "soma.asm", "--break", "8"} << 0 << QByteArrayList{"PC: 06"}
+            << QByteArray("zevovizazo-cli: aviso: a linha 8 não colocou nenhuma instrução na "
+                          "memória; --break 8 não vai parar nada\n");
+    }
+    void Parada() {
+        QFETCH(QStringList, args);
+        QFETCH(int, codigo);
+        QFETCH(QByteArrayList, linhas);
+        QFETCH(QByteArray, erros);
+        const TResultado r = Executa(args);
+        QCOMPARE(r.Codigo, codigo);
+        QCOMPARE(r.Erros, erros);
+        const QList<QByteArray> saida = r.Saida.split('\n');
+        for (const QByteArray& l : linhas)
+            QVERIFY2(saida.contains(l), l.constData());
     }
 
     // A program with assembly errors runs all the same, after its errors.
@@ -356,6 +414,10 @@ class TstCli : public QObject {
             << QByteArray("--input: '01,,02'");
         QTest::newRow("entrada acima de FF") << QStringList{"run", "soma.asm", "--input", "1FF"}
                                              << 64 << QByteArray("--input: '1FF'");
+        QTest::newRow("parada sem numero")
+            << QStringList{"run", "soma.asm", "--break", "x"} << 64 << QByteArray("--break: 'x'");
+        QTest::newRow("parada na linha zero")
+            << QStringList{"run", "soma.asm", "--break=0"} << 64 << QByteArray("--break: '0'");
         QTest::newRow("imagem sem onde gravar")
             << QStringList{"assemble", "soma.asm", "-o", temp.filePath("nao/existe/x.hxf")} << 73
             << QByteArray("não foi possível gravar");

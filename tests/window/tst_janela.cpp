@@ -310,8 +310,9 @@ class TstJanela : public QObject {
         QStringList barra;
         for (QAction* a : w->menuBar()->actions())
             barra << a->text();
+        // "&Depurar" is the one menu added to the original bar, before "&?".
         QCOMPARE(barra, QStringList({"&Arquivo", "&Editar", "&Tutor de programação", "&Compilar",
-                                     "Conversor de &bases", "E&xercício", "&?"}));
+                                     "Conversor de &bases", "&Depurar", "E&xercício", "&?"}));
         QStringList arquivo;
         for (QAction* a : w->Arquivo1->actions())
             arquivo << a->objectName();

@@ -1,0 +1,55 @@
+#pragma once
+// The source map of the last assembly: for each memory word, the editor
+// line (1-based) whose text placed it, whether it is the first word of an
+// instruction, and whether the running program has written it since.
+// The assembler fills it; the window and the command-line tool read it to
+// show the running line and to turn a line's breakpoint into an address.
+// Plain C++ data.
+
+#include <array>
+#include <cstdint>
+
+class TMapaFonte {
+  public:
+    // Forgets every word, as a new assembly starts; Geracao changes.
+    void Limpa();
+
+    // The assembler placed the word at Ender from line Linha (1-based);
+    // Instrucao: the word is an instruction's first word.
+    // Pre: Ender in 0..255, Linha >= 1.
+    void Coloca(int32_t Ender, int32_t Linha, bool Instrucao);
+
+    // The word at Ender was replaced by something other than the assembled
+    // program (a memory field, an image, "Zerar memória"): no line placed it.
+    void Esquece(int32_t Ender);
+
+    // The running program wrote the word at Ender: its line stays, and it is
+    // known to have changed. Alterada(Ender) then returns true.
+    void MarcaAlterada(int32_t Ender, bool Alterada = true);
+
+    // The line that placed the word at Ender, 0 for none.
+    int32_t Linha(int32_t Ender) const { return linhas[static_cast<std::size_t>(Ender & 0xFF)]; }
+    bool InicioDeInstrucao(int32_t Ender) const {
+        return (marcas[static_cast<std::size_t>(Ender & 0xFF)] & BitInstrucao) != 0;
+    }
+    bool Alterada(int32_t Ender) const {
+        return (marcas[static_cast<std::size_t>(Ender & 0xFF)] & BitAlterada) != 0;
+    }
+
+    // The address of the instruction's first word that Linha placed, or -1
+    // when that line placed no instruction.
+    int32_t EnderecoDaLinha(int32_t Linha) const;
+
+    // Counts the assemblies: it changes at every Limpa.
+    uint32_t Geracao() const { return geracao; }
+
+  private:
+    static constexpr uint8_t BitInstrucao = 1;
+    static constexpr uint8_t BitAlterada = 2;
+    std::array<int32_t, 256> linhas{};
+    std::array<uint8_t, 256> marcas{};
+    uint32_t geracao = 0;
+};
+
+// The map of the assembly now in memory.
+extern TMapaFonte MapaFonte;

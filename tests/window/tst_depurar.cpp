@@ -1,0 +1,471 @@
+// The debugging side of the main window, on the real widgets: the
+// "&Depurar" menu, the running-line mark, breakpoints in normal and fast
+// runs, the step back, the dump marks and clicks, the listing leading to
+// the source, the gutter and the highlighting.
+
+#include "TDepuracao.h"
+#include "TEditorFonte.h"
+#include "TformAssembler.h"
+#include "TformExplicacao.h"
+#include "uMirlato.h"
+#include "uRealce.h"
+#include "uSimula.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+
+namespace {
+
+// Counts in X and shows it; line numbers are those of the editor.
+const char* const Contador = ";---\n"               // 1
+                             "; contador\n"         // 2
+                             "INICIO: LDA X\n"      // 3   00
+                             "        ADD UM\n"     // 4  02
+                             "        STA X\n"      // 5  04
+                             "        OUT 0\n"      // 6  06
+                             "        JMP INICIO\n" // 7 08
+                             "X:      DB 0\n"       // 8 0A
+                             "UM:     DB 1\n"       // 9 0B
+                             "        END INICIO\n";
+
+// Reads a key, shows it, writes a letter and stops.
+const char* const ComHLT = "        IN 0\n"    // 1  00
+                           "        OUT 0\n"   // 2  02
+                           "        LDI 41H\n" // 3  04
+                           "        OUT 2\n"   // 4  06
+                           "        HLT\n";    // 5  08
+
+} // namespace
+
+class TstDepurar : public QObject {
+    Q_OBJECT
+
+    TformPrincipal* w = nullptr;
+    TEditorFonte* editor = nullptr;
+
+    void Compila(const char* fonte) {
+        w->editor->setPlainText(QString::fromUtf8(fonte));
+        w->Compilar1->trigger();
+    }
+    // Ticks of the timer until the run stops, at most Limite.
+    int RodaAteParar(int Limite = 1000) {
+        int ticks = 0;
+        while (Running && ticks < Limite) {
+            w->Timer1Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+  private slots:
+    void init() {
+        InicMaquina(true);
+        BannerReg.clear();
+        Running = false;
+        EnderAlterado = 0;
+        NomeArq.clear();
+        ExecucaoRapida = false;
+        formPrincipal = w = new TformPrincipal;
+        formAssembler = new TformAssembler(w);
+        editor = qobject_cast<TEditorFonte*>(w->editor);
+    }
+    void cleanup() {
+        delete w;
+        formPrincipal = w = nullptr;
+        formAssembler = nullptr;
+    }
+
+    // The editor keeps its name, place and font; the gutter is inside it.
+    void editorComMargem() {
+        QVERIFY(editor);
+        QCOMPARE(w->findChild<QPlainTextEdit*>("editor"), w->editor);
+        QCOMPARE(editor->geometry(), QRect(0, 160, 297, 290));
+        QCOMPARE(editor->font().pixelSize(), 13);
+        QWidget* margem = editor->findChild<QWidget*>("margemEditor");
+        QVERIFY(margem);
+        QVERIFY(editor->viewport()->geometry().left() >= editor->LarguraMargem());
+        QVERIFY(editor->LarguraMargem() > 10 && editor->LarguraMargem() < 60);
+    }
+
+    void menuDepurar() {
+        struct TItem {
+            const char* nome;
+            const char* texto;
+            QKeySequence atalho;
+        };
+        const TItem itens[] = {
+            {"AlternarParada1", "&Alternar ponto de parada", QKeySequence(Qt::Key_F9)},
+            {"RemoverParadas1", "&Remover todos os pontos de parada",
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)},
+            {"VoltarPasso1", "&Voltar um passo", QKeySequence(Qt::Key_F7)},
+            {"Explicacao1", "E&xplicação", QKeySequence()},
+            {"Executar1", "&Executar", QKeySequence(Qt::Key_F5)},
+            {"PassoAPasso1", "&Passo a passo", QKeySequence(Qt::Key_F8)},
+            {"Parar1", "Pa&rar", QKeySequence(Qt::SHIFT | Qt::Key_F5)}};
+        for (const TItem& i : itens) {
+            auto* a = w->findChild<QAction*>(QLatin1String(i.nome));
+            QVERIFY2(a, i.nome);
+            QCOMPARE(a->text(), QString::fromUtf8(i.texto));
+            QCOMPARE(a->shortcut(), i.atalho);
+        }
+        // No shortcut of the menu is used twice in the window.
+        QList<QKeySequence> atalhos;
+        for (QAction* a : w->findChildren<QAction*>())
+            if (!a->shortcut().isEmpty()) {
+                QVERIFY2(!atalhos.contains(a->shortcut()), qPrintable(a->objectName()));
+                atalhos << a->shortcut();
+            }
+    }
+
+    // The running line follows the steps, stays at HLT, and is not shown
+    // when the text or the word at PC changed since "Compilar".
+    void marcaDaLinha_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("linha");
+        QTest::newRow("compilado") << "compilado" << 1;
+        QTest::newRow("dois passos") << "passos" << 3;
+        QTest::newRow("no HLT") << "hlt" << 5;
+        QTest::newRow("texto editado") << "editado" << 0;
+        QTest::newRow("memoria editada a mao") << "memoria" << 0;
+        QTest::newRow("PC fora do programa") << "pc" << 0;
+    }
+    void marcaDaLinha() {
+        QFETCH(QString, caso);
+        QFETCH(int, linha);
+        Compila(ComHLT);
+        KeyStatusReg = 1;
+        const int desfazer = editor->document()->availableUndoSteps();
+        if (caso == "passos" || caso == "editado") {
+            w->b_passoAPassoClick();
+            w->b_passoAPassoClick();
+        }
+        if (caso == "hlt") {
+            w->b_executarClick();
+            RodaAteParar();
+        }
+        if (caso == "editado") {
+            QTextCursor c(editor->document());
+            c.insertText(QStringLiteral("; novo\n"));
+            w->AtualizaInterface();
+        }
+        if (caso == "memoria") {
+            w->e_ender->setText(QStringLiteral("00"));
+            w->e_enderExit();
+            w->e_valor->setText(QStringLiteral("C1"));
+            w->e_valorExit();
+        }
+        if (caso == "pc") {
+            PC = 0x40;
+            w->AtualizaInterface();
+        }
+        QCOMPARE(editor->LinhaMarcada(), linha);
+        if (linha != 0) {
+            QCOMPARE(editor->extraSelections().size(), 1);
+            QCOMPARE(editor->extraSelections()[0].cursor.blockNumber(), linha - 1);
+            // A view only: the text and its undo history are untouched.
+            QCOMPARE(editor->document()->availableUndoSteps(), desfazer);
+            QVERIFY(editor->toPlainText() == QString::fromUtf8(ComHLT) || caso == "editado");
+        } else {
+            QVERIFY(editor->extraSelections().isEmpty());
+        }
+    }
+
+    // A breakpoint stops a run before its instruction, in both speeds; the
+    // lamp goes dark and the timer stops at its next tick. Executar goes
+    // on from there, and stops at the next lap.
+    void paradas_data() {
+        QTest::addColumn<bool>("rapido");
+        QTest::newRow("normal") << false;
+        QTest::newRow("rapido") << true;
+    }
+    void paradas() {
+        QFETCH(bool, rapido);
+        Compila(Contador);
+        if (rapido) w->cb_rapido->click();
+        editor->AlternaParada(5); // STA X
+        QCOMPARE(editor->LinhasComParada(), QList<int>{5});
+
+        w->b_executarClick();
+        QVERIFY(w->Timer1->isActive());
+        RodaAteParar();
+        QVERIFY(!Running);
+        QCOMPARE(PC, 0x04);
+        QCOMPARE(ACC, 1);           // LDA and ADD ran
+        QCOMPARE(Memoria[0x0A], 0); // STA did not
+        QVERIFY(w->ledOff_exec->isVisibleTo(w));
+        QVERIFY(!w->ledOn_exec->isVisibleTo(w));
+        QCOMPARE(editor->LinhaMarcada(), 5);
+        w->Timer1Timer();
+        QVERIFY(!w->Timer1->isActive());
+
+        w->b_executarClick();
+        RodaAteParar();
+        QCOMPARE(PC, 0x04);
+        QCOMPARE(Memoria[0x0A], 1); // one lap: the STA ran once
+        QCOMPARE(ACC, 2);
+
+        // "Passo a passo" ignores it.
+        w->b_passoAPassoClick();
+        QCOMPARE(PC, 0x06);
+    }
+
+    // In fast mode the stop falls in the middle of a 100-instruction batch.
+    void paradaNoLoteRapido() {
+        Compila(Contador);
+        w->cb_rapido->click();
+        w->b_executarClick();
+        w->Timer1Timer(); // 100 instructions: 20 laps of 5
+        QCOMPARE(Memoria[0x0A], 20);
+        editor->AlternaParada(6); // OUT 0, the 4th instruction of the next batch
+        w->Timer1Timer();
+        QVERIFY(!Running);
+        QCOMPARE(PC, 0x06);
+        QCOMPARE(Memoria[0x0A], 21);
+        QCOMPARE(DisplayReg, 20);
+    }
+
+    // Breakpoints follow their line while the text is edited and survive
+    // "Compilar"; a line without an instruction keeps its dot, stops nothing.
+    void paradaSegueALinha() {
+        Compila(Contador);
+        editor->AlternaParada(8); // X: DB 0
+        editor->AlternaParada(5);
+        QTextCursor c(editor->document());
+        c.insertText(QStringLiteral("; acima\n; acima\n"));
+        QCOMPARE(editor->LinhasComParada(), (QList<int>{7, 10}));
+        w->Compilar1->trigger();
+        QCOMPARE(editor->LinhasComParada(), (QList<int>{7, 10}));
+        QCOMPARE(editor->EnderecosDasParadas(), std::vector<int32_t>{0x04});
+        w->Depuracao->RemoverParadas1->trigger();
+        QVERIFY(editor->LinhasComParada().isEmpty());
+        // Not in the text.
+        QVERIFY(!editor->toPlainText().contains(QStringLiteral("●")));
+    }
+
+    // F9 toggles the caret's line; a click in the gutter toggles the
+    // clicked line.
+    void alternaPeloTecladoEPelaMargem() {
+        Compila(Contador);
+        w->show();
+        QTextCursor c(editor->document()->findBlockByNumber(3));
+        editor->setTextCursor(c);
+        w->Depuracao->AlternarParada1->trigger();
+        QCOMPARE(editor->LinhasComParada(), QList<int>{4});
+        QWidget* margem = editor->findChild<QWidget*>("margemEditor");
+        const QTextBlock bloco = editor->document()->findBlockByNumber(6);
+        const int y = editor->cursorRect(QTextCursor(bloco)).center().y();
+        QTest::mouseClick(margem, Qt::LeftButton, {}, QPoint(5, y));
+        QCOMPARE(editor->LinhasComParada(), (QList<int>{4, 7}));
+        QTest::mouseClick(margem, Qt::LeftButton, {}, QPoint(5, y));
+        QCOMPARE(editor->LinhasComParada(), QList<int>{4});
+    }
+
+    // Step back through IN, OUT to the display and the banner, and after a
+    // fast run: every part of the state returns, the dump and the mark follow.
+    void voltaUmPasso() {
+        Compila(ComHLT);
+        KeyReg = 0x2A;
+        KeyStatusReg = 1;
+        w->b_entrarClick();
+        w->AtualizaInterface();
+        const QString dumpAntes = w->dumpMem->item(0)->text();
+        for (int i = 0; i < 5; ++i)
+            w->b_passoAPassoClick();
+        QCOMPARE(BannerReg, std::string("A"));
+        QCOMPARE(KeyStatusReg, 0);
+        QCOMPARE(w->l_display->text(), QStringLiteral("2A"));
+        QVERIFY(!w->LedOn_dado->isVisibleTo(w));
+
+        w->Depuracao->VoltarPasso1->trigger(); // HLT
+        w->Depuracao->VoltarPasso1->trigger(); // OUT 2
+        QCOMPARE(BannerReg, std::string());
+        QCOMPARE(PC, 0x06);
+        QCOMPARE(editor->LinhaMarcada(), 4);
+        w->Depuracao->VoltarPasso1->trigger(); // LDI
+        w->Depuracao->VoltarPasso1->trigger(); // OUT 0
+        QCOMPARE(w->l_display->text(), QStringLiteral("00"));
+        w->Depuracao->VoltarPasso1->trigger(); // IN 0
+        QCOMPARE(PC, 0);
+        QCOMPARE(ACC, 0);
+        QCOMPARE(KeyStatusReg, 1);
+        QVERIFY(w->LedOn_dado->isVisibleTo(w));
+        QCOMPARE(w->l_PC->text(), QStringLiteral("00"));
+        QCOMPARE(w->dumpMem->item(0)->text(), dumpAntes);
+        QCOMPARE(editor->LinhaMarcada(), 1);
+    }
+
+    void voltaDepoisDeRodarRapido() {
+        Compila(Contador);
+        w->cb_rapido->click();
+        w->b_executarClick();
+        for (int i = 0; i < 110; ++i)
+            w->Timer1Timer(); // 11,000 instructions, 2,200 laps
+        w->b_pararClick();
+        QCOMPARE(Memoria[0x0A], 2200 & 0xFF);
+        for (int i = 0; i < 9999; ++i)
+            QVERIFY(w->Depuracao->Depurador.VoltaPasso());
+        w->Depuracao->VoltarPasso1->trigger();
+        // 200 laps remain.
+        QCOMPARE(Memoria[0x0A], 200);
+        QCOMPARE(PC, 0x00);
+        QVERIFY(!Running);
+        QCOMPARE(w->l_display->text(), QStringLiteral("C8"));
+        QCOMPARE(editor->LinhaMarcada(), 3);
+
+        // Reset is a new starting point: nothing before it can be undone.
+        w->b_resetClick();
+        w->Depuracao->VoltarPasso1->trigger();
+        QCOMPARE(PC, 0x00);
+        QCOMPARE(w->Depuracao->Depurador.PassosGuardados(), std::size_t(0));
+    }
+
+    // Dump marks keep the 28-character lines; a click fills the memory fields.
+    void cliqueNoDump() {
+        Compila(Contador);
+        w->show();
+        for (int i = 0; i < 3; ++i)
+            w->b_passoAPassoClick();
+        for (int i = 0; i < 32; ++i)
+            QCOMPARE(w->dumpMem->item(i)->text().size(), 28);
+        QCOMPARE(w->Depuracao->Depurador.UltimaEscrita(), 0x0A);
+        QVERIFY(w->Depuracao->Depurador.AlteradaNoLote(0x0A));
+        const QRect r = w->dumpMem->visualItemRect(w->dumpMem->item(1));
+        QTest::mouseClick(w->dumpMem->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(w->e_ender->text(), QStringLiteral("08"));
+        QCOMPARE(w->e_valor->text(), QStringLiteral("80")); // JMP at 08
+        QCOMPARE(EnderAlterado, 8);
+    }
+
+    // Double-click or Enter on an error line or a listed line puts the
+    // editor's caret on the source line, selected.
+    void listagemLevaALinha_data() {
+        QTest::addColumn<QString>("inicio"); // of the listing line
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<int>("linha");
+        QTest::newRow("erro, duplo clique") << "********* Erro: Instrução não usa" << false << 2;
+        QTest::newRow("linha listada, Enter") << "   3" << true << 3;
+    }
+    void listagemLevaALinha() {
+        QFETCH(QString, inicio);
+        QFETCH(bool, enter);
+        QFETCH(int, linha);
+        Compila("        LDA 5\n        NOP 5\n        HLT\n");
+        formAssembler->show();
+        QPlainTextEdit* l = formAssembler->listagem;
+        QTextBlock b = l->document()->firstBlock();
+        while (b.isValid() && !b.text().startsWith(inicio))
+            b = b.next();
+        QVERIFY(b.isValid());
+        const int blocos = l->document()->blockCount();
+        if (enter) {
+            l->setTextCursor(QTextCursor(b));
+            QTest::keyClick(l, Qt::Key_Return);
+        } else {
+            const QPoint p = l->cursorRect(QTextCursor(b)).center() + QPoint(4, 0);
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+        }
+        QCOMPARE(l->document()->blockCount(), blocos); // nothing typed into the listing
+        QCOMPARE(editor->textCursor().blockNumber() + 1, linha);
+        QCOMPARE(editor->textCursor().selectedText(),
+                 editor->document()->findBlockByNumber(linha - 1).text());
+        // The error count stays where it is.
+        QVERIFY(l->toPlainText().endsWith(QStringLiteral("Número de erros encontrados: 1")));
+    }
+
+    // The kinds of text by the assembler's rules, and an error underlined.
+    void realce_data() {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QString>("trecho");
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("rotulo") << "Volta: lda @x ; c"
+                                << "Volta:" << int(TRealce::Rotulo);
+        QTest::newRow("mnemonico minusculo") << "Volta: lda @x ; c"
+                                             << "lda" << int(TRealce::Mnemonico);
+        QTest::newRow("arroba") << "Volta: lda @x ; c"
+                                << "@" << int(TRealce::Arroba);
+        QTest::newRow("simbolo") << "Volta: lda @x ; c"
+                                 << "x" << int(TRealce::Simbolo);
+        QTest::newRow("comentario") << "Volta: lda @x ; c"
+                                    << "; c" << int(TRealce::Comentario);
+        QTest::newRow("diretiva") << "   ORG 10H"
+                                  << "ORG" << int(TRealce::Diretiva);
+        QTest::newRow("literal") << "   ORG 10H"
+                                 << "10H" << int(TRealce::Literal);
+        QTest::newRow("EQU nome") << "TAM EQU 4"
+                                  << "TAM" << int(TRealce::Rotulo);
+        QTest::newRow("EQU") << "TAM EQU 4"
+                             << "EQU" << int(TRealce::Diretiva);
+        QTest::newRow("linha de comentario") << "  ;LDA 5"
+                                             << ";LDA 5" << int(TRealce::Comentario);
+    }
+    void realce() {
+        QFETCH(QString, linha);
+        QFETCH(QString, trecho);
+        QFETCH(int, tipo);
+        editor->setPlainText(linha);
+        const QTextBlock b = editor->document()->firstBlock();
+        const int inicio = static_cast<int>(linha.indexOf(trecho));
+        const QTextCharFormat esperado = editor->Realce()->Formato(TRealce::TTipo(tipo), false);
+        bool achou = false;
+        for (const QTextLayout::FormatRange& f : b.layout()->formats())
+            if (f.start == inicio && f.length == trecho.size()) {
+                QCOMPARE(f.format.foreground(), esperado.foreground());
+                QCOMPARE(f.format.fontWeight(), esperado.fontWeight());
+                achou = true;
+            }
+        QVERIFY(achou);
+        // Highlighting is no edit: a compiled text stays compiled.
+        w->Compilar1->trigger();
+        editor->Realce()->rehighlight();
+        QVERIFY(!editor->AlteradoDesdeMontagem());
+    }
+
+    void erroSublinhado() {
+        Compila("        LDA 5\n        NOP 5\n        HLT\n");
+        auto sublinhada = [&](int bloco) {
+            for (const QTextLayout::FormatRange& f :
+                 editor->document()->findBlockByNumber(bloco).layout()->formats())
+                if (f.format.underlineStyle() == QTextCharFormat::WaveUnderline) return true;
+            return false;
+        };
+        QVERIFY(sublinhada(1));
+        QVERIFY(!sublinhada(0));
+        QTextCursor c(editor->document()->findBlockByNumber(1));
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        c.insertText(QStringLiteral("        NOP"));
+        w->Compilar1->trigger();
+        QVERIFY(!sublinhada(1));
+    }
+
+    // The "Explicação" window lists a sentence per instruction and follows
+    // the step back.
+    void janelaExplicacao() {
+        Compila(Contador);
+        w->Depuracao->Explicacao1->trigger();
+        TformExplicacao* f = w->Depuracao->formExplicacao;
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->windowTitle(), QStringLiteral("Explicação"));
+        w->b_passoAPassoClick();
+        w->b_passoAPassoClick();
+        QCOMPARE(f->listaExplicacao->count(), 2);
+        QCOMPARE(f->listaExplicacao->item(0)->text(),
+                 QStringLiteral(
+                     "00: LDA 0A pôs 00, a palavra do endereço 0A, no ACC e deixou N=0 e Z=1."));
+        w->Depuracao->VoltarPasso1->trigger();
+        QCOMPARE(f->listaExplicacao->count(), 1);
+        f->hide();
+        w->b_passoAPassoClick();
+        QCOMPARE(w->Depuracao->Depurador.Explicacoes().size(), std::size_t(1));
+    }
+};
+
+QTEST_MAIN(TstDepurar)
+#include "tst_depurar.moc"

@@ -1,0 +1,263 @@
+#include "TDepuracao.h"
+
+#include "TEditorFonte.h"
+#include "TformAssembler.h"
+#include "TformExplicacao.h"
+#include "uAcao.h"
+#include "uAssemb.h"
+#include "uListagemFonte.h"
+#include "uMapaFonte.h"
+#include "uMirlato.h"
+#include "uSimula.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTextBlock>
+
+namespace {
+
+const QColor CorPC(255, 236, 140);      // the instruction at PC, as the running line
+const QColor CorEscrita(170, 220, 255); // the word the program wrote last
+
+// Draws the dump lines with their text unchanged, each word on the colour
+// of its mark: the instruction at PC, the word written last; the words the
+// last step or tick changed in bold.
+class TMarcasDump : public QStyledItemDelegate {
+  public:
+    TMarcasDump(QObject* Pai, const TDepurador& Depurador)
+        : QStyledItemDelegate(Pai), depurador(Depurador) {}
+
+    void paint(QPainter* P, const QStyleOptionViewItem& Opcao,
+               const QModelIndex& Indice) const override {
+        QStyleOptionViewItem o = Opcao;
+        initStyleOption(&o, Indice);
+        const QString texto = o.text;
+        o.text.clear();
+        const QWidget* w = o.widget;
+        QStyle* estilo = w ? w->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &o, P, w);
+        if (texto.size() < 28) return;
+
+        const int margem = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QRect r =
+            estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, w).adjusted(margem, 0, 0, 0);
+        const bool selecionada = (o.state & QStyle::State_Selected) != 0;
+        const QColor corTexto =
+            o.palette.color(selecionada ? QPalette::HighlightedText : QPalette::Text);
+        const QFontMetrics m(o.font);
+        const int largura = m.horizontalAdvance(QLatin1Char('0'));
+
+        P->save();
+        P->setFont(o.font);
+        P->setPen(corTexto);
+        P->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, texto.left(4));
+
+        const int32_t base = Indice.row() * 8;
+        const int32_t pc = PC & 0xFF;
+        const bool temOperando = TemOperando((Memoria[pc] >> 4) & 0x0F);
+        QFont negrito = o.font;
+        negrito.setBold(true);
+        for (int k = 0; k < 8; ++k) {
+            const int32_t ender = base + k;
+            const QRect rp(r.left() + (4 + 3 * k) * largura, r.top(), 2 * largura, r.height());
+            QColor fundo;
+            if (ender == pc || (temOperando && ender == ((pc + 1) & 0xFF)))
+                fundo = CorPC;
+            else if (ender == depurador.UltimaEscrita())
+                fundo = CorEscrita;
+            if (fundo.isValid()) {
+                P->fillRect(rp.adjusted(-1, 1, 1, -1), fundo);
+                P->setPen(Qt::black);
+            } else {
+                P->setPen(corTexto);
+            }
+            P->setFont(depurador.AlteradaNoLote(ender) ? negrito : o.font);
+            P->drawText(rp, Qt::AlignLeft | Qt::AlignVCenter, texto.mid(4 + 3 * k, 2));
+        }
+        P->restore();
+    }
+
+  private:
+    const TDepurador& depurador;
+};
+
+} // namespace
+
+TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela) {
+    setObjectName(QStringLiteral("depuracao"));
+
+    // The menu goes between "Conversor de bases" and "?".
+    Depurar1 = new QMenu(QStringLiteral("&Depurar"), janela);
+    Depurar1->setObjectName(QStringLiteral("Depurar1"));
+    janela->menuBar()->insertMenu(janela->N1->menuAction(), Depurar1);
+    auto item = [this](const char* Nome, const QString& Texto, const QKeySequence& Atalho) {
+        QAction* a = Depurar1->addAction(Texto);
+        a->setObjectName(QLatin1String(Nome));
+        if (!Atalho.isEmpty()) a->setShortcut(Atalho);
+        return a;
+    };
+    AlternarParada1 = item("AlternarParada1", QStringLiteral("&Alternar ponto de parada"),
+                           QKeySequence(Qt::Key_F9));
+    RemoverParadas1 = item("RemoverParadas1", QStringLiteral("&Remover todos os pontos de parada"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+    VoltarPasso1 =
+        item("VoltarPasso1", QStringLiteral("&Voltar um passo"), QKeySequence(Qt::Key_F7));
+    Explicacao1 = item("Explicacao1", QStringLiteral("E&xplicação"), {});
+    Depurar1->addSeparator();
+    Executar1 = item("Executar1", QStringLiteral("&Executar"), QKeySequence(Qt::Key_F5));
+    PassoAPasso1 = item("PassoAPasso1", QStringLiteral("&Passo a passo"), QKeySequence(Qt::Key_F8));
+    Parar1 = item("Parar1", QStringLiteral("Pa&rar"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
+
+    connect(AlternarParada1, &QAction::triggered, this,
+            Protegido(janela, [this] { AlternaParadaClick(); }));
+    connect(RemoverParadas1, &QAction::triggered, this,
+            Protegido(janela, [this] { RemoveParadasClick(); }));
+    connect(VoltarPasso1, &QAction::triggered, this,
+            Protegido(janela, [this] { VoltaPassoClick(); }));
+    connect(Explicacao1, &QAction::triggered, this,
+            Protegido(janela, [this] { ExplicacaoClick(); }));
+    connect(Executar1, &QAction::triggered, this,
+            Protegido(janela, [this] { janela->b_executarClick(); }));
+    connect(PassoAPasso1, &QAction::triggered, this,
+            Protegido(janela, [this] { janela->b_passoAPassoClick(); }));
+    connect(Parar1, &QAction::triggered, this,
+            Protegido(janela, [this] { janela->b_pararClick(); }));
+
+    if (TEditorFonte* editor = Editor())
+        connect(editor, &TEditorFonte::ParadasMudaram, this, Protegido(janela, [this] {
+                    Depurador.DefineParadas(Editor()->EnderecosDasParadas());
+                }));
+
+    janela->dumpMem->setItemDelegate(new TMarcasDump(janela->dumpMem, Depurador));
+    connect(janela->dumpMem, &QListWidget::itemClicked, this, [this](QListWidgetItem* Escolhido) {
+        const int linha = janela->dumpMem->row(Escolhido);
+        ExecutaAcao(janela, [this, linha] { DumpClick(linha); });
+    });
+
+    formExplicacao = new TformExplicacao(janela, Depurador);
+}
+
+TEditorFonte* TDepuracao::Editor() const {
+    return qobject_cast<TEditorFonte*>(janela->editor);
+}
+
+void TDepuracao::ExecutaLote(int32_t Maximo) {
+    Depurador.Executa(Maximo);
+}
+
+void TDepuracao::PassoAPasso() {
+    Depurador.PassoUnico();
+}
+
+void TDepuracao::ComecaExecucao() {
+    Depurador.IgnoraProximaParada();
+}
+
+void TDepuracao::Montou() {
+    std::vector<int32_t> erros;
+    if (formAssembler) {
+        const QByteArray texto = formAssembler->listagem->toPlainText().toUtf8();
+        const std::vector<std::string_view> linhas = DivideLinhas(
+            std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())));
+        erros = LinhasComErro(linhas);
+        VigiaListagem();
+    }
+    if (TEditorFonte* editor = Editor()) editor->Montado(erros);
+    Depurador.Sincroniza();
+}
+
+void TDepuracao::Atualiza() {
+    Depurador.Sincroniza();
+    if (TEditorFonte* editor = Editor())
+        editor->MarcaLinha(editor->AlteradoDesdeMontagem() ? 0 : MapaFonte.Linha(PC));
+    janela->dumpMem->viewport()->update();
+    if (formExplicacao->isVisible()) formExplicacao->Atualiza();
+}
+
+void TDepuracao::AlternaParadaClick() {
+    if (TEditorFonte* editor = Editor()) editor->AlternaParadaNoCursor();
+}
+
+void TDepuracao::RemoveParadasClick() {
+    if (TEditorFonte* editor = Editor()) editor->RemoveParadas();
+}
+
+// Stops a run, then undoes the last instruction. The machine stays stopped
+// afterwards, whatever Running was before that instruction.
+void TDepuracao::VoltaPassoClick() {
+    Running = false;
+    if (!Depurador.VoltaPasso()) QApplication::beep();
+    Running = false;
+    Depurador.Sincroniza();
+    janela->AtualizaInterface();
+}
+
+void TDepuracao::ExplicacaoClick() {
+    formExplicacao->show();
+    formExplicacao->raise();
+}
+
+void TDepuracao::DumpClick(int Linha) {
+    if (Linha < 0 || Linha > 31) return;
+    EnderAlterado = Linha * 8;
+    janela->MostraAlterado();
+}
+
+void TDepuracao::VigiaListagem() {
+    if (!formAssembler || listagemVigiada == formAssembler->listagem) return;
+    listagemVigiada = formAssembler->listagem;
+    formAssembler->listagem->installEventFilter(this);
+    formAssembler->listagem->viewport()->installEventFilter(this);
+}
+
+int32_t TDepuracao::LinhaDaListagem(int Indice) const {
+    if (!formAssembler) return 0;
+    // The chosen line and the error lines down to the source line they stand above.
+    const QByteArray prefixo(PrefixoErro.data(), static_cast<qsizetype>(PrefixoErro.size()));
+    std::vector<QByteArray> textos;
+    for (QTextBlock b = formAssembler->listagem->document()->findBlockByNumber(Indice);
+         b.isValid() && textos.size() < 64; b = b.next()) {
+        textos.push_back(b.text().toUtf8());
+        if (!textos.back().startsWith(prefixo)) break;
+    }
+    std::vector<std::string_view> linhas;
+    for (const QByteArray& t : textos)
+        linhas.emplace_back(t.constData(), static_cast<std::size_t>(t.size()));
+    return LinhaDaEscolha(linhas, 0);
+}
+
+void TDepuracao::ListagemEscolhida(int Indice) {
+    const int32_t linha = LinhaDaListagem(Indice);
+    TEditorFonte* editor = Editor();
+    if (linha <= 0 || !editor) return;
+    editor->VaiParaLinha(linha);
+    janela->raise();
+    janela->activateWindow();
+}
+
+// A double-click or Enter on a listing line that leads to a source line
+// goes there; on any other line the listing behaves as it always did.
+bool TDepuracao::eventFilter(QObject* Alvo, QEvent* E) {
+    if (!formAssembler || !listagemVigiada) return QObject::eventFilter(Alvo, E);
+    QPlainTextEdit* listagem = formAssembler->listagem;
+    int indice = -1;
+    if (Alvo == listagem->viewport() && E->type() == QEvent::MouseButtonDblClick) {
+        const auto* m = static_cast<QMouseEvent*>(E);
+        indice = listagem->cursorForPosition(m->position().toPoint()).blockNumber();
+    } else if (Alvo == listagem && E->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(E);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            indice = listagem->textCursor().blockNumber();
+    }
+    if (indice < 0 || LinhaDaListagem(indice) <= 0) return QObject::eventFilter(Alvo, E);
+    ExecutaAcao(janela, [this, indice] { ListagemEscolhida(indice); });
+    return true;
+}

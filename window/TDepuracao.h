@@ -1,0 +1,69 @@
+#pragma once
+// The debugging side of the main window: the "&Depurar" menu, the running
+// line in the editor, breakpoints, the step back, the marks in the memory
+// dump, the way from the listing back to the source, and the "Explicação"
+// window. Its logic is TDepurador's (depuracao/); the main window calls it
+// from a few hooks in its execution and refresh routines.
+
+#include "uDepurador.h"
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class TEditorFonte;
+class TformExplicacao;
+class TformPrincipal;
+
+class TDepuracao : public QObject {
+    Q_OBJECT
+  public:
+    explicit TDepuracao(TformPrincipal* Janela);
+
+    // Hooks of the main window.
+    // One tick of a run: up to Maximo instructions, stopping before a breakpoint.
+    void ExecutaLote(int32_t Maximo);
+    // "Passo a passo": one instruction, breakpoints ignored.
+    void PassoAPasso();
+    // "Executar": the next instruction runs even on a breakpoint.
+    void ComecaExecucao();
+    // After "Compilar": the editor's text is the assembled one.
+    void Montou();
+    // At the end of every refresh: the mark, the dump, the explanations.
+    void Atualiza();
+
+    // Commands of the menu.
+    void AlternaParadaClick();
+    void RemoveParadasClick();
+    void VoltaPassoClick();
+    void ExplicacaoClick();
+
+    // A click on a dump line: its first address goes to "Endereço".
+    void DumpClick(int Linha);
+    // A double-click or Enter on the listing line Indice leads to its source line.
+    void ListagemEscolhida(int Indice);
+
+    TDepurador Depurador;
+    TformExplicacao* formExplicacao = nullptr;
+
+    QMenu* Depurar1 = nullptr;
+    QAction* AlternarParada1 = nullptr;
+    QAction* RemoverParadas1 = nullptr;
+    QAction* VoltarPasso1 = nullptr;
+    QAction* Explicacao1 = nullptr;
+    QAction* Executar1 = nullptr;
+    QAction* PassoAPasso1 = nullptr;
+    QAction* Parar1 = nullptr;
+
+  protected:
+    bool eventFilter(QObject* Alvo, QEvent* E) override;
+
+  private:
+    TEditorFonte* Editor() const;
+    // The source line that the listing line Indice leads to, 0 for none.
+    int32_t LinhaDaListagem(int Indice) const;
+    void VigiaListagem();
+
+    TformPrincipal* janela;
+    QObject* listagemVigiada = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Syntax highlighting of the source editor, by the assembler's own rules:
+// tokens separated by spaces, the ends of a line trimmed, letter case
+// ignored in mnemonics and directives, ';' starting a comment. Lines that
+// the last "Compilar" reported with errors are underlined.
+
+#include <QSyntaxHighlighter>
+#include <QTextBlockUserData>
+#include <QTextCharFormat>
+
+// What the editor knows of one line beyond its text.
+class TDadosLinha : public QTextBlockUserData {
+  public:
+    bool Erro = false; // the last assembly reported an error on this line
+};
+
+class TRealce : public QSyntaxHighlighter {
+    Q_OBJECT
+  public:
+    // The kinds of text, in the order of the formats.
+    enum TTipo { Rotulo, Mnemonico, Diretiva, Literal, Simbolo, Arroba, Comentario, Outro, NTipos };
+
+    explicit TRealce(QTextDocument* Documento);
+
+    // The format of a kind of text; Sublinhado for a line with an error.
+    const QTextCharFormat& Formato(TTipo Tipo, bool Sublinhado) const {
+        return formatos[Sublinhado ? 1 : 0][Tipo];
+    }
+
+  protected:
+    void highlightBlock(const QString& Texto) override;
+
+  private:
+    QTextCharFormat formatos[2][NTipos];
+};
