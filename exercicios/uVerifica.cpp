@@ -66,14 +66,16 @@ class TListagemErros : public TListagem {
             Erros.push_back(prefixo + p);
         pendentes.clear();
     }
-    void MostraErro(std::string_view S) override {
-        pendentes.emplace_back(S);
-        ++NumErros;
-    }
     void Fecha() {
         for (std::string& p : pendentes)
             Erros.push_back(std::move(p));
         pendentes.clear();
+    }
+
+  protected:
+    // Keeps the message without the listing's error prefix.
+    void EscreveErro(std::string_view Linha) override {
+        pendentes.emplace_back(Linha.substr(PrefixoErro.size()));
     }
 
   private:

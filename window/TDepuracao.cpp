@@ -1,5 +1,7 @@
 #include "TDepuracao.h"
 
+#include "TVisaoListagem.h"
+
 #include "TEditorFonte.h"
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
@@ -163,7 +165,7 @@ void TDepuracao::ComecaExecucao() {
 void TDepuracao::Montou() {
     std::vector<int32_t> erros;
     if (formAssembler) {
-        const QByteArray texto = formAssembler->listagem->toPlainText().toUtf8();
+        const QByteArray texto = formAssembler->listagem->Texto().toUtf8();
         const std::vector<std::string_view> linhas = DivideLinhas(
             std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())));
         erros = LinhasComErro(linhas);
@@ -222,9 +224,9 @@ int32_t TDepuracao::LinhaDaListagem(int Indice) const {
     // The chosen line and the error lines down to the source line they stand above.
     const QByteArray prefixo(PrefixoErro.data(), static_cast<qsizetype>(PrefixoErro.size()));
     std::vector<QByteArray> textos;
-    for (QTextBlock b = formAssembler->listagem->document()->findBlockByNumber(Indice);
-         b.isValid() && textos.size() < 64; b = b.next()) {
-        textos.push_back(b.text().toUtf8());
+    const TVisaoListagem* listagem = formAssembler->listagem;
+    for (int i = Indice; i >= 0 && i < listagem->NumLinhas() && textos.size() < 64; ++i) {
+        textos.push_back(listagem->Linha(i).toUtf8());
         if (!textos.back().startsWith(prefixo)) break;
     }
     std::vector<std::string_view> linhas;
@@ -246,16 +248,16 @@ void TDepuracao::ListagemEscolhida(int Indice) {
 // goes there; on any other line the listing behaves as it always did.
 bool TDepuracao::eventFilter(QObject* Alvo, QEvent* E) {
     if (!formAssembler || !listagemVigiada) return QObject::eventFilter(Alvo, E);
-    QPlainTextEdit* listagem = formAssembler->listagem;
+    TVisaoListagem* listagem = formAssembler->listagem;
     int indice = -1;
     if (Alvo == listagem->viewport() && E->type() == QEvent::MouseButtonDblClick) {
         const auto* m = static_cast<QMouseEvent*>(E);
-        indice = listagem->cursorForPosition(m->position().toPoint()).blockNumber();
+        indice = listagem->LinhaNoPonto(m->position().toPoint());
     } else if (Alvo == listagem && E->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(E);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
             (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
-            indice = listagem->textCursor().blockNumber();
+            indice = listagem->Cursor().Linha;
     }
     if (indice < 0 || LinhaDaListagem(indice) <= 0) return QObject::eventFilter(Alvo, E);
     ExecutaAcao(janela, [this, indice] { ListagemEscolhida(indice); });

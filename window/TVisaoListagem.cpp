@@ -229,6 +229,11 @@ int TVisaoListagem::XDaColuna(const QString& Texto, int Coluna) const {
            fontMetrics().horizontalAdvance(exibido.left(ColunaExpandida(Texto, Coluna)));
 }
 
+QPoint TVisaoListagem::PontoDaLinha(int Indice) const {
+    return {Margem + 4,
+            Margem + (Indice - verticalScrollBar()->value()) * AlturaLinha() + AlturaLinha() / 2};
+}
+
 TVisaoListagem::TPosicao TVisaoListagem::PosicaoDoPonto(QPoint Ponto) const {
     TPosicao p;
     p.Linha = verticalScrollBar()->value() + (Ponto.y() - Margem) / AlturaLinha();

@@ -53,6 +53,11 @@ class TVisaoListagem : public QAbstractScrollArea {
     bool TemSelecao() const { return cursor != ancora; }
     QString TextoSelecionado() const;
     void SelecionaTudo();
+    // The index of the line shown at Ponto of the viewport (clamped to the
+    // text).
+    int LinhaNoPonto(QPoint Ponto) const { return PosicaoDoPonto(Ponto).Linha; }
+    // A point of the viewport inside the line of that index as shown now.
+    QPoint PontoDaLinha(int Indice) const;
     // Copies the selection to the clipboard; nothing when none.
     void Copia() const;
     // Replaces the selection (or inserts at the caret) with Novo, whose line

@@ -5,6 +5,7 @@
 
 #include "TDepuracao.h"
 #include "TEditorFonte.h"
+#include "TVisaoListagem.h"
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
 #include "uMirlato.h"
@@ -359,25 +360,24 @@ class TstDepurar : public QObject {
         QFETCH(int, linha);
         Compila("        LDA 5\n        NOP 5\n        HLT\n");
         formAssembler->show();
-        QPlainTextEdit* l = formAssembler->listagem;
-        QTextBlock b = l->document()->firstBlock();
-        while (b.isValid() && !b.text().startsWith(inicio))
-            b = b.next();
-        QVERIFY(b.isValid());
-        const int blocos = l->document()->blockCount();
+        TVisaoListagem* l = formAssembler->listagem;
+        int indice = 0;
+        while (indice < l->NumLinhas() && !l->Linha(indice).startsWith(inicio))
+            ++indice;
+        QVERIFY(indice < l->NumLinhas());
+        const int linhas = l->NumLinhas();
+        l->PosicionaCursor({indice, 0});
         if (enter) {
-            l->setTextCursor(QTextCursor(b));
             QTest::keyClick(l, Qt::Key_Return);
         } else {
-            const QPoint p = l->cursorRect(QTextCursor(b)).center() + QPoint(4, 0);
-            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, l->PontoDaLinha(indice));
         }
-        QCOMPARE(l->document()->blockCount(), blocos); // nothing typed into the listing
+        QCOMPARE(l->NumLinhas(), linhas); // nothing typed into the listing
         QCOMPARE(editor->textCursor().blockNumber() + 1, linha);
         QCOMPARE(editor->textCursor().selectedText(),
                  editor->document()->findBlockByNumber(linha - 1).text());
         // The error count stays where it is.
-        QVERIFY(l->toPlainText().endsWith(QStringLiteral("Número de erros encontrados: 1")));
+        QVERIFY(l->Texto().endsWith(QStringLiteral("Número de erros encontrados: 1")));
     }
 
     // The kinds of text by the assembler's rules, and an error underlined.

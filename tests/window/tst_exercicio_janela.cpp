@@ -97,7 +97,7 @@ void TstExercicioJanela::menuAntesDaAjuda() {
     for (const QAction* a : formPrincipal->menuBar()->actions())
         barra << a->text();
     QCOMPARE(barra, (QStringList{"&Arquivo", "&Editar", "&Tutor de programação", "&Compilar",
-                                 "Conversor de &bases", "E&xercício", "&?"}));
+                                 "Conversor de &bases", "E&xercício", "&Depurar", "&?"}));
     QStringList itens;
     for (const QAction* a : MenuExercicio->Exercicio1->actions())
         itens << a->text() + QLatin1Char('|') + a->shortcut().toString();

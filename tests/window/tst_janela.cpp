@@ -310,9 +310,9 @@ class TstJanela : public QObject {
         QStringList barra;
         for (QAction* a : w->menuBar()->actions())
             barra << a->text();
-        // "&Depurar" is the one menu added to the original bar, before "&?".
+        // The menus added to the original bar, "E&xercício" and "&Depurar", stand before "&?".
         QCOMPARE(barra, QStringList({"&Arquivo", "&Editar", "&Tutor de programação", "&Compilar",
-                                     "Conversor de &bases", "&Depurar", "E&xercício", "&?"}));
+                                     "Conversor de &bases", "E&xercício", "&Depurar", "&?"}));
         QStringList arquivo;
         for (QAction* a : w->Arquivo1->actions())
             arquivo << a->objectName();

@@ -6,6 +6,7 @@
 // U+2028 and U+2029; every other character belongs to its line.
 
 #include "Respostas.h"
+#include "TVisaoListagem.h"
 #include "TformAssembler.h"
 #include "uAplicacao.h"
 #include "uMirlato.h"
@@ -32,12 +33,10 @@ QByteArray ListagemDaFerramenta(const QString& Caminho) {
     return p.readAllStandardOutput();
 }
 
-// The listing window's text as it holds it, with nothing converted (its
-// plain text would turn a no-break space into a space), one LF per line.
+// The listing window's text as it holds it, with nothing converted, one LF
+// per line.
 QByteArray ListagemDaJanela() {
-    QString texto = formAssembler->listagem->document()->toRawText();
-    texto.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return texto.toUtf8() + '\n';
+    return formAssembler->listagem->Texto().toUtf8() + '\n';
 }
 
 // Lines of a listing from the third on: the title names the file as given
