@@ -101,7 +101,7 @@ void TformHex::Button1Click() {
         l_resposta->setText(texto);
         break;
     case TConversao::TResultado::Inconsistente:
-        Dialogos::Mensagem(this, texto);
+        TDialogos::Mensagem(this, texto);
         break;
     case TConversao::TResultado::InteiroInvalido:
         throw ErroDeAcao(texto);

@@ -51,9 +51,9 @@ int main(int argc, char** argv) {
     TJanelaTeste janela;
     janela.show();
     int erros = 0;
-    Dialogos::DefineRespondedor([&erros](const Dialogos::Pedido& Pedido) {
-        if (Pedido.tipo == Dialogos::Tipo::Erro) ++erros;
-        return Dialogos::Resposta{true, {}};
+    TDialogos::DefineRespondedor([&erros](const TDialogos::TPedido& Pedido) {
+        if (Pedido.Tipo == TDialogos::TTipo::Erro) ++erros;
+        return TDialogos::TResposta{true, {}};
     });
 
     for (int i = 0; i < Aquecimento; ++i)

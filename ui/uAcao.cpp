@@ -14,9 +14,9 @@ void MostraFalha(QWidget* Pai, const std::exception_ptr& Falha) {
     try {
         std::rethrow_exception(Falha);
     } catch (const std::exception& e) {
-        Dialogos::Erro(Pai, QString::fromUtf8(e.what()));
+        TDialogos::Erro(Pai, QString::fromUtf8(e.what()));
     } catch (...) {
-        Dialogos::Erro(Pai, MsgErroInesperado);
+        TDialogos::Erro(Pai, MsgErroInesperado);
     }
 }
 

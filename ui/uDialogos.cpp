@@ -13,7 +13,7 @@ const QString TituloMensagem = QStringLiteral("Mirlato/X");
 const QString TituloErro = QStringLiteral("Erro");
 
 // Answers every box instead of a person while set (tests).
-Dialogos::Respondedor respondedor;
+TDialogos::TRespondedor respondedor;
 
 QString EscolheArquivo(QWidget* Pai, bool Salvar, const QString& Filtro, const QString& Extensao,
                        const QString& Pasta, const QString& Sugestao) {
@@ -29,36 +29,37 @@ QString EscolheArquivo(QWidget* Pai, bool Salvar, const QString& Filtro, const Q
 
 } // namespace
 
-void Dialogos::DefineRespondedor(Respondedor Novo) {
+void TDialogos::DefineRespondedor(TRespondedor Novo) {
     respondedor = std::move(Novo);
 }
 
-void Dialogos::Mensagem(QWidget* Pai, const QString& Texto) {
+void TDialogos::Mensagem(QWidget* Pai, const QString& Texto) {
     if (respondedor) {
-        respondedor({Tipo::Mensagem, TituloMensagem, Texto, {}, {}, {}, {}});
+        respondedor({TTipo::Mensagem, TituloMensagem, Texto, {}, {}, {}, {}});
         return;
     }
     QMessageBox::information(Pai, TituloMensagem, Texto);
 }
 
-void Dialogos::Erro(QWidget* Pai, const QString& Texto) {
+void TDialogos::Erro(QWidget* Pai, const QString& Texto) {
     if (respondedor) {
-        respondedor({Tipo::Erro, TituloErro, Texto, {}, {}, {}, {}});
+        respondedor({TTipo::Erro, TituloErro, Texto, {}, {}, {}, {}});
         return;
     }
     QMessageBox::critical(Pai, TituloErro, Texto);
 }
 
-bool Dialogos::Pergunta(QWidget* Pai, const QString& Texto) {
-    if (respondedor) return respondedor({Tipo::Pergunta, TituloMensagem, Texto, {}, {}, {}, {}}).Ok;
+bool TDialogos::Pergunta(QWidget* Pai, const QString& Texto) {
+    if (respondedor)
+        return respondedor({TTipo::Pergunta, TituloMensagem, Texto, {}, {}, {}, {}}).Ok;
     return QMessageBox::question(Pai, TituloMensagem, Texto, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
-bool Dialogos::PedeTexto(QWidget* Pai, const QString& Titulo, const QString& Rotulo,
-                         QString& Texto) {
+bool TDialogos::PedeTexto(QWidget* Pai, const QString& Titulo, const QString& Rotulo,
+                          QString& Texto) {
     if (respondedor) {
-        const Resposta resposta = respondedor({Tipo::Texto, Titulo, Rotulo, Texto, {}, {}, {}});
+        const TResposta resposta = respondedor({TTipo::Texto, Titulo, Rotulo, Texto, {}, {}, {}});
         if (resposta.Ok) Texto = resposta.Texto;
         return resposta.Ok;
     }
@@ -68,20 +69,20 @@ bool Dialogos::PedeTexto(QWidget* Pai, const QString& Titulo, const QString& Rot
     return ok;
 }
 
-QString Dialogos::AbreArquivo(QWidget* Pai, const QString& Filtro, const QString& Extensao,
-                              const QString& Pasta) {
+QString TDialogos::AbreArquivo(QWidget* Pai, const QString& Filtro, const QString& Extensao,
+                               const QString& Pasta) {
     if (respondedor) {
-        const Resposta resposta = respondedor({Tipo::Abrir, {}, {}, {}, Filtro, Extensao, Pasta});
+        const TResposta resposta = respondedor({TTipo::Abrir, {}, {}, {}, Filtro, Extensao, Pasta});
         return resposta.Ok ? resposta.Texto : QString();
     }
     return EscolheArquivo(Pai, false, Filtro, Extensao, Pasta, {});
 }
 
-QString Dialogos::SalvaArquivo(QWidget* Pai, const QString& Filtro, const QString& Extensao,
-                               const QString& Pasta, const QString& Sugestao) {
+QString TDialogos::SalvaArquivo(QWidget* Pai, const QString& Filtro, const QString& Extensao,
+                                const QString& Pasta, const QString& Sugestao) {
     if (respondedor) {
-        const Resposta resposta =
-            respondedor({Tipo::Salvar, {}, {}, Sugestao, Filtro, Extensao, Pasta});
+        const TResposta resposta =
+            respondedor({TTipo::Salvar, {}, {}, Sugestao, Filtro, Extensao, Pasta});
         return resposta.Ok ? resposta.Texto : QString();
     }
     return EscolheArquivo(Pai, true, Filtro, Extensao, Pasta, Sugestao);

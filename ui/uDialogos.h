@@ -9,15 +9,15 @@
 
 class QWidget;
 
-class Dialogos {
+class TDialogos {
   public:
-    enum class Tipo { Mensagem, Erro, Pergunta, Texto, Abrir, Salvar };
+    enum class TTipo { Mensagem, Erro, Pergunta, Texto, Abrir, Salvar };
 
     // What a box asks. Filtro, Extensao and Pasta belong to the file choosers;
     // Texto holds the message, the question or the input prompt; Preset the
     // preset input text or the proposed file name.
-    struct Pedido {
-        Tipo tipo;
+    struct TPedido {
+        TTipo Tipo;
         QString Titulo;
         QString Texto;
         QString Preset;
@@ -27,16 +27,16 @@ class Dialogos {
     };
 
     // The answer: Ok is OK/Yes/a file chosen; Texto the typed text or the path.
-    struct Resposta {
+    struct TResposta {
         bool Ok = false;
         QString Texto;
     };
 
-    using Respondedor = std::function<Resposta(const Pedido&)>;
+    using TRespondedor = std::function<TResposta(const TPedido&)>;
 
     // Installs a responder that answers every box; an empty one restores the
     // real dialogs.
-    static void DefineRespondedor(Respondedor Novo);
+    static void DefineRespondedor(TRespondedor Novo);
 
     // Plain message box with an OK button, captioned "Mirlato/X".
     static void Mensagem(QWidget* Pai, const QString& Texto);

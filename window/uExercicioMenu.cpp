@@ -74,8 +74,8 @@ TExercicioMenu::TExercicioMenu(TformPrincipal* Janela) : QObject(Janela), janela
 void TExercicioMenu::AbrirExercicio1Click() {
     const QString pasta = ultimaPasta.isEmpty() ? PastaDosExercicios() : ultimaPasta;
     const QString caminho =
-        Dialogos::AbreArquivo(janela, QStringLiteral("Exercícios (*.toml);;Todos os arquivos (*)"),
-                              QStringLiteral("toml"), pasta);
+        TDialogos::AbreArquivo(janela, QStringLiteral("Exercícios (*.toml);;Todos os arquivos (*)"),
+                               QStringLiteral("toml"), pasta);
     if (caminho.isEmpty()) return;
     AbreExercicio(caminho);
 }
@@ -102,8 +102,8 @@ void TExercicioMenu::AbreExercicio(const QString& Caminho) {
 
 void TExercicioMenu::MostrarEnunciado1Click() {
     if (!exercicio) {
-        Dialogos::Mensagem(janela, QStringLiteral("Nenhum exercício aberto: escolha um em "
-                                                  "\"Exercício\", \"Abrir exercício…\"."));
+        TDialogos::Mensagem(janela, QStringLiteral("Nenhum exercício aberto: escolha um em "
+                                                   "\"Exercício\", \"Abrir exercício…\"."));
         return;
     }
     formEnunciado->Mostra(Texto(exercicio->Titulo), Texto(exercicio->Enunciado));
@@ -113,8 +113,8 @@ void TExercicioMenu::MostrarEnunciado1Click() {
 
 void TExercicioMenu::Verificar1Click() {
     if (!exercicio) {
-        Dialogos::Mensagem(janela, QStringLiteral("Nenhum exercício aberto: escolha um em "
-                                                  "\"Exercício\", \"Abrir exercício…\"."));
+        TDialogos::Mensagem(janela, QStringLiteral("Nenhum exercício aberto: escolha um em "
+                                                   "\"Exercício\", \"Abrir exercício…\"."));
         return;
     }
     // The editor's text as it stands, saved or not; the check puts the
@@ -138,9 +138,9 @@ void TExercicioMenu::CarregaCaso(int Indice) {
         return;
     const TCaso& caso = exercicio->Casos[static_cast<std::size_t>(Indice)];
     if (caso.Oculto) {
-        Dialogos::Mensagem(janela, QStringLiteral("O caso \"%1\" é oculto: só se sabe se passou "
-                                                  "ou não.")
-                                       .arg(Texto(caso.Nome)));
+        TDialogos::Mensagem(janela, QStringLiteral("O caso \"%1\" é oculto: só se sabe se passou "
+                                                   "ou não.")
+                                        .arg(Texto(caso.Nome)));
         return;
     }
     // What the student asked for: the machine now holds the case.

@@ -36,5 +36,5 @@ void TformPrincipal::MarcaSemAlteracoes() {
 
 bool TformPrincipal::PodeDescartar() {
     if (!editor->document()->isModified()) return true;
-    return Dialogos::Pergunta(this, MsgTudoFoiSalvo);
+    return TDialogos::Pergunta(this, MsgTudoFoiSalvo);
 }

@@ -97,7 +97,7 @@ void TformPrincipal::Novo1Click() {
 // becomes the current file. Memory is untouched. When the file cannot be
 // read, the current file, the title and the editor stay as they were.
 void TformPrincipal::Abrir1Click() {
-    const QString caminho = Dialogos::AbreArquivo(this, FiltroFonte, ExtensaoFonte, PastaInicial);
+    const QString caminho = TDialogos::AbreArquivo(this, FiltroFonte, ExtensaoFonte, PastaInicial);
     if (caminho.isEmpty()) return;
     CarregaFonte(caminho);
     MarcaSemAlteracoes();
@@ -119,7 +119,7 @@ void TformPrincipal::Salvar1Click() {
 // becomes current only once it was written.
 void TformPrincipal::SalvarComo1Click() {
     const QString caminho =
-        Dialogos::SalvaArquivo(this, FiltroFonte, ExtensaoFonte, PastaInicial, NomeArq);
+        TDialogos::SalvaArquivo(this, FiltroFonte, ExtensaoFonte, PastaInicial, NomeArq);
     if (caminho.isEmpty()) return;
     GravaFonte(caminho);
     MarcaSemAlteracoes();
@@ -153,21 +153,22 @@ void TformPrincipal::Desfazer1Click() {
 // address under edit and a run are left alone. The window is refreshed after
 // a load and after Cancel alike. A file that cannot be read changes nothing.
 void TformPrincipal::AbrirLingMquina1Click() {
-    const QString caminho = Dialogos::AbreArquivo(this, FiltroImagem, ExtensaoImagem, PastaInicial);
+    const QString caminho =
+        TDialogos::AbreArquivo(this, FiltroImagem, ExtensaoImagem, PastaInicial);
     if (caminho.isEmpty()) {
         AtualizaInterface();
         return;
     }
     const TResultadoCarga carga = CarregaImagemHexa(LeArquivo(caminho), Memoria);
     AtualizaInterface();
-    if (carga.Excedeu) Dialogos::Mensagem(this, MsgMaisDe256Palavras);
+    if (carga.Excedeu) TDialogos::Mensagem(this, MsgMaisDe256Palavras);
 }
 
 // "Descarregar Hexa": memory from 00 up to the last nonzero word, eight
 // words a line. Nothing of the machine or the window changes.
 void TformPrincipal::SalvarLingMquina1Click() {
     const QString caminho =
-        Dialogos::SalvaArquivo(this, FiltroImagem, ExtensaoImagem, PastaInicial, QString());
+        TDialogos::SalvaArquivo(this, FiltroImagem, ExtensaoImagem, PastaInicial, QString());
     if (caminho.isEmpty()) return;
     Grava(caminho, GeraImagemHexa(Memoria));
 }

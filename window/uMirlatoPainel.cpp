@@ -69,7 +69,7 @@ void TformPrincipal::EditaRegistrador(int32_t& Registrador, QLabel* Rotulo, cons
     AtualizaLeds();
     QString texto = Hex2(Registrador);
     Rotulo->setText(texto);
-    if (Dialogos::PedeTexto(this, QStringLiteral("Informe"), Prompt, texto))
+    if (TDialogos::PedeTexto(this, QStringLiteral("Informe"), Prompt, texto))
         Registrador = LeHexa(texto) & 0xFF;
     AtualizaInterface();
 }
@@ -80,7 +80,7 @@ void TformPrincipal::EditaFlag(bool& Flag, QLabel* Rotulo, const QString& Prompt
     AtualizaLeds();
     QString texto = Flag ? QStringLiteral("1") : QStringLiteral("0");
     Rotulo->setText(texto);
-    if (Dialogos::PedeTexto(this, QStringLiteral("Informe"), Prompt, texto))
+    if (TDialogos::PedeTexto(this, QStringLiteral("Informe"), Prompt, texto))
         Flag = texto == QLatin1String("1");
     AtualizaInterface();
 }

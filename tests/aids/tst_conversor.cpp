@@ -122,7 +122,7 @@ void TstConversor::inconsistenteMostraMensagem() {
     f.Edit1->setText(QStringLiteral("1A"));
     f.Button1->click();
     QCOMPARE(caixas.Pedidos.size(), 1);
-    QCOMPARE(caixas.Pedidos[0].tipo, Dialogos::Tipo::Mensagem);
+    QCOMPARE(caixas.Pedidos[0].Tipo, TDialogos::TTipo::Mensagem);
     QCOMPARE(caixas.Pedidos[0].Texto,
              QStringLiteral("Valor digitado inconsistente com a base especificada"));
     QCOMPARE(f.l_resposta->text(), QStringLiteral("0007"));
@@ -144,7 +144,7 @@ void TstConversor::inteiroInvalidoMostraErro() {
 
     f.Button1->click();
     QCOMPARE(caixas.Pedidos.size(), 1);
-    QCOMPARE(caixas.Pedidos[0].tipo, Dialogos::Tipo::Erro);
+    QCOMPARE(caixas.Pedidos[0].Tipo, TDialogos::TTipo::Erro);
     QCOMPARE(caixas.Pedidos[0].Texto, QStringLiteral("'' não é um número inteiro válido"));
     QCOMPARE(caixas.Inesperados, 0);
     QCOMPARE(f.l_resposta->text(), QStringLiteral("0007"));

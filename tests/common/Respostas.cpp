@@ -1,18 +1,18 @@
 #include "Respostas.h"
 
 TRespostas::TRespostas() {
-    Dialogos::DefineRespondedor([this](const Dialogos::Pedido& p) {
+    TDialogos::DefineRespondedor([this](const TDialogos::TPedido& p) {
         Pedidos.append(p);
         if (fila.isEmpty()) {
             ++Inesperados;
-            return Dialogos::Resposta{};
+            return TDialogos::TResposta{};
         }
         return fila.takeFirst();
     });
 }
 
 TRespostas::~TRespostas() {
-    Dialogos::DefineRespondedor({});
+    TDialogos::DefineRespondedor({});
 }
 
 void TRespostas::Responde(bool ok, const QString& texto) {

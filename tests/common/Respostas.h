@@ -15,9 +15,9 @@ class TRespostas {
     // Queues the answer to the next box.
     void Responde(bool ok, const QString& texto = {});
 
-    QList<Dialogos::Pedido> Pedidos; // every box asked, in order
-    int Inesperados = 0;             // boxes asked with no answer queued
+    QList<TDialogos::TPedido> Pedidos; // every box asked, in order
+    int Inesperados = 0;               // boxes asked with no answer queued
 
   private:
-    QList<Dialogos::Resposta> fila;
+    QList<TDialogos::TResposta> fila;
 };

@@ -68,7 +68,7 @@ void TstAplicacao::falhaNumCliqueViraCaixaDeErro() {
     QTest::mouseClick(&botao, Qt::LeftButton);
     QCOMPARE(cliques, 1);
     QCOMPARE(respostas.Pedidos.size(), 1);
-    QCOMPARE(respostas.Pedidos[0].tipo, Dialogos::Tipo::Erro);
+    QCOMPARE(respostas.Pedidos[0].Tipo, TDialogos::TTipo::Erro);
     QCOMPARE(respostas.Pedidos[0].Titulo, QStringLiteral("Erro"));
     QCOMPARE(respostas.Pedidos[0].Texto, mensagem);
 
@@ -132,7 +132,7 @@ void TstAplicacao::falhaNaJanelaPrincipalViraCaixaDeErro() {
         qobject_cast<QAction*>(alvo)->trigger();
 
     QCOMPARE(respostas.Pedidos.size(), 2);
-    QCOMPARE(respostas.Pedidos[1].tipo, Dialogos::Tipo::Erro);
+    QCOMPARE(respostas.Pedidos[1].Tipo, TDialogos::TTipo::Erro);
     QCOMPARE(respostas.Pedidos[1].Texto, mensagem.replace(QStringLiteral("<tmp>"), pasta.path()));
     QCOMPARE(janela.windowTitle(), QStringLiteral("Simulador do processador Mirlato/X3"));
     QVERIFY(NomeArq.isEmpty());
@@ -173,11 +173,11 @@ void TstAplicacao::legendaDasCaixas() {
         box->close();
     });
     if (caixa == QLatin1String("Mensagem"))
-        Dialogos::Mensagem(nullptr, texto);
+        TDialogos::Mensagem(nullptr, texto);
     else if (caixa == QLatin1String("Pergunta"))
-        QVERIFY(!Dialogos::Pergunta(nullptr, texto));
+        QVERIFY(!TDialogos::Pergunta(nullptr, texto));
     else
-        Dialogos::Erro(nullptr, texto);
+        TDialogos::Erro(nullptr, texto);
 
     QVERIFY2(vista, "no message box was open when the timer fired");
     QCOMPARE(vistaLegenda, legenda);

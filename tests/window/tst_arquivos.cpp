@@ -178,7 +178,7 @@ void TstArquivos::novo() {
     w->NewBnt->click();
     QCOMPARE(r->Pedidos.size(), editado ? 2 : 1);
     if (editado) {
-        QCOMPARE(r->Pedidos[1].tipo, Dialogos::Tipo::Pergunta);
+        QCOMPARE(r->Pedidos[1].Tipo, TDialogos::TTipo::Pergunta);
         QCOMPARE(r->Pedidos[1].Texto, QStringLiteral("Tudo foi salvo?"));
     }
 
@@ -195,7 +195,7 @@ void TstArquivos::novo() {
 
     r->Responde(false); // Cancel in the save dialog
     w->Salvar1->trigger();
-    QCOMPARE(r->Pedidos.last().tipo, Dialogos::Tipo::Salvar);
+    QCOMPARE(r->Pedidos.last().Tipo, TDialogos::TTipo::Salvar);
     QCOMPARE(LeBytes(arq), QByteArray("LDI 1\n"));
     QCOMPARE(w->windowTitle(), TituloSemArquivo);
 }
@@ -232,8 +232,8 @@ void TstArquivos::abrir() {
     w->OpenBtn->click();
 
     QCOMPARE(r->Pedidos.size(), 1);
-    const Dialogos::Pedido& p = r->Pedidos[0];
-    QCOMPARE(p.tipo, Dialogos::Tipo::Abrir);
+    const TDialogos::TPedido& p = r->Pedidos[0];
+    QCOMPARE(p.Tipo, TDialogos::TTipo::Abrir);
     QCOMPARE(p.Filtro, FiltroFonte);
     QCOMPARE(p.Extensao, QStringLiteral("asm"));
     QCOMPARE(p.Pasta, QStringLiteral("."));
@@ -325,7 +325,7 @@ void TstArquivos::erroChegaAoUsuario() {
     QTest::mouseClick(w->OpenBtn, Qt::LeftButton);
 
     QCOMPARE(r->Pedidos.size(), 2);
-    QCOMPARE(r->Pedidos[1].tipo, Dialogos::Tipo::Erro);
+    QCOMPARE(r->Pedidos[1].Tipo, TDialogos::TTipo::Erro);
     QCOMPARE(r->Pedidos[1].Texto,
              QStringLiteral("Não foi possível abrir o arquivo \"%1\": o arquivo não existe.")
                  .arg(ausente));
@@ -338,8 +338,8 @@ void TstArquivos::salvarSemArquivo() {
     r->Responde(false);
     w->SaveBtn->click();
     QCOMPARE(r->Pedidos.size(), 1);
-    const Dialogos::Pedido& p = r->Pedidos[0];
-    QCOMPARE(p.tipo, Dialogos::Tipo::Salvar);
+    const TDialogos::TPedido& p = r->Pedidos[0];
+    QCOMPARE(p.Tipo, TDialogos::TTipo::Salvar);
     QCOMPARE(p.Filtro, FiltroFonte);
     QCOMPARE(p.Extensao, QStringLiteral("asm"));
     QCOMPARE(p.Pasta, QStringLiteral("."));
@@ -373,7 +373,7 @@ void TstArquivos::salvarComoIdaEVolta() {
     const QString novo = Caminho(QStringLiteral("novo.asm"));
     r->Responde(true, novo);
     w->SalvarComo1->trigger();
-    QCOMPARE(r->Pedidos.last().tipo, Dialogos::Tipo::Salvar);
+    QCOMPARE(r->Pedidos.last().Tipo, TDialogos::TTipo::Salvar);
     QCOMPARE(r->Pedidos.last().Preset, antigo);
     QCOMPARE(LeBytes(novo), QByteArray("; a\xc3\xa7\xc3\xa3o\xc2\xa0\xe2\x82\xac\nLDI 1\n"));
     QCOMPARE(NomeArq, novo);
@@ -581,7 +581,7 @@ void TstArquivos::sair() {
     const bool fecha = !pergunta || sim;
     QCOMPARE(r->Pedidos.size(), pergunta ? 1 : 0);
     if (pergunta) {
-        QCOMPARE(r->Pedidos[0].tipo, Dialogos::Tipo::Pergunta);
+        QCOMPARE(r->Pedidos[0].Tipo, TDialogos::TTipo::Pergunta);
         QCOMPARE(r->Pedidos[0].Texto, QStringLiteral("Tudo foi salvo?"));
     }
     QCOMPARE(fechada.count(), fecha ? 1 : 0);
@@ -606,8 +606,8 @@ void TstArquivos::imagemGrava() {
     w->SalvarLingMquina1->trigger();
 
     QCOMPARE(r->Pedidos.size(), 2);
-    const Dialogos::Pedido& p = r->Pedidos[1];
-    QCOMPARE(p.tipo, Dialogos::Tipo::Salvar);
+    const TDialogos::TPedido& p = r->Pedidos[1];
+    QCOMPARE(p.Tipo, TDialogos::TTipo::Salvar);
     QCOMPARE(p.Filtro, FiltroImagem);
     QCOMPARE(p.Extensao, QStringLiteral("hxf"));
     QCOMPARE(p.Pasta, QStringLiteral("."));
@@ -653,7 +653,7 @@ void TstArquivos::imagemLe() {
     if (!aviso.isEmpty()) r->Responde(true);
     w->AbrirLingMquina1->trigger();
 
-    QCOMPARE(r->Pedidos[0].tipo, Dialogos::Tipo::Abrir);
+    QCOMPARE(r->Pedidos[0].Tipo, TDialogos::TTipo::Abrir);
     QCOMPARE(r->Pedidos[0].Filtro, FiltroImagem);
     QCOMPARE(r->Pedidos[0].Extensao, QStringLiteral("hxf"));
     QCOMPARE(r->Pedidos[0].Pasta, QStringLiteral("."));
@@ -667,7 +667,7 @@ void TstArquivos::imagemLe() {
 
     QCOMPARE(r->Pedidos.size(), aviso.isEmpty() ? 1 : 2);
     if (!aviso.isEmpty()) {
-        QCOMPARE(r->Pedidos[1].tipo, Dialogos::Tipo::Mensagem);
+        QCOMPARE(r->Pedidos[1].Tipo, TDialogos::TTipo::Mensagem);
         QCOMPARE(r->Pedidos[1].Texto, aviso);
     }
 }

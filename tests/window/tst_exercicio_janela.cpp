@@ -110,7 +110,7 @@ void TstExercicioJanela::verificarSemExercicio() {
     TRespostas respostas;
     MenuExercicio->Verificar1->trigger();
     QCOMPARE(respostas.Pedidos.size(), 1);
-    QCOMPARE(respostas.Pedidos[0].tipo, Dialogos::Tipo::Mensagem);
+    QCOMPARE(respostas.Pedidos[0].Tipo, TDialogos::TTipo::Mensagem);
     QCOMPARE(respostas.Pedidos[0].Texto,
              QStringLiteral("Nenhum exercício aberto: escolha um em \"Exercício\", \"Abrir "
                             "exercício…\"."));
@@ -122,7 +122,7 @@ void TstExercicioJanela::abrirComecaNosExerciciosDoPrograma() {
     respostas.Responde(true, Exercicio("02_soma"));
     MenuExercicio->AbrirExercicio1->trigger();
     QCOMPARE(respostas.Pedidos.size(), 1);
-    QCOMPARE(respostas.Pedidos[0].tipo, Dialogos::Tipo::Abrir);
+    QCOMPARE(respostas.Pedidos[0].Tipo, TDialogos::TTipo::Abrir);
     QCOMPARE(respostas.Pedidos[0].Pasta, QDir::cleanPath(QStringLiteral(DIR_EXERCICIOS)));
     QCOMPARE(respostas.Pedidos[0].Extensao, QStringLiteral("toml"));
     QCOMPARE(respostas.Inesperados, 0);
@@ -140,7 +140,7 @@ void TstExercicioJanela::exercicioInvalidoNaoTrocaOAberto() {
     respostas.Responde(true);
     MenuExercicio->AbrirExercicio1->trigger();
     QCOMPARE(respostas.Pedidos.size(), 2);
-    QCOMPARE(respostas.Pedidos[1].tipo, Dialogos::Tipo::Erro);
+    QCOMPARE(respostas.Pedidos[1].Tipo, TDialogos::TTipo::Erro);
     QCOMPARE(respostas.Pedidos[1].Texto,
              QStringLiteral("O exercício tem erros e não foi aberto:\n" DIR_DADOS
                             "/exercicios/invalido.toml:4:20: valor fora de 00..FF em 'visor': "

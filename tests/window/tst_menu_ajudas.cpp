@@ -125,7 +125,7 @@ void TstMenuAjudas::falhaDoVisualizadorViraCaixa() {
     QTRY_COMPARE(janelas->Respostas.Pedidos.size(), 1);
 
     QCOMPARE(chamadas, 1);
-    QCOMPARE(janelas->Respostas.Pedidos[0].tipo, Dialogos::Tipo::Erro);
+    QCOMPARE(janelas->Respostas.Pedidos[0].Tipo, TDialogos::TTipo::Erro);
     QCOMPARE(janelas->Respostas.Pedidos[0].Texto, QStringLiteral("o visualizador falhou"));
     QVERIFY(formPrincipal->isVisible());
     QVERIFY(formPrincipal->isEnabled());

@@ -290,21 +290,21 @@ void TstPainel::dialogosDeRegistro() {
     QVERIFY(!w->ledOn_exec->isHidden());
     DisplayReg = 0x5E; // changed behind the window's back: shows whether it refreshes
 
-    QList<Dialogos::Pedido> pedidos;
+    QList<TDialogos::TPedido> pedidos;
     bool rodandoNaCaixa = true;
     bool lampadaAcesaNaCaixa = true;
     QString rotuloNaCaixa;
-    Dialogos::DefineRespondedor([&](const Dialogos::Pedido& p) {
+    TDialogos::DefineRespondedor([&](const TDialogos::TPedido& p) {
         pedidos.append(p);
         rodandoNaCaixa = Running;
         lampadaAcesaNaCaixa = !w->ledOn_exec->isHidden();
         rotuloNaCaixa = rotulo->text();
-        return Dialogos::Resposta{ok, digitado};
+        return TDialogos::TResposta{ok, digitado};
     });
     b->click();
 
     QCOMPARE(pedidos.size(), 1);
-    QCOMPARE(pedidos[0].tipo, Dialogos::Tipo::Texto);
+    QCOMPARE(pedidos[0].Tipo, TDialogos::TTipo::Texto);
     QCOMPARE(pedidos[0].Titulo, QStringLiteral("Informe"));
     QCOMPARE(pedidos[0].Texto, prompt);
     QCOMPARE(pedidos[0].Preset, preset);
