@@ -34,8 +34,8 @@ const std::string_view MsgForaDaMemoria = "Não cabe na memória: endereço alé
 // An operand naming a label whose address lies beyond FF.
 const std::string_view MsgRotuloForaDaMemoria = " - rótulo fora da memória";
 
-bool ComecaComentario(std::string_view token) {
-    return !token.empty() && token.front() == ';';
+bool ComecaComentario(std::string_view Token) {
+    return !Token.empty() && Token.front() == ';';
 }
 
 void Reporta(std::string_view S) {
@@ -47,8 +47,8 @@ void ReportaNoPasso2(std::string_view S) {
     if (Passo == 2) Reporta(S);
 }
 
-void AvancaLC(int32_t n) {
-    LC = std::min(LC + n, LimiteLC);
+void AvancaLC(int32_t N) {
+    LC = std::min(LC + N, LimiteLC);
 }
 
 // Appends Campo left-aligned in Largura bytes: filled with spaces or cut.
@@ -91,8 +91,8 @@ void MontaLinhaListagem(std::string& S, int32_t Numero, std::string_view EnderS,
     S.append(Linha);
 }
 
-bool EhDigito(char c) {
-    return c >= '0' && c <= '9';
+bool EhDigito(char C) {
+    return C >= '0' && C <= '9';
 }
 
 // One line of the symbol table's section: name, defining line, value.
@@ -133,9 +133,9 @@ std::vector<const TTabSimbolos::TEntrada*> TTabSimbolos::EmOrdem() const {
     pares.reserve(entradas.size());
     for (const TPar& p : entradas)
         pares.push_back(&p);
-    std::sort(pares.begin(), pares.end(), [this](const TPar* a, const TPar* b) {
-        const int c = ordem.Compara(a->second.Nome, b->second.Nome);
-        return c != 0 ? c < 0 : a->first < b->first;
+    std::sort(pares.begin(), pares.end(), [this](const TPar* A, const TPar* B) {
+        const int c = ordem.Compara(A->second.Nome, B->second.Nome);
+        return c != 0 ? c < 0 : A->first < B->first;
     });
     std::vector<const TEntrada*> ordenadas;
     ordenadas.reserve(pares.size());
@@ -338,11 +338,11 @@ void Passo1(std::span<const std::string_view> Linhas) {
     LC = 0;
     TLinha c;
     bool erro;
-    for (std::size_t L = 0; L < Linhas.size(); ++L) {
-        const std::string_view S = Apara(Linhas[L]);
-        if (S.empty() || S.front() == ';') continue;
-        Classifica(S, c);
-        const auto linha = static_cast<int32_t>(L);
+    for (std::size_t l = 0; l < Linhas.size(); ++l) {
+        const std::string_view s = Apara(Linhas[l]);
+        if (s.empty() || s.front() == ';') continue;
+        Classifica(s, c);
+        const auto linha = static_cast<int32_t>(l);
         if (c.Tipo != TTipoOper::Equ && !c.Rotulo.empty()) InsereTabSimb(c.Rotulo, linha, LC);
         switch (c.Tipo) {
         case TTipoOper::Operacao:
@@ -376,12 +376,12 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
     TLinha c;
     std::string enderS, codS, linhaListagem;
     bool erro;
-    for (std::size_t L = 0; L < Linhas.size(); ++L) {
+    for (std::size_t l = 0; l < Linhas.size(); ++l) {
         enderS.clear();
         codS.clear();
-        const std::string_view S = Apara(Linhas[L]);
-        if (!S.empty() && S.front() != ';') {
-            Classifica(S, c);
+        const std::string_view s = Apara(Linhas[l]);
+        if (!s.empty() && s.front() != ';') {
+            Classifica(s, c);
             if (c.Indireto &&
                 (c.Tipo == TTipoOper::Org || c.Tipo == TTipoOper::Equ || c.Tipo == TTipoOper::DS ||
                  c.Tipo == TTipoOper::DB || c.Tipo == TTipoOper::_End))
@@ -395,11 +395,11 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
                 enderS = IntToHex(LC, 2);
                 if (LC + tamanho - 1 <= MaxMemoria) {
                     Memoria[LC] = palavra;
-                    MapaFonte.Coloca(LC, static_cast<int32_t>(L + 1), true);
+                    MapaFonte.Coloca(LC, static_cast<int32_t>(l + 1), true);
                     codS = Hexa2(palavra);
                     if (c.ExigeOperando) {
                         Memoria[LC + 1] = valor;
-                        MapaFonte.Coloca(LC + 1, static_cast<int32_t>(L + 1), false);
+                        MapaFonte.Coloca(LC + 1, static_cast<int32_t>(l + 1), false);
                         codS += ' ';
                         codS += Hexa2(valor);
                     }
@@ -437,7 +437,7 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
                     Reporta(MsgForaDaMemoria);
                 } else {
                     Memoria[LC] = v;
-                    MapaFonte.Coloca(LC, static_cast<int32_t>(L + 1), false);
+                    MapaFonte.Coloca(LC, static_cast<int32_t>(l + 1), false);
                     codS = Hexa2(v);
                 }
                 AvancaLC(1);
@@ -450,7 +450,7 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
                 break;
             }
         }
-        MontaLinhaListagem(linhaListagem, static_cast<int32_t>(L + 1), enderS, codS, Linhas[L]);
+        MontaLinhaListagem(linhaListagem, static_cast<int32_t>(l + 1), enderS, codS, Linhas[l]);
         Listagem.Escreve(linhaListagem);
     }
 }

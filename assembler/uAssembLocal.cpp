@@ -16,13 +16,13 @@
 
 namespace {
 
-bool Ascii(std::string_view nome) {
-    return std::all_of(nome.begin(), nome.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+bool Ascii(std::string_view Nome) {
+    return std::all_of(Nome.begin(), Nome.end(),
+                       [](char C) { return static_cast<unsigned char>(C) < 0x80; });
 }
 
-QString Texto(std::string_view nome) {
-    return QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));
+QString Texto(std::string_view Nome) {
+    return QString::fromUtf8(Nome.data(), static_cast<qsizetype>(Nome.size()));
 }
 
 // Names in the locale's collation order, without regard to letter case.

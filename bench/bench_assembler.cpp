@@ -25,13 +25,13 @@ namespace {
 
 constexpr int LinhasDoFonte = 20000;
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+double Mediana(std::vector<double> V) {
+    std::sort(V.begin(), V.end());
+    return V[V.size() / 2];
 }
 
-double Minimo(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
+double Minimo(const std::vector<double>& V) {
+    return *std::min_element(V.begin(), V.end());
 }
 
 // Processor time of this process, in ms: unlike the clock on the wall it
@@ -42,8 +42,8 @@ double TempoDeProcessador() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void MedeMontagem(const std::string& fonte, const char* local) {
-    const std::vector<std::string_view> linhas = DivideLinhas(fonte);
+void MedeMontagem(const std::string& Fonte, const char* Local) {
+    const std::vector<std::string_view> linhas = DivideLinhas(Fonte);
     std::vector<double> tempos, cpu;
     std::size_t tamanho = 0;
     for (int i = 0; i < 31; ++i) {
@@ -60,7 +60,7 @@ void MedeMontagem(const std::string& fonte, const char* local) {
     std::printf("assembly alone, %s collation, %zu lines (listing %zu bytes, %d errors):\n"
                 "  wall: best %.2f ms = %.2f million lines/s, median %.2f ms = %.2f million "
                 "lines/s; processor time: median %.2f ms = %.2f million lines/s\n",
-                local, linhas.size(), tamanho, NumErros, Minimo(tempos), n / Minimo(tempos),
+                Local, linhas.size(), tamanho, NumErros, Minimo(tempos), n / Minimo(tempos),
                 Mediana(tempos), n / Mediana(tempos), Mediana(cpu), n / Mediana(cpu));
 }
 

@@ -90,19 +90,19 @@ TTempos Mede(QPlainTextEdit& Editor, const QString& Fonte) {
     c.movePosition(QTextCursor::EndOfBlock);
     Editor.setTextCursor(c);
     Editor.centerCursor();
-    constexpr int Teclas = 200;
+    constexpr int teclas = 200;
     relogio.restart();
-    for (int i = 0; i < Teclas; ++i) {
+    for (int i = 0; i < teclas; ++i) {
         Editor.insertPlainText(QStringLiteral("a"));
         QApplication::processEvents();
     }
-    t.Tecla = static_cast<double>(relogio.nsecsElapsed()) / 1e6 / Teclas;
+    t.Tecla = static_cast<double>(relogio.nsecsElapsed()) / 1e6 / teclas;
     relogio.restart();
-    for (int i = 0; i < Teclas; ++i) {
+    for (int i = 0; i < teclas; ++i) {
         Editor.insertPlainText(QStringLiteral("\n"));
         QApplication::processEvents();
     }
-    t.Enter = static_cast<double>(relogio.nsecsElapsed()) / 1e6 / Teclas;
+    t.Enter = static_cast<double>(relogio.nsecsElapsed()) / 1e6 / teclas;
     Editor.hide();
     return t;
 }

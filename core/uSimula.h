@@ -49,9 +49,9 @@ constexpr std::array<std::string_view, 16> TabInstrucoes = {"NOP", "STA", "LDA",
                                                             "IN",  "OUT", "LDI", "HLT"};
 
 // True for the opcodes that take an operand byte (all but NOP, NOT and HLT).
-constexpr bool TemOperando(int32_t opcode) {
+constexpr bool TemOperando(int32_t Opcode) {
     constexpr uint32_t semOperando = (1u << _NOP) | (1u << _NOT) | (1u << _HLT);
-    return ((semOperando >> (opcode & 0x0F)) & 1u) == 0;
+    return ((semOperando >> (Opcode & 0x0F)) & 1u) == 0;
 }
 
 // Sets all 256 memory words to 0.

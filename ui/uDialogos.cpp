@@ -13,7 +13,7 @@ const QString TituloMensagem = QStringLiteral("Mirlato/X");
 const QString TituloErro = QStringLiteral("Erro");
 
 // Answers every box instead of a person while set (tests).
-TDialogos::TRespondedor respondedor;
+TDialogos::TRespondedor Respondedor;
 
 QString EscolheArquivo(QWidget* Pai, bool Salvar, const QString& Filtro, const QString& Extensao,
                        const QString& Pasta, const QString& Sugestao) {
@@ -30,36 +30,36 @@ QString EscolheArquivo(QWidget* Pai, bool Salvar, const QString& Filtro, const Q
 } // namespace
 
 void TDialogos::DefineRespondedor(TRespondedor Novo) {
-    respondedor = std::move(Novo);
+    Respondedor = std::move(Novo);
 }
 
 void TDialogos::Mensagem(QWidget* Pai, const QString& Texto) {
-    if (respondedor) {
-        respondedor({TTipo::Mensagem, TituloMensagem, Texto, {}, {}, {}, {}});
+    if (Respondedor) {
+        Respondedor({TTipo::Mensagem, TituloMensagem, Texto, {}, {}, {}, {}});
         return;
     }
     QMessageBox::information(Pai, TituloMensagem, Texto);
 }
 
 void TDialogos::Erro(QWidget* Pai, const QString& Texto) {
-    if (respondedor) {
-        respondedor({TTipo::Erro, TituloErro, Texto, {}, {}, {}, {}});
+    if (Respondedor) {
+        Respondedor({TTipo::Erro, TituloErro, Texto, {}, {}, {}, {}});
         return;
     }
     QMessageBox::critical(Pai, TituloErro, Texto);
 }
 
 bool TDialogos::Pergunta(QWidget* Pai, const QString& Texto) {
-    if (respondedor)
-        return respondedor({TTipo::Pergunta, TituloMensagem, Texto, {}, {}, {}, {}}).Ok;
+    if (Respondedor)
+        return Respondedor({TTipo::Pergunta, TituloMensagem, Texto, {}, {}, {}, {}}).Ok;
     return QMessageBox::question(Pai, TituloMensagem, Texto, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
 bool TDialogos::PedeTexto(QWidget* Pai, const QString& Titulo, const QString& Rotulo,
                           QString& Texto) {
-    if (respondedor) {
-        const TResposta resposta = respondedor({TTipo::Texto, Titulo, Rotulo, Texto, {}, {}, {}});
+    if (Respondedor) {
+        const TResposta resposta = Respondedor({TTipo::Texto, Titulo, Rotulo, Texto, {}, {}, {}});
         if (resposta.Ok) Texto = resposta.Texto;
         return resposta.Ok;
     }
@@ -71,8 +71,8 @@ bool TDialogos::PedeTexto(QWidget* Pai, const QString& Titulo, const QString& Ro
 
 QString TDialogos::AbreArquivo(QWidget* Pai, const QString& Filtro, const QString& Extensao,
                                const QString& Pasta) {
-    if (respondedor) {
-        const TResposta resposta = respondedor({TTipo::Abrir, {}, {}, {}, Filtro, Extensao, Pasta});
+    if (Respondedor) {
+        const TResposta resposta = Respondedor({TTipo::Abrir, {}, {}, {}, Filtro, Extensao, Pasta});
         return resposta.Ok ? resposta.Texto : QString();
     }
     return EscolheArquivo(Pai, false, Filtro, Extensao, Pasta, {});
@@ -80,9 +80,9 @@ QString TDialogos::AbreArquivo(QWidget* Pai, const QString& Filtro, const QStrin
 
 QString TDialogos::SalvaArquivo(QWidget* Pai, const QString& Filtro, const QString& Extensao,
                                 const QString& Pasta, const QString& Sugestao) {
-    if (respondedor) {
+    if (Respondedor) {
         const TResposta resposta =
-            respondedor({TTipo::Salvar, {}, {}, Sugestao, Filtro, Extensao, Pasta});
+            Respondedor({TTipo::Salvar, {}, {}, Sugestao, Filtro, Extensao, Pasta});
         return resposta.Ok ? resposta.Texto : QString();
     }
     return EscolheArquivo(Pai, true, Filtro, Extensao, Pasta, Sugestao);

@@ -16,7 +16,7 @@
 namespace {
 
 // Selects the bases by their radio buttons' names.
-void escolheBases(TformHex& F, const QString& De, const QString& Para) {
+void EscolheBases(TformHex& F, const QString& De, const QString& Para) {
     auto* de = F.findChild<QRadioButton*>(De);
     auto* para = F.findChild<QRadioButton*>(Para);
     QVERIFY2(de, qPrintable(De));
@@ -102,7 +102,7 @@ void TstConversor::basesEscolhidas() {
 
     TRespostas caixas;
     TformHex f(nullptr);
-    escolheBases(f, de, para);
+    EscolheBases(f, de, para);
     f.Edit1->setText(QStringLiteral(" 10 "));
     f.Button1->click();
     QCOMPARE(f.l_resposta->text(), resposta);
@@ -190,7 +190,7 @@ void TstConversor::entradaLongaInteira() {
 
     TRespostas caixas;
     TformHex f(nullptr);
-    escolheBases(f, de, para);
+    EscolheBases(f, de, para);
     f.Edit1->setText(digitado);
     QCOMPARE(f.Edit1->text().size(), digitado.size());
     f.Button1->click();

@@ -8,7 +8,7 @@
 
 namespace {
 
-QByteArray brancos(int N) {
+QByteArray Brancos(int N) {
     return QByteArray(N, ' ');
 }
 
@@ -36,16 +36,16 @@ void TstLinhaTutor::linha_data() {
     // The worked shapes.
     QTest::newRow("STA X") << QByteArray("STA ") << false << QByteArray() << false
                            << QByteArray("X") << QByteArray()
-                           << brancos(10) + "STA" + brancos(2) + "X" + Fim;
+                           << Brancos(10) + "STA" + Brancos(2) + "X" + Fim;
     QTest::newRow("LDA @PTR") << QByteArray("LDA ") << false << QByteArray() << true
                               << QByteArray("PTR") << QByteArray()
-                              << brancos(10) + "LDA" + brancos(2) + "@PTR" + Fim;
+                              << Brancos(10) + "LDA" + Brancos(2) + "@PTR" + Fim;
     QTest::newRow("HLT ends in blanks")
         << QByteArray("HLT ") << false << QByteArray() << false << QByteArray() << QByteArray()
-        << brancos(10) + "HLT" + brancos(2) + Fim;
+        << Brancos(10) + "HLT" + Brancos(2) + Fim;
     QTest::newRow("EQU X 0F0H") << QByteArray("EQU ") << true << QByteArray("X") << false
                                 << QByteArray("0F0H") << QByteArray()
-                                << "X" + brancos(9) + "EQU" + brancos(2) + "0F0H" + Fim;
+                                << "X" + Brancos(9) + "EQU" + Brancos(2) + "0F0H" + Fim;
     QTest::newRow("label item") << QByteArray(":") << false << QByteArray() << false
                                 << QByteArray("LOOP") << QByteArray() << "LOOP:" + Fim;
     QTest::newRow("comment item") << QByteArray(";") << false << QByteArray() << false
@@ -53,40 +53,40 @@ void TstLinhaTutor::linha_data() {
     QTest::newRow("ADD Y with comment")
         << QByteArray("ADD ") << false << QByteArray() << false << QByteArray("Y")
         << QByteArray("soma")
-        << brancos(10) + "ADD" + brancos(2) + "Y" + brancos(14) + "; soma" + Fim;
+        << Brancos(10) + "ADD" + Brancos(2) + "Y" + Brancos(14) + "; soma" + Fim;
 
     // A two-letter code keeps its two blanks.
     QTest::newRow("JN two-letter code")
         << QByteArray("JN  ") << false << QByteArray() << false << QByteArray("L") << QByteArray()
-        << brancos(10) + "JN" + brancos(3) + "L" + Fim;
+        << Brancos(10) + "JN" + Brancos(3) + "L" + Fim;
 
     // The label column: exactly ten bytes, padded or cut, never inside a
     // UTF-8 character, and only when the label field is shown.
     QTest::newRow("EQU label of nine")
         << QByteArray("EQU ") << true << QByteArray("ABCDEFGHI") << false << QByteArray("5")
-        << QByteArray() << "ABCDEFGHI EQU" + brancos(2) + "5" + Fim;
+        << QByteArray() << "ABCDEFGHI EQU" + Brancos(2) + "5" + Fim;
     QTest::newRow("EQU label of ten")
         << QByteArray("EQU ") << true << QByteArray("ABCDEFGHIJ") << false << QByteArray("5")
-        << QByteArray() << "ABCDEFGHIJEQU" + brancos(2) + "5" + Fim;
+        << QByteArray() << "ABCDEFGHIJEQU" + Brancos(2) + "5" + Fim;
     QTest::newRow("EQU label cut to ten")
         << QByteArray("EQU ") << true << QByteArray("ABCDEFGHIJKLM") << false << QByteArray("5")
-        << QByteArray() << "ABCDEFGHIJEQU" + brancos(2) + "5" + Fim;
+        << QByteArray() << "ABCDEFGHIJEQU" + Brancos(2) + "5" + Fim;
     QTest::newRow("EQU empty label")
         << QByteArray("EQU ") << true << QByteArray() << false << QByteArray("5") << QByteArray()
-        << brancos(10) + "EQU" + brancos(2) + "5" + Fim;
+        << Brancos(10) + "EQU" + Brancos(2) + "5" + Fim;
     // "AÇÃOAÇÃO" is 12 bytes; ten would end inside the second "Ã", so the
     // cut falls before it and a blank fills the column.
     QTest::newRow("label cut before a character")
         << QByteArray("EQU ") << true << QByteArray("AÇÃOAÇÃO") << false << QByteArray("5")
-        << QByteArray() << QByteArray("AÇÃOAÇ") + " EQU" + brancos(2) + "5" + Fim;
+        << QByteArray() << QByteArray("AÇÃOAÇ") + " EQU" + Brancos(2) + "5" + Fim;
     QTest::newRow("label not shown is not used")
         << QByteArray("STA ") << false << QByteArray("X") << false << QByteArray("Y")
-        << QByteArray() << brancos(10) + "STA" + brancos(2) + "Y" + Fim;
+        << QByteArray() << Brancos(10) + "STA" + Brancos(2) + "Y" + Fim;
 
     // The comment column.
     QTest::newRow("label item with comment")
         << QByteArray(":") << false << QByteArray() << false << QByteArray("LOOP")
-        << QByteArray("laço") << "LOOP:" + brancos(25) + "; laço" + Fim;
+        << QByteArray("laço") << "LOOP:" + Brancos(25) + "; laço" + Fim;
     QTest::newRow("comment item, empty") << QByteArray(";") << false << QByteArray() << false
                                          << QByteArray() << QByteArray() << "; " + Fim;
     QTest::newRow("comment item ignores operand")
@@ -94,20 +94,20 @@ void TstLinhaTutor::linha_data() {
         << QByteArray("nota") << "; nota" + Fim;
     QTest::newRow("line of 29 before comment")
         << QByteArray("LDA ") << false << QByteArray() << false << QByteArray("ABCDEFGHIJKLMN")
-        << QByteArray("c") << brancos(10) + "LDA" + brancos(2) + "ABCDEFGHIJKLMN ; c" + Fim;
+        << QByteArray("c") << Brancos(10) + "LDA" + Brancos(2) + "ABCDEFGHIJKLMN ; c" + Fim;
     QTest::newRow("line of 30 before comment")
         << QByteArray("LDA ") << false << QByteArray() << false << QByteArray("ABCDEFGHIJKLMNO")
-        << QByteArray("c") << brancos(10) + "LDA" + brancos(2) + "ABCDEFGHIJKLMNO; c" + Fim;
+        << QByteArray("c") << Brancos(10) + "LDA" + Brancos(2) + "ABCDEFGHIJKLMNO; c" + Fim;
     QTest::newRow("line of 31 before comment")
         << QByteArray("LDA ") << false << QByteArray() << true << QByteArray("ABCDEFGHIJKLMNO")
-        << QByteArray("c") << brancos(10) + "LDA" + brancos(2) + "@ABCDEFGHIJKLMNO; c" + Fim;
+        << QByteArray("c") << Brancos(10) + "LDA" + Brancos(2) + "@ABCDEFGHIJKLMNO; c" + Fim;
 
     // Before any item is chosen the code is empty.
     QTest::newRow("no item chosen") << QByteArray() << false << QByteArray() << false
-                                    << QByteArray("X") << QByteArray() << brancos(11) + "X" + Fim;
+                                    << QByteArray("X") << QByteArray() << Brancos(11) + "X" + Fim;
     QTest::newRow("no item chosen, comment")
         << QByteArray() << false << QByteArray() << false << QByteArray() << QByteArray("c")
-        << brancos(11) + brancos(19) + "; c" + Fim;
+        << Brancos(11) + Brancos(19) + "; c" + Fim;
 }
 
 void TstLinhaTutor::linha() {

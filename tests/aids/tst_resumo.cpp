@@ -16,7 +16,7 @@ namespace {
 const QString Ausente = QStringLiteral("Arquivo zevovizazo.txt não foi achado.\n"
                                        "Ajuda não está disponível.");
 
-void grava(const QString& Caminho, const QByteArray& Bytes) {
+void Grava(const QString& Caminho, const QByteArray& Bytes) {
     QFile f(Caminho);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(Bytes), Bytes.size());
@@ -26,7 +26,7 @@ const QString NadaLancado = QStringLiteral("<nada lançado>");
 
 // The message of the ErroDeAcao that Funcao throws, NadaLancado when it
 // throws nothing.
-template <class TFuncao> QString mensagemDoErro(TFuncao Funcao) {
+template <class TFuncao> QString MensagemDoErro(TFuncao Funcao) {
     try {
         Funcao();
     } catch (const ErroDeAcao& e) {
@@ -58,9 +58,9 @@ struct TIniciador {
     QString Falha;
 
     TIniciador() {
-        IniciaProcesso = [this](const QString& p, const QStringList& a) {
-            Programas << p;
-            Argumentos << a;
+        IniciaProcesso = [this](const QString& P, const QStringList& A) {
+            Programas << P;
+            Argumentos << A;
             return Falha;
         };
     }
@@ -148,7 +148,7 @@ void TstResumo::carrega() {
     if (conteudo == "<folder>")
         QVERIFY(QDir().mkpath(ArquivoResumo));
     else if (conteudo != "<none>")
-        grava(ArquivoResumo, conteudo);
+        Grava(ArquivoResumo, conteudo);
 
     TformAjuda f(nullptr);
     f.memoAjuda->setPlainText(QStringLiteral("texto anterior"));
@@ -162,13 +162,13 @@ void TstResumo::releACadaAtivacao() {
     QCOMPARE(f.memoAjuda->toPlainText(), Ausente);
 
     // Installed while the program runs: shown at the next activation.
-    grava(ArquivoResumo, "primeira versão\n");
+    Grava(ArquivoResumo, "primeira versão\n");
     f.FormActivate();
     QCOMPARE(f.memoAjuda->toPlainText(), QStringLiteral("primeira versão\n"));
 
     // What the user typed is replaced; a changed file is read again.
     f.memoAjuda->appendPlainText(QStringLiteral("digitado"));
-    grava(ArquivoResumo, "segunda versão\n");
+    Grava(ArquivoResumo, "segunda versão\n");
     f.FormActivate();
     QCOMPARE(f.memoAjuda->toPlainText(), QStringLiteral("segunda versão\n"));
 
@@ -178,7 +178,7 @@ void TstResumo::releACadaAtivacao() {
 }
 
 void TstResumo::ativacaoDaJanelaCarrega() {
-    grava(ArquivoResumo, "resumo\n");
+    Grava(ArquivoResumo, "resumo\n");
     TformAjuda f(nullptr);
     QVERIFY(f.memoAjuda->toPlainText().isEmpty());
     f.show();
@@ -204,7 +204,7 @@ void TstResumo::visualizadorNoDocumento() {
 void TstResumo::visualizadorQueFalha() {
     TIniciador inicio;
     inicio.Falha = QStringLiteral("o programa não foi encontrado");
-    QCOMPARE(mensagemDoErro(AbreDocumentoAjuda), inicio.Falha);
+    QCOMPARE(MensagemDoErro(AbreDocumentoAjuda), inicio.Falha);
     QCOMPARE(inicio.Programas, QStringList({"xchm"}));
 }
 
@@ -213,7 +213,7 @@ void TstResumo::visualizadorQueFalha() {
 void TstResumo::iniciaDeVerdade() {
     const QString registro = pasta.filePath(QStringLiteral("argumentos"));
     const QString visualizador = pasta.filePath(QStringLiteral("visualizador"));
-    grava(visualizador, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.tmp\"\n"
+    Grava(visualizador, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$0.tmp\"\n"
                         "mv \"$0.tmp\" \"$(dirname \"$0\")/argumentos\"\n");
     QFile::setPermissions(visualizador,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -222,7 +222,7 @@ void TstResumo::iniciaDeVerdade() {
         const TTrocaTexto programa(VisualizadorAjuda, visualizador);
         const TTrocaTexto documento(DocumentoAjuda,
                                     QStringLiteral("/pasta com brancos/ajuda; $(echo x).chm"));
-        QCOMPARE(mensagemDoErro(AbreDocumentoAjuda), NadaLancado);
+        QCOMPARE(MensagemDoErro(AbreDocumentoAjuda), NadaLancado);
     }
 
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(registro), 10000);
@@ -235,7 +235,7 @@ void TstResumo::iniciaDeVerdade() {
 void TstResumo::programaInexistente() {
     const TTrocaTexto programa(VisualizadorAjuda,
                                QStringLiteral("zevovizazo-visualizador-que-nao-existe"));
-    QCOMPARE(mensagemDoErro(AbreDocumentoAjuda),
+    QCOMPARE(MensagemDoErro(AbreDocumentoAjuda),
              QStringLiteral("Não foi possível abrir a ajuda: o programa "
                             "\"zevovizazo-visualizador-que-nao-existe\" não foi encontrado."));
 }
@@ -319,7 +319,7 @@ void TstResumo::arquivoEscolhido() {
         if (presente.startsWith(QStringLiteral("d:")))
             QVERIFY(QDir().mkpath(pasta.filePath(presente.mid(2) + "/zevovizazo.chm")));
         else
-            grava(pasta.filePath(presente + "/zevovizazo.chm"), "ajuda");
+            Grava(pasta.filePath(presente + "/zevovizazo.chm"), "ajuda");
     }
 
     QCOMPARE(LocalizaArquivoAjuda(QStringLiteral("zevovizazo.chm"), pastas),

@@ -31,7 +31,7 @@ struct TTutor {
     }
 };
 
-QByteArray brancos(int N) {
+QByteArray Brancos(int N) {
     return QByteArray(N, ' ');
 }
 
@@ -261,39 +261,39 @@ void TstTutor::linhaComposta_data() {
     QTest::newRow("STA X") << ""
                            << "b_sta"
                            << "" << false << "X"
-                           << "" << brancos(10) + "STA" + brancos(2) + "X" + fim;
+                           << "" << Brancos(10) + "STA" + Brancos(2) + "X" + fim;
     QTest::newRow("LDA @PTR") << ""
                               << "b_lda"
                               << "" << true << "PTR"
-                              << "" << brancos(10) + "LDA" + brancos(2) + "@PTR" + fim;
+                              << "" << Brancos(10) + "LDA" + Brancos(2) + "@PTR" + fim;
     QTest::newRow("EQU label shown") << ""
                                      << "b_equ"
                                      << "X" << false << "0F0H"
                                      << ""
-                                     << "X" + brancos(9) + "EQU" + brancos(2) + "0F0H" + fim;
+                                     << "X" + Brancos(9) + "EQU" + Brancos(2) + "0F0H" + fim;
     QTest::newRow("EQU accented label")
         << ""
         << "b_equ"
         << "AÇÃOAÇÃO" << false << "5"
-        << "" << QByteArray("AÇÃOAÇ") + " EQU" + brancos(2) + "5" + fim;
+        << "" << QByteArray("AÇÃOAÇ") + " EQU" + Brancos(2) + "5" + fim;
     QTest::newRow("hidden label not used") << "b_equ"
                                            << "b_sta"
                                            << "X" << false << "Y"
-                                           << "" << brancos(10) + "STA" + brancos(2) + "Y" + fim;
+                                           << "" << Brancos(10) + "STA" + Brancos(2) + "Y" + fim;
     QTest::newRow("hidden Indireto not used") << "b_sta"
                                               << "b_ldi"
                                               << "" << true << "5"
-                                              << "" << brancos(10) + "LDI" + brancos(2) + "5" + fim;
+                                              << "" << Brancos(10) + "LDI" + Brancos(2) + "5" + fim;
     QTest::newRow("Indireto hidden on directive")
         << "b_sta"
         << "b_org"
         << "" << true << "10H"
-        << "" << brancos(10) + "ORG" + brancos(2) + "10H" + fim;
+        << "" << Brancos(10) + "ORG" + Brancos(2) + "10H" + fim;
     QTest::newRow("hidden operand still used")
         << "b_sta"
         << "b_nop"
         << "" << false << "X"
-        << "" << brancos(10) + "NOP" + brancos(2) + "X" + fim;
+        << "" << Brancos(10) + "NOP" + Brancos(2) + "X" + fim;
     QTest::newRow("label item") << ""
                                 << "b_rotulo"
                                 << "" << false << "LOOP"
@@ -308,11 +308,11 @@ void TstTutor::linhaComposta_data() {
         << ""
         << "b_add"
         << "" << false << "Y"
-        << "soma" << brancos(10) + "ADD" + brancos(2) + "Y" + brancos(14) + "; soma" + fim;
+        << "soma" << Brancos(10) + "ADD" + Brancos(2) + "Y" + Brancos(14) + "; soma" + fim;
     QTest::newRow("no item chosen") << ""
                                     << ""
                                     << "" << false << "X"
-                                    << "" << brancos(11) + "X" + fim;
+                                    << "" << Brancos(11) + "X" + fim;
 }
 
 void TstTutor::linhaComposta() {

@@ -16,6 +16,6 @@ class TColeta : public TListagem {
 };
 
 // The UTF-8 bytes of a test's text, kept alive for the views made of them.
-inline std::string Bytes(const QString& texto) {
-    return texto.toStdString();
+inline std::string Bytes(const QString& Texto) {
+    return Texto.toStdString();
 }

@@ -59,9 +59,9 @@ class TstLinhas : public QObject {
         QFETCH(QString, token);
         QFETCH(QString, resto);
         const std::string bytes = Bytes(linha);
-        std::string_view S = bytes;
-        QCOMPARE(QString::fromStdString(::PegaToken(S)), token);
-        QCOMPARE(QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size())), resto);
+        std::string_view s = bytes;
+        QCOMPARE(QString::fromStdString(::PegaToken(s)), token);
+        QCOMPARE(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())), resto);
     }
 
     void CompilaLinha_data() {

@@ -26,19 +26,19 @@ void PreparaMaquina() {
 
 // Assembles fonte and gives the listing after its two title lines, which it
 // checks.
-void Monta(const QString& fonte, QStringList& listagem, const TOrdemNomes& ordem = TOrdemNomes()) {
-    const std::string bytes = Bytes(fonte);
+void Monta(const QString& Fonte, QStringList& Listagem, const TOrdemNomes& Ordem = TOrdemNomes()) {
+    const std::string bytes = Bytes(Fonte);
     TColeta saida;
-    Compila("t.asm", DivideLinhas(bytes), saida, Bytes(Data), ordem);
+    Compila("t.asm", DivideLinhas(bytes), saida, Bytes(Data), Ordem);
     QCOMPARE(saida.Linhas.mid(0, 2),
              (QStringList{"Compilação (assembly) do texto t.asm", "Em " + Data}));
-    listagem = saida.Linhas.mid(2);
+    Listagem = saida.Linhas.mid(2);
 }
 
 // The lines of a listing as one text, each ended by a line feed.
-std::string Texto(std::initializer_list<std::string_view> linhas) {
+std::string Texto(std::initializer_list<std::string_view> Linhas) {
     std::string texto;
-    for (std::string_view l : linhas) {
+    for (std::string_view l : Linhas) {
         texto.append(l);
         texto += '\n';
     }
@@ -46,8 +46,8 @@ std::string Texto(std::initializer_list<std::string_view> linhas) {
 }
 
 // "A0=20 A1=07" -> checks Memoria[0xA0] == 0x20 ...
-void ConfereMemoria(const QString& palavras) {
-    for (const QString& par : palavras.split(' ', Qt::SkipEmptyParts)) {
+void ConfereMemoria(const QString& Palavras) {
+    for (const QString& par : Palavras.split(' ', Qt::SkipEmptyParts)) {
         const QStringList lados = par.split('=');
         const int ender = lados[0].toInt(nullptr, 16);
         const int valor = lados[1].toInt(nullptr, 16);

@@ -27,8 +27,8 @@ const std::vector<std::string> Pecas = {"A",        "b",        "C",        "x",
 
 // The same name with its ASCII letters folded to upper case: the test's own
 // notion of "the same name".
-QByteArray Dobrada(const std::string& nome) {
-    return QByteArray::fromStdString(nome).toUpper();
+QByteArray Dobrada(const std::string& Nome) {
+    return QByteArray::fromStdString(Nome).toUpper();
 }
 
 // Fixed-seed names, none two the same once their ASCII letters are folded.
@@ -40,8 +40,8 @@ std::vector<std::string> GeraNomes() {
     std::uniform_int_distribution<int> tamanho(1, 7);
     std::vector<std::string> nomes;
     std::set<QByteArray> vistos;
-    auto junta = [&](const std::string& nome) {
-        if (vistos.insert(Dobrada(nome)).second) nomes.push_back(nome);
+    auto junta = [&](const std::string& Nome) {
+        if (vistos.insert(Dobrada(Nome)).second) nomes.push_back(Nome);
     };
     for (int i = 0; i < 300; ++i) {
         std::string nome;
@@ -64,21 +64,21 @@ std::vector<std::string> GeraNomes() {
 
 // Name with the case of each ASCII letter flipped where the bit of Mascara
 // (taken in turn) is set.
-std::string OutraCaixa(std::string nome, unsigned mascara) {
-    for (std::size_t i = 0; i < nome.size(); ++i) {
-        char& c = nome[i];
-        const bool troca = (mascara >> (i % 32)) & 1u;
+std::string OutraCaixa(std::string Nome, unsigned Mascara) {
+    for (std::size_t i = 0; i < Nome.size(); ++i) {
+        char& c = Nome[i];
+        const bool troca = (Mascara >> (i % 32)) & 1u;
         if (!troca) continue;
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
         else if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     }
-    return nome;
+    return Nome;
 }
 
-QString Texto(const std::string& nome) {
-    return QString::fromUtf8(nome.data(), static_cast<qsizetype>(nome.size()));
+QString Texto(const std::string& Nome) {
+    return QString::fromUtf8(Nome.data(), static_cast<qsizetype>(Nome.size()));
 }
 
 } // namespace

@@ -71,7 +71,7 @@ class TstArquivoTexto : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> pasta;
-    QString Caminho(const QString& nome) const { return pasta->filePath(nome); }
+    QString Caminho(const QString& Nome) const { return pasta->filePath(Nome); }
 
   private slots:
     void init() {

@@ -49,9 +49,9 @@ const QByteArray TodosOsValores = QByteArrayLiteral("0001020304050607\n"
                                                     "F8F9FAFBFCFDFEFF\n"
                                                     "\n");
 
-QByteArray Sequencia(int n) {
+QByteArray Sequencia(int N) {
     QByteArray palavras;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < N; ++i)
         palavras += char(i);
     return palavras;
 }

@@ -26,11 +26,11 @@ struct TResultado {
 
 // Runs the tool in the fixtures' folder, so that paths are given as typed.
 // Antes runs in the child just before the tool starts.
-TResultado Executa(const QStringList& args, const std::function<void()>& Antes = {}) {
+TResultado Executa(const QStringList& Args, const std::function<void()>& Antes = {}) {
     QProcess p;
     p.setWorkingDirectory(QStringLiteral(DIR_DADOS));
     if (Antes) p.setChildProcessModifier(Antes);
-    p.start(QStringLiteral(CLI), args);
+    p.start(QStringLiteral(CLI), Args);
     TResultado r;
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
         p.kill();
@@ -44,8 +44,8 @@ TResultado Executa(const QStringList& args, const std::function<void()>& Antes =
 }
 
 // The listing with its date line taken out.
-QList<QByteArray> SemData(const QByteArray& listagem) {
-    QList<QByteArray> linhas = listagem.split('\n');
+QList<QByteArray> SemData(const QByteArray& Listagem) {
+    QList<QByteArray> linhas = Listagem.split('\n');
     if (linhas.size() > 1 && linhas[1].startsWith("Em "))
         linhas.removeAt(1);
     else

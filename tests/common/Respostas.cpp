@@ -1,8 +1,8 @@
 #include "Respostas.h"
 
 TRespostas::TRespostas() {
-    TDialogos::DefineRespondedor([this](const TDialogos::TPedido& p) {
-        Pedidos.append(p);
+    TDialogos::DefineRespondedor([this](const TDialogos::TPedido& P) {
+        Pedidos.append(P);
         if (fila.isEmpty()) {
             ++Inesperados;
             return TDialogos::TResposta{};
@@ -15,6 +15,6 @@ TRespostas::~TRespostas() {
     TDialogos::DefineRespondedor({});
 }
 
-void TRespostas::Responde(bool ok, const QString& texto) {
-    fila.append({ok, texto});
+void TRespostas::Responde(bool Ok, const QString& Texto) {
+    fila.append({Ok, Texto});
 }

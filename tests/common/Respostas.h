@@ -13,7 +13,7 @@ class TRespostas {
     ~TRespostas();
 
     // Queues the answer to the next box.
-    void Responde(bool ok, const QString& texto = {});
+    void Responde(bool Ok, const QString& Texto = {});
 
     QList<TDialogos::TPedido> Pedidos; // every box asked, in order
     int Inesperados = 0;               // boxes asked with no answer queued

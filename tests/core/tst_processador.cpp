@@ -11,8 +11,8 @@ namespace {
 
 // Applies "AA=VV" words (hex) to memory and "X=V" settings to registers:
 // PC, ACC, N, Z, K (switches), S (data-ready status), D (display), R (Running).
-void Prepara(const QString& estado) {
-    for (const QString& par : estado.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+void Prepara(const QString& Estado) {
+    for (const QString& par : Estado.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString chave = par.section(QLatin1Char('='), 0, 0);
         const int valor = par.section(QLatin1Char('='), 1).toInt(nullptr, 16);
         bool endereco = false;
@@ -41,8 +41,8 @@ void Prepara(const QString& estado) {
 }
 
 // Checks the same notation ("M" before an address checks a memory word).
-void Confere(const QString& esperado) {
-    for (const QString& par : esperado.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+void Confere(const QString& Esperado) {
+    for (const QString& par : Esperado.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         QString chave = par.section(QLatin1Char('='), 0, 0);
         const int valor = par.section(QLatin1Char('='), 1).toInt(nullptr, 16);
         int atual = -1;

@@ -149,9 +149,9 @@ class TstDepuracao : public QObject {
         QTest::addColumn<QByteArray>("banner");
         QTest::addColumn<QByteArray>("mudou"); // what the step changed, as text
 
-        auto linha = [](const char* nome, QList<int> p, int acc, int flags, int status,
-                        QByteArray banner, QByteArray mudou) {
-            QTest::newRow(nome) << p << acc << flags << status << banner << mudou;
+        auto linha = [](const char* Nome, QList<int> P, int Acc, int Flags, int Status,
+                        QByteArray Banner, QByteArray Mudou) {
+            QTest::newRow(Nome) << P << Acc << Flags << Status << Banner << Mudou;
         };
         linha("NOP", {0x00}, 5, 0, 0, "", "PC=01");
         linha("STA", {0x10, 0x80}, 5, 0, 0, "", "M80=05");
@@ -199,8 +199,8 @@ class TstDepuracao : public QObject {
 
         d.Passo();
         const TEstado depois = Estado();
-        const auto hex = [](int v) {
-            return QByteArray::number(v, 16).toUpper().rightJustified(2, '0');
+        const auto hex = [](int V) {
+            return QByteArray::number(V, 16).toUpper().rightJustified(2, '0');
         };
         QByteArray descricao =
             "PC=" + hex(PC) + " ACC=" + hex(ACC) + " N=" + QByteArray::number(ALU_N) +
@@ -370,9 +370,9 @@ class TstDepuracao : public QObject {
         const std::vector<std::string_view> linhas = DivideLinhas(
             std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())));
         QCOMPARE(LinhasComErro(linhas), (std::vector<int32_t>{3, 5}));
-        auto indice = [&](std::string_view inicio) {
+        auto indice = [&](std::string_view Inicio) {
             for (std::size_t i = 0; i < linhas.size(); ++i)
-                if (linhas[i].substr(0, inicio.size()) == inicio) return i;
+                if (linhas[i].substr(0, Inicio.size()) == Inicio) return i;
             return linhas.size();
         };
         QCOMPARE(LinhaDaEscolha(linhas, indice("********* Erro: Instrução não usa")), 3);

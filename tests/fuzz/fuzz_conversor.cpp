@@ -17,7 +17,7 @@ using TResultado = TConversao::TResultado;
 
 bool SoDe(std::string_view S, std::string_view Digitos) {
     return std::all_of(S.begin(), S.end(),
-                       [&](char c) { return Digitos.find(c) != std::string_view::npos; });
+                       [&](char C) { return Digitos.find(C) != std::string_view::npos; });
 }
 
 void ConfereForma(const TConversao& C, TBase Para) {
@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Dados, size_t Tamanho) { //
 
     const std::string& hexa = em[static_cast<int>(TBase::Hexadecimal)].Texto;
     for (int p = 0; p < 3; ++p) {
-        const TConversao de_novo = ConverteNumero(hexa, TBase::Hexadecimal, static_cast<TBase>(p));
-        Garante(de_novo.Resultado == TResultado::Convertido && de_novo.Texto == em[p].Texto,
+        const TConversao deNovo = ConverteNumero(hexa, TBase::Hexadecimal, static_cast<TBase>(p));
+        Garante(deNovo.Resultado == TResultado::Convertido && deNovo.Texto == em[p].Texto,
                 "o valor em hexadecimal não se converte na mesma resposta");
     }
     return 0;

@@ -15,8 +15,8 @@
 namespace {
 
 bool SoDigitosHexaEQuebras(std::string_view Texto) {
-    return std::all_of(Texto.begin(), Texto.end(), [](char c) {
-        return c == '\n' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    return std::all_of(Texto.begin(), Texto.end(), [](char C) {
+        return C == '\n' || (C >= '0' && C <= '9') || (C >= 'A' && C <= 'F');
     });
 }
 

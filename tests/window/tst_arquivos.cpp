@@ -46,16 +46,16 @@ const QString Modelo = QStringLiteral(";----------------------------------------
                                       "; Data:\n"
                                       ";---------------------------------------------------\n");
 
-QString TituloCom(const QString& caminho) {
-    return caminho + QStringLiteral(" - Simulador do processador Mirlato/X");
+QString TituloCom(const QString& Caminho) {
+    return Caminho + QStringLiteral(" - Simulador do processador Mirlato/X");
 }
 
 // Runs a command as the handler's edge does and returns the message of the
 // error that ended it; a command that ends without an error gives a text no
 // expected message can equal.
-QString Falha(const std::function<void()>& comando) {
+QString Falha(const std::function<void()>& Comando) {
     try {
-        comando();
+        Comando();
     } catch (const ErroDeAcao& e) {
         return QString::fromUtf8(e.what());
     }
@@ -66,11 +66,11 @@ QString Falha(const std::function<void()>& comando) {
 // fails as on a full disk, whoever runs the test (root included).
 class TLimiteDeArquivo {
   public:
-    explicit TLimiteDeArquivo(rlim_t limite) {
+    explicit TLimiteDeArquivo(rlim_t Limite) {
         getrlimit(RLIMIT_FSIZE, &anterior);
         sinalAnterior = std::signal(SIGXFSZ, SIG_IGN);
         rlimit novo = anterior;
-        novo.rlim_cur = limite;
+        novo.rlim_cur = Limite;
         ok = setrlimit(RLIMIT_FSIZE, &novo) == 0;
     }
     ~TLimiteDeArquivo() {
@@ -123,9 +123,9 @@ class TstArquivos : public QObject {
     TformPrincipal* w = nullptr;
     TRespostas* r = nullptr;
 
-    QString Caminho(const QString& nome) const { return pasta->Caminho(nome); }
+    QString Caminho(const QString& Nome) const { return pasta->Caminho(Nome); }
     // Opens a file through "Abrir" as the user would.
-    void Abre(const QString& caminho);
+    void Abre(const QString& Caminho);
 };
 
 void TstArquivos::init() {
@@ -144,10 +144,10 @@ void TstArquivos::cleanup() {
     pasta.reset();
 }
 
-void TstArquivos::Abre(const QString& caminho) {
-    r->Responde(true, caminho);
+void TstArquivos::Abre(const QString& Caminho) {
+    r->Responde(true, Caminho);
     w->Abrir1->trigger();
-    QCOMPARE(NomeArq, caminho);
+    QCOMPARE(NomeArq, Caminho);
 }
 
 void TstArquivos::novo_data() {

@@ -52,8 +52,8 @@ class TstDepurar : public QObject {
     TformPrincipal* w = nullptr;
     TEditorFonte* editor = nullptr;
 
-    void Compila(const char* fonte) {
-        w->editor->setPlainText(QString::fromUtf8(fonte));
+    void Compila(const char* Fonte) {
+        w->editor->setPlainText(QString::fromUtf8(Fonte));
         w->Compilar1->trigger();
     }
     // Ticks of the timer until the run stops, at most Limite.
@@ -430,9 +430,9 @@ class TstDepurar : public QObject {
 
     void erroSublinhado() {
         Compila("        LDA 5\n        NOP 5\n        HLT\n");
-        auto sublinhada = [&](int bloco) {
+        auto sublinhada = [&](int Bloco) {
             for (const QTextLayout::FormatRange& f :
-                 editor->document()->findBlockByNumber(bloco).layout()->formats())
+                 editor->document()->findBlockByNumber(Bloco).layout()->formats())
                 if (f.format.underlineStyle() == QTextCharFormat::WaveUnderline) return true;
             return false;
         };

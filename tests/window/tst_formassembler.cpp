@@ -25,15 +25,15 @@
 
 namespace {
 
-QString Dado(const QString& nome) {
-    return QString::fromUtf8(LeDado(nome));
+QString Dado(const QString& Nome) {
+    return QString::fromUtf8(LeDado(Nome));
 }
 
 // A golden listing as the window holds it: no final line end, and the date
 // line left out of the comparison.
-QStringList SemData(QString listagem) {
-    if (listagem.endsWith('\n')) listagem.chop(1);
-    QStringList linhas = listagem.split('\n');
+QStringList SemData(QString Listagem) {
+    if (Listagem.endsWith('\n')) Listagem.chop(1);
+    QStringList linhas = Listagem.split('\n');
     if (linhas.size() > 1) linhas.removeAt(1);
     return linhas;
 }
@@ -52,12 +52,12 @@ class TstFormAssembler : public QObject {
 
     std::unique_ptr<TJanelas> janelas;
 
-    QString Rotulo(const char* nome) const { return janelas->Texto(QLatin1String(nome)); }
+    QString Rotulo(const char* Nome) const { return janelas->Texto(QLatin1String(Nome)); }
 
     // Types a program into the editor and chooses "&Compilar".
-    void Compila(const QString& nomeArq, const QString& fonte) {
-        NomeArq = nomeArq;
-        formPrincipal->editor->setPlainText(fonte);
+    void Compila(const QString& Nome, const QString& Fonte) {
+        NomeArq = Nome;
+        formPrincipal->editor->setPlainText(Fonte);
         formPrincipal->Compilar1->trigger();
     }
 
@@ -107,7 +107,7 @@ class TstFormAssembler : public QObject {
         QCOMPARE(Rotulo("l_operInstrucao"), QStringLiteral("07"));
     }
 
-    void FecharEsconde_ProximaCompilacaoSubstitui() {
+    void fecharEscondeProximaCompilacaoSubstitui() {
         Compila("soma.asm", Dado("soma.asm"));
         QPointer<TformAssembler> janela = formAssembler;
         // The student types a note below the listing.

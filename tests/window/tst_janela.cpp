@@ -34,7 +34,7 @@ class TstJanela : public QObject {
     std::unique_ptr<TJanelas> janelas;
     TformPrincipal* w = nullptr;
 
-    QString Texto(const char* nome) const { return janelas->Texto(QLatin1String(nome)); }
+    QString Texto(const char* Nome) const { return janelas->Texto(QLatin1String(Nome)); }
 
   private slots:
     void init() {

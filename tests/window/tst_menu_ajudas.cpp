@@ -101,8 +101,8 @@ void TstMenuAjudas::tutorIncluiNoEditorPrincipal() {
 // document's path as its one argument.
 void TstMenuAjudas::ajudaIniciaVisualizador() {
     QStringList chamadas;
-    IniciaProcesso = [&chamadas](const QString& programa, const QStringList& argumentos) {
-        chamadas << programa + QLatin1Char(' ') + argumentos.join(QLatin1Char('|'));
+    IniciaProcesso = [&chamadas](const QString& Programa, const QStringList& Argumentos) {
+        chamadas << Programa + QLatin1Char(' ') + Argumentos.join(QLatin1Char('|'));
         return QString();
     };
     formPrincipal->Ajuda2->trigger();

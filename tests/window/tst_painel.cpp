@@ -53,8 +53,8 @@ class TstPainel : public QObject {
     std::unique_ptr<TJanelas> janelas;
     TformPrincipal* w = nullptr;
 
-    void ClicaChave(int peso);
-    void PoePrograma(std::initializer_list<int32_t> palavras);
+    void ClicaChave(int Peso);
+    void PoePrograma(std::initializer_list<int32_t> Palavras);
 };
 
 void TstPainel::init() {
@@ -70,9 +70,9 @@ void TstPainel::cleanup() {
 
 // Clicks the switch of the given weight as a user would: on whichever of its
 // two pictures is showing.
-void TstPainel::ClicaChave(int peso) {
+void TstPainel::ClicaChave(int Peso) {
     for (int k = 0; k < 8; ++k) {
-        if (w->chOff[k]->Tag != peso) continue;
+        if (w->chOff[k]->Tag != Peso) continue;
         QVERIFY(w->chOff[k]->isHidden() != w->chOn[k]->isHidden());
         (w->chOff[k]->isHidden() ? w->chOn[k] : w->chOff[k])->click();
         return;
@@ -80,8 +80,8 @@ void TstPainel::ClicaChave(int peso) {
     QFAIL("no switch of that weight");
 }
 
-void TstPainel::PoePrograma(std::initializer_list<int32_t> palavras) {
-    Coloca(0, palavras);
+void TstPainel::PoePrograma(std::initializer_list<int32_t> Palavras) {
+    Coloca(0, Palavras);
     w->AtualizaInterface();
 }
 
@@ -207,21 +207,21 @@ void TstPainel::chaveDuranteExecucao() {
 
 namespace {
 
-int32_t LeRegistro(const QString& botao) {
-    if (botao == QLatin1String("b_PC")) return PC;
-    if (botao == QLatin1String("b_ACC")) return ACC;
-    return botao == QLatin1String("b_Z") ? ALU_Z : ALU_N;
+int32_t LeRegistro(const QString& Botao) {
+    if (Botao == QLatin1String("b_PC")) return PC;
+    if (Botao == QLatin1String("b_ACC")) return ACC;
+    return Botao == QLatin1String("b_Z") ? ALU_Z : ALU_N;
 }
 
-void PoeRegistro(const QString& botao, int32_t v) {
-    if (botao == QLatin1String("b_PC"))
-        PC = v;
-    else if (botao == QLatin1String("b_ACC"))
-        ACC = v;
-    else if (botao == QLatin1String("b_Z"))
-        ALU_Z = v != 0;
+void PoeRegistro(const QString& Botao, int32_t V) {
+    if (Botao == QLatin1String("b_PC"))
+        PC = V;
+    else if (Botao == QLatin1String("b_ACC"))
+        ACC = V;
+    else if (Botao == QLatin1String("b_Z"))
+        ALU_Z = V != 0;
     else
-        ALU_N = v != 0;
+        ALU_N = V != 0;
 }
 
 } // namespace
@@ -294,8 +294,8 @@ void TstPainel::dialogosDeRegistro() {
     bool rodandoNaCaixa = true;
     bool lampadaAcesaNaCaixa = true;
     QString rotuloNaCaixa;
-    TDialogos::DefineRespondedor([&](const TDialogos::TPedido& p) {
-        pedidos.append(p);
+    TDialogos::DefineRespondedor([&](const TDialogos::TPedido& P) {
+        pedidos.append(P);
         rodandoNaCaixa = Running;
         lampadaAcesaNaCaixa = !w->ledOn_exec->isHidden();
         rotuloNaCaixa = rotulo->text();
