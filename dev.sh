@@ -61,7 +61,7 @@ valida() {
 tidy() {
   echo "Checking the naming rules with clang-tidy"
   git ls-files '*.cpp' | grep -v '^tests/fuzz/corpus/' |
-    xargs -P"$(nproc)" -n4 clang-tidy -p build --quiet 2>&1 |
+    xargs -P"$(nproc)" -n4 clang-tidy -p build --quiet --extra-arg=-Wno-ignored-optimization-argument 2>&1 |
     grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' |
     tee build/clang-tidy.log
   ! grep -q -E '(warning|error):' build/clang-tidy.log

@@ -415,8 +415,8 @@ void TformPrincipal::CriaMenu() {
     QMenuBar* simulador = menuBar();
     simulador->setObjectName(QStringLiteral("Simulador"));
 
-    auto item = [this](QMenu* Menu, const char* Nome, const QString& Texto,
-                       const QKeySequence& Atalho = {}) {
+    auto item = [](QMenu* Menu, const char* Nome, const QString& Texto,
+                   const QKeySequence& Atalho = {}) {
         QAction* a = Menu->addAction(Texto);
         a->setObjectName(QLatin1String(Nome));
         if (!Atalho.isEmpty()) a->setShortcut(Atalho);
