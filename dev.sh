@@ -60,10 +60,12 @@ valida() {
 # with the compile commands of the build in build/.
 tidy() {
   echo "Checking the naming rules with clang-tidy"
-  git ls-files '*.cpp' | grep -v '^tests/fuzz/corpus/' |
-    xargs -P"$(nproc)" -n4 clang-tidy -p build --quiet --extra-arg=-Wno-ignored-optimization-argument 2>&1 |
-    grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' |
-    tee build/clang-tidy.log
+  # clang-tidy's exit status and the filter's are not the verdict: the log is.
+  { git ls-files '*.cpp' | grep -v '^tests/fuzz/corpus/' |
+      xargs -P"$(nproc)" -n4 clang-tidy -p build --quiet --extra-arg=-Wno-ignored-optimization-argument 2>&1 |
+      grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' ||
+      true; } > build/clang-tidy.log
+  cat build/clang-tidy.log
   ! grep -q -E '(warning|error):' build/clang-tidy.log
 }
 
