@@ -3,6 +3,7 @@
 // and its answers to bad input and unusable files.
 
 #include "Arquivos.h"
+#include "ExecutaCli.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,31 +18,6 @@
 #include <sys/sysmacros.h>
 
 namespace {
-
-struct TResultado {
-    int Codigo = -1;
-    QByteArray Saida;
-    QByteArray Erros;
-};
-
-// Runs the tool in the fixtures' folder, so that paths are given as typed.
-// Antes runs in the child just before the tool starts.
-TResultado Executa(const QStringList& Args, const std::function<void()>& Antes = {}) {
-    QProcess p;
-    p.setWorkingDirectory(QStringLiteral(DIR_DADOS));
-    if (Antes) p.setChildProcessModifier(Antes);
-    p.start(QStringLiteral(CLI), Args);
-    TResultado r;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.Codigo = p.exitCode();
-    r.Saida = p.readAllStandardOutput();
-    r.Erros = p.readAllStandardError();
-    return r;
-}
 
 // The listing with its date line taken out.
 QList<QByteArray> SemData(const QByteArray& Listagem) {

@@ -2,6 +2,8 @@
 // that goes on past a bad student file, and its three reports and terminal
 // output against golden files.
 
+#include "ExecutaCli.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,27 +12,9 @@
 
 namespace {
 
-struct TResultado {
-    int Codigo = -1;
-    QByteArray Saida;
-    QByteArray Erros;
-};
-
 // Runs "check" in the fixtures' folder, so that paths are given as typed.
 TResultado Verifica(const QStringList& Args) {
-    QProcess p;
-    p.setWorkingDirectory(QStringLiteral(DIR_DADOS));
-    p.start(QStringLiteral(CLI), QStringList{QStringLiteral("check")} + Args);
-    TResultado r;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.Codigo = p.exitCode();
-    r.Saida = p.readAllStandardOutput();
-    r.Erros = p.readAllStandardError();
-    return r;
+    return Executa(QStringList{QStringLiteral("check")} + Args);
 }
 
 QByteArray LeDado(const QString& Nome) {
