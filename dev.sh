@@ -1,31 +1,58 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds the project and then either
-# starts the simulator ("start") or checks the formatting, builds with the
-# benchmarks, checks the naming rules with clang-tidy, runs the whole test
-# suite headless and validates the installed menu entry and AppStream
-# metadata ("test"; "tidy" and "valida" do those steps alone).
+# starts the simulator ("start") or runs the quick checks ("test"): the
+# formatting, a build without link-time optimisation and without the
+# benchmarks, every test headless and in parallel, and clang-tidy's naming
+# rules on the files changed since the merge base with main.
+# "test --completo" (what .ci/run uses) adds warnings as errors, the
+# benchmarks built and clang-tidy on the whole tree; "tidy" and "valida"
+# run those steps alone.
 # "sanitize" builds in build-san with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole test suite there, leak
 # checking on; "fuzz [seconds] [target]" builds the fuzz targets with clang's
 # libFuzzer in build-fuzz and fuzzes each one (or just target) for that many
 # seconds (60 by default).
+# Each phase prints its own time. ccache is used when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 what=${1:-start}
-uso="usage: $0 start|test|build|format|tidy|valida|sanitize|fuzz [seconds] [target]"
+uso="usage: $0 start|test [--completo]|build|format|tidy [--tudo]|valida|sanitize|fuzz [seconds] [target]"
 case $what in start|test|build|format|tidy|valida|sanitize|fuzz) ;; *) echo "$uso" >&2; exit 64;; esac
+completo=false
+if [ "$what" = test ] || [ "$what" = tidy ]; then
+  case ${2:-} in
+    "") ;;
+    --completo|--tudo) completo=true ;;
+    *) echo "$uso" >&2; exit 64 ;;
+  esac
+fi
 
-# xvfb and x11-utils (xprop) let the window-title test run on a real X server;
-# fp-utils and fp-compiler build the help document; appstream and
-# desktop-file-utils validate the installed metadata; clang-format and
-# clang-tidy check the house rules; clang and libclang-rt-14-dev give the
-# fuzz targets libFuzzer; qt6-translations-l10n gives Qt's own buttons and
-# dialogs in Portuguese; libtomlplusplus-dev reads exercise files.
-packages=(cmake g++ make dpkg-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+# Runs one phase and prints how long it took.
+fase() {
+  local nome=$1 inicio fim
+  shift
+  inicio=$(date +%s)
+  echo "== $nome"
+  "$@"
+  fim=$(date +%s)
+  echo "== $nome: $((fim - inicio)) s"
+}
+
+# What every command needs: the compiler, CMake, Qt (qt6-translations-l10n
+# gives Qt's own buttons and dialogs in Portuguese), the fonts, toml++ for
+# exercise files, fp-utils and fp-compiler for the help document, xvfb and
+# x11-utils (xprop) for the tests that need a real X server, clang-format and
+# clang-tidy for the house rules. The other commands add what only they use:
+# appstream and desktop-file-utils validate the installed metadata, clang
+# and libclang-rt-14-dev give the fuzz targets libFuzzer.
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
           qt6-translations-l10n fonts-liberation2 fp-utils fp-compiler clang-format clang-tidy xvfb x11-utils
-          appstream desktop-file-utils clang libclang-rt-14-dev
           libtomlplusplus-dev)
+case $what in
+  valida) packages+=(appstream desktop-file-utils) ;;
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
@@ -41,13 +68,14 @@ fi
 # The C++ sources that the committed .clang-format governs.
 fontes() { git ls-files '*.cpp' '*.h' 2>/dev/null || find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print; }
 
+formato() { fontes | xargs clang-format --dry-run -Werror; }
+
 # Installs the build into a scratch folder (DESTDIR) and validates the menu
 # entry and the AppStream metadata that were installed.
 valida() {
   local raiz metainfo desktop
   raiz=$(mktemp -d)
   trap 'rm -rf "$raiz"' RETURN
-  echo "Validating the installed menu entry and AppStream metadata"
   DESTDIR=$raiz cmake --install build >/dev/null
   metainfo=$(find "$raiz" -path '*/share/metainfo/*.metainfo.xml')
   desktop=$(find "$raiz" -path '*/share/applications/*.desktop')
@@ -56,12 +84,35 @@ valida() {
   desktop-file-validate $desktop
 }
 
-# Checks the naming rules of .clang-tidy on every C++ source of the project,
-# with the compile commands of the build in build/.
+# The C++ files that clang-tidy checks: all of them with --tudo (or with no
+# merge base with main), otherwise those changed since the merge base with
+# main, committed or not.
+arquivos_tidy() {
+  local base
+  if ! $completo && base=$(git merge-base HEAD main 2>/dev/null); then
+    { git diff --name-only --diff-filter=d "$base" -- '*.cpp' '*.h'
+      git ls-files --others --exclude-standard -- '*.cpp' '*.h'; } | sort -u |
+      # A changed header is checked through the sources that include it.
+      while read -r f; do
+        case $f in
+          *.h) git grep -l -F "$(basename "$f")" -- '*.cpp' || true ;;
+          *) echo "$f" ;;
+        esac
+      done | sort -u | grep -v '^tests/fuzz/corpus/' || true
+  else
+    git ls-files '*.cpp' | grep -v '^tests/fuzz/corpus/'
+  fi
+}
+
+# Checks the naming rules of .clang-tidy with the compile commands of the
+# build in build/.
 tidy() {
-  echo "Checking the naming rules with clang-tidy"
+  local lista
+  lista=$(arquivos_tidy)
+  if [ -z "$lista" ]; then echo "no C++ file changed since main"; return 0; fi
+  echo "$(echo "$lista" | wc -l) files"
   # clang-tidy's exit status and the filter's are not the verdict: the log is.
-  { git ls-files '*.cpp' | grep -v '^tests/fuzz/corpus/' |
+  { echo "$lista" |
       xargs -P"$(nproc)" -n4 clang-tidy -p build --quiet --extra-arg=-Wno-ignored-optimization-argument 2>&1 |
       grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' ||
       true; } > build/clang-tidy.log
@@ -69,13 +120,35 @@ tidy() {
   ! grep -q -E '(warning|error):' build/clang-tidy.log
 }
 
-# A build folder of its own for an instrumented build; ccache when there is one.
+# Runs every test of a build folder in parallel. With --completo a test that
+# skips fails the run, unless its reason names an optional tool that is
+# missing ("ferramenta ausente: ...").
+testes() {
+  local pasta=$1 log
+  log=$pasta/testes.log
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$pasta" --output-on-failure -j"$(( $(nproc) + 1 ))" \
+    --output-log "$log"
+  if $completo; then
+    local pulos
+    pulos=$(grep -E '^SKIP +:' "$log" | grep -v 'ferramenta ausente:' || true)
+    if [ -n "$pulos" ]; then
+      echo "Tests skipped without naming a missing optional tool:" >&2
+      echo "$pulos" >&2
+      return 1
+    fi
+  fi
+}
+
+# A build folder; ccache when there is one.
 configura() {
   local pasta=$1; shift
   local lancador=()
   command -v ccache >/dev/null && lancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  cmake -S . -B "$pasta" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lancador[@]}" "$@" >/dev/null
+  cmake -S . -B "$pasta" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${lancador[@]}" "$@" >/dev/null
 }
+
+export CCACHE_BASEDIR=$PWD # worktrees of the project share the cache
+compila() { cmake --build "$1" -j"$(nproc)"; }
 
 # Any sanitizer report ends the program that made it with a failure. The
 # suppressions name only Qt's and the system's libraries.
@@ -85,14 +158,15 @@ export LSAN_OPTIONS="suppressions=$PWD/cmake/lsan.supp:print_suppressions=0"
 
 case $what in
   sanitize)
-    configura build-san -DZEVO_SANITIZERS=ON
-    cmake --build build-san -j"$(nproc)"
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build-san --output-on-failure
+    completo=true
+    fase "configure (sanitizers)" configura build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVO_SANITIZERS=ON -DZEVO_LTO=OFF
+    fase "build (sanitizers)" compila build-san
+    fase "tests (sanitizers)" testes build-san
     exit 0 ;;
   fuzz)
     segundos=${2:-60}
     [[ $segundos =~ ^[0-9]+$ ]] || { echo "$uso" >&2; exit 64; }
-    configura build-fuzz -DZEVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+    configura build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
     alvos=$(sed -n 's/^zevo_fuzz(\([a-z_]*\) .*/\1/p' tests/fuzz/CMakeLists.txt)
     [ -n "${3:-}" ] && alvos=$3
     # shellcheck disable=SC2086
@@ -116,25 +190,29 @@ case $what in
     exit 0 ;;
   format) fontes | xargs clang-format -i; exit 0 ;;
   test)
-    echo "Checking the formatting with clang-format"
-    fontes | xargs clang-format --dry-run -Werror
-    extra=(-DZEVO_BENCHMARKS=ON)
-    # CI treats every compiler warning as an error.
-    [ "${CI:-}" = "true" ] && extra+=(-DZEVO_WERROR=ON)
-    ;;
-  *) extra=() ;;
-esac
-
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${extra[@]}" >/dev/null
-cmake --build build -j"$(nproc)"
-
-case $what in
-  start) exec build/app/zevovizazo ;;
-  test)
-    tidy
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
-    valida ;;
-  tidy) tidy ;;
-  valida) valida ;;
-  build) ;;
+    fase "format" formato
+    if $completo; then
+      # The whole check: warnings are errors and the benchmarks are built.
+      opcoes=(-DZEVO_LTO=OFF -DZEVO_BENCHMARKS=ON -DZEVO_WERROR=ON)
+    else
+      opcoes=(-DZEVO_LTO=OFF -DZEVO_BENCHMARKS=OFF -DZEVO_WERROR=OFF)
+    fi
+    fase configure configura build -DCMAKE_BUILD_TYPE=Release "${opcoes[@]}"
+    fase build compila build
+    fase tests testes build
+    fase clang-tidy tidy
+    exit 0 ;;
+  start)
+    configura build -DCMAKE_BUILD_TYPE=Release -DZEVO_LTO=ON
+    compila build
+    exec build/app/zevovizazo ;;
+  build)
+    configura build -DCMAKE_BUILD_TYPE=Release
+    compila build ;;
+  tidy)
+    [ -f build/compile_commands.json ] || { configura build -DCMAKE_BUILD_TYPE=Release; compila build; }
+    fase clang-tidy tidy ;;
+  valida)
+    [ -f build/CMakeCache.txt ] || { configura build -DCMAKE_BUILD_TYPE=Release; compila build; }
+    fase "metadata" valida ;;
 esac
