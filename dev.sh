@@ -82,6 +82,7 @@ valida() {
   [ -n "$metainfo" ] && [ -n "$desktop" ] || { echo "metadata not installed" >&2; return 1; }
   appstreamcli validate --no-net $metainfo
   desktop-file-validate $desktop
+  [ -f "$raiz/usr/share/doc/zevovizazo/copyright" ] || { echo "copyright file not installed" >&2; return 1; }
 }
 
 # The C++ files that clang-tidy checks: all of them with --tudo (or with no
@@ -120,17 +121,22 @@ tidy() {
   ! grep -q -E '(warning|error):' build/clang-tidy.log
 }
 
-# Runs every test of a build folder in parallel. With --completo a test that
-# skips fails the run, unless its reason names an optional tool that is
-# missing ("ferramenta ausente: ...").
+# Runs every test of a build folder in parallel; the whole output goes to
+# <folder>/testes.log, and a failed test is run again with its output shown.
+# With --completo a test that skips fails the run, unless its reason names an
+# optional tool that is missing ("ferramenta ausente: ...").
 testes() {
   local pasta=$1 log
   log=$pasta/testes.log
-  QT_QPA_PLATFORM=offscreen ctest --test-dir "$pasta" --output-on-failure -j"$(( $(nproc) + 1 ))" \
-    --output-log "$log"
+  if ! QT_QPA_PLATFORM=offscreen ctest --test-dir "$pasta" -V -j"$(( $(nproc) + 1 ))" >"$log" 2>&1; then
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$pasta" --rerun-failed --output-on-failure || true
+    grep -E 'tests passed|tests failed' "$log" || true
+    return 1
+  fi
+  grep -E 'tests passed|tests failed' "$log"
   if $completo; then
     local pulos
-    pulos=$(grep -E '^SKIP +:' "$log" | grep -v 'ferramenta ausente:' || true)
+    pulos=$(grep -E '^[0-9]+: SKIP +:' "$log" | grep -v 'ferramenta ausente:' || true)
     if [ -n "$pulos" ]; then
       echo "Tests skipped without naming a missing optional tool:" >&2
       echo "$pulos" >&2

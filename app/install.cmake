@@ -32,6 +32,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/images/zevovizazo.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZEVO_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The licence terms in Debian's machine-readable format, where Debian keeps
+# each package's copyright file.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zevovizazo)
 
 set(ZEVO_MANTENEDOR "Equipe do ZevovizAzo <zevovizazo@example.org>"
     CACHE STRING "Maintainer named in the Debian package")

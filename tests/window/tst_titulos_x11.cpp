@@ -48,9 +48,9 @@ class TServidorX {
     // (":N"); otherwise Motivo says why there is none.
     bool Inicia() {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty()) return Recusa("Xvfb não está instalado (pacote xvfb)");
+        if (xvfb.isEmpty()) return Recusa("ferramenta ausente: Xvfb (pacote xvfb)");
         if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-            return Recusa("xprop não está instalado (pacote x11-utils)");
+            return Recusa("ferramenta ausente: xprop (pacote x11-utils)");
 
         int canal[2];
         if (::pipe2(canal, O_CLOEXEC) != 0) return Recusa("não foi possível criar um pipe");
