@@ -102,22 +102,29 @@ TCores CoresDe(const QPalette& Paleta) {
 
     // The editor's gutter: a shade apart from the text's background, its
     // numbers readable on it.
-    c.Margem = Ajusta(c.Fundo.toHsl().lightness() > 128 ? QColor(236, 236, 236) : QColor(40, 40, 40),
-                      {{c.Texto, 7.0}});
+    c.Margem =
+        Ajusta(c.Fundo.toHsl().lightness() > 128 ? QColor(236, 236, 236) : QColor(40, 40, 40),
+               {{c.Texto, 7.0}});
     c.NumeroLinha = Ajusta(QColor(120, 120, 120), {{c.Margem, 4.5}});
 
     // The running line: an amber band whose text is the background colour,
     // dark on a light editor and light on a dark one; its sign in the
-    // gutter has the same colour. The breakpoint dot stands out from both.
+    // gutter has the same colour. The breakpoint dot stands out from both,
+    // which needs the band and the gutter 9:1 apart.
     c.LinhaExecucao = Ajusta(c.Escura ? QColor(255, 214, 100) : QColor(110, 70, 0),
-                             {{c.Fundo, 7.0}, {c.Margem, 4.5}});
+                             {{c.Fundo, 9.0}, {c.Margem, 9.0}});
     c.TextoExecucao = Contraste(c.Fundo, c.LinhaExecucao) >= 4.5 ? c.Fundo : c.Texto;
     c.Parada = Ajusta(QColor(220, 30, 30), {{c.Margem, 3.0}, {c.LinhaExecucao, 3.0}});
     c.Erro = Ajusta(QColor(220, 0, 0), {{c.Fundo, 3.0}});
 
-    const QColor sintaxe[8] = {QColor(128, 0, 128), QColor(0, 0, 192),     QColor(160, 80, 0),
-                               QColor(0, 128, 0),   c.Texto,               QColor(200, 0, 0),
-                               QColor(100, 100, 100), c.Texto};
+    const QColor sintaxe[8] = {QColor(128, 0, 128),
+                               QColor(0, 0, 192),
+                               QColor(160, 80, 0),
+                               QColor(0, 128, 0),
+                               c.Texto,
+                               QColor(200, 0, 0),
+                               QColor(100, 100, 100),
+                               c.Texto};
     for (int i = 0; i < 8; ++i)
         c.Sintaxe[i] = Ajusta(sintaxe[i], {{c.Fundo, 4.5}});
 

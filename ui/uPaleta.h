@@ -14,11 +14,11 @@ struct TCores {
     bool Escura = false; // the palette's background is dark
 
     // The front panel.
-    QColor PainelCeu;  // the panel and the register box (sky blue)
+    QColor PainelCeu;   // the panel and the register box (sky blue)
     QColor PainelCiano; // the execution box and the switches' value (light cyan)
-    QColor Visor;      // the display's background (grey-green)
-    QColor Faixa;      // the banner's background (teal)
-    QColor TextoFaixa; // the banner's text
+    QColor Visor;       // the display's background (grey-green)
+    QColor Faixa;       // the banner's background (teal)
+    QColor TextoFaixa;  // the banner's text
     QColor TextoPainel; // text on the panel's colours
 
     // The editor.
@@ -36,8 +36,8 @@ struct TCores {
     QColor Sintaxe[8];
 
     // The memory dump.
-    QColor MarcaPC;     // the words of the instruction at PC: a filled box
-    QColor TextoPC;     // their text
+    QColor MarcaPC;      // the words of the instruction at PC: a filled box
+    QColor TextoPC;      // their text
     QColor MarcaEscrita; // the word written last: a frame around it
 
     // The results of an exercise check.

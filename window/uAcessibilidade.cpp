@@ -27,9 +27,9 @@
 namespace {
 
 // Dynamic properties that the accessible interfaces below read.
-constexpr const char* PropLegenda = "zevoLegenda";   // caption read before a value
-constexpr const char* PropRotulo = "zevoRotulo";     // the caption's widget
-constexpr const char* PropPreparada = "zevoPronta";  // a secondary window already prepared
+constexpr const char* PropLegenda = "zevoLegenda";  // caption read before a value
+constexpr const char* PropRotulo = "zevoRotulo";    // the caption's widget
+constexpr const char* PropPreparada = "zevoPronta"; // a secondary window already prepared
 
 // A label that shows a value: read as its caption and the value ("Visor 05",
 // "PC 0C"), and labelled by the caption's widget.
@@ -127,9 +127,7 @@ class TListagemAcessivel : public QAccessibleWidget, public QAccessibleTextInter
     }
     int selectionCount() const override { return Listagem()->TemSelecao() ? 1 : 0; }
     void addSelection(int Inicio, int Fim) override { setSelection(0, Inicio, Fim); }
-    void removeSelection(int) override {
-        Listagem()->PosicionaCursor(Listagem()->Cursor());
-    }
+    void removeSelection(int) override { Listagem()->PosicionaCursor(Listagem()->Cursor()); }
     void setSelection(int, int Inicio, int Fim) override {
         Listagem()->PosicionaCursor(Posicao(Listagem(), Inicio));
         Listagem()->PosicionaCursor(Posicao(Listagem(), Fim), true);
@@ -226,7 +224,8 @@ class TListagemAcessivel : public QAccessibleWidget, public QAccessibleTextInter
         case QAccessible::LineBoundary:
         case QAccessible::ParagraphBoundary: {
             const int antes =
-                Desloc == 0 ? -1 : static_cast<int>(Tudo.lastIndexOf(QLatin1Char('\n'), Desloc - 1));
+                Desloc == 0 ? -1
+                            : static_cast<int>(Tudo.lastIndexOf(QLatin1Char('\n'), Desloc - 1));
             const int depois = static_cast<int>(Tudo.indexOf(QLatin1Char('\n'), Desloc));
             *Inicio = antes + 1;
             *Fim = depois < 0 ? n : depois + 1;
@@ -300,8 +299,7 @@ class TSaidaComCtrlTab : public QObject {
             Evento->accept();
             return true;
         }
-        const bool avanca =
-            k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
+        const bool avanca = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
         if (QWidget* proximo = ProximoFoco(static_cast<QWidget*>(Alvo), avanca))
             proximo->setFocus(avanca ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
@@ -372,9 +370,9 @@ QWidget* PrimeiroControle(QWidget* Janela) {
     static const struct {
         const char* Janela;
         const char* Controle;
-    } primeiros[] = {{"formAssembler", "listagem"},       {"formExplicacao", "listaExplicacao"},
-                     {"formResultados", "tabela"},        {"formEnunciado", "texto"},
-                     {"formHex", "Edit1"},                {"formAjuda", "memoAjuda"},
+    } primeiros[] = {{"formAssembler", "listagem"}, {"formExplicacao", "listaExplicacao"},
+                     {"formResultados", "tabela"},  {"formEnunciado", "texto"},
+                     {"formHex", "Edit1"},          {"formAjuda", "memoAjuda"},
                      {"formAutoMonta", "b_lda"}};
     for (const auto& p : primeiros)
         if (Janela->objectName() == QLatin1String(p.Janela))
@@ -514,7 +512,8 @@ void PreparaJanelaSecundaria(QWidget* Janela) {
 
 void MarcaLinhaDoPC(QListWidget* Dump, int32_t Pc) {
     const int linhaPC = (Pc & 0xFF) / 8;
-    const QString marca = QStringLiteral(", PC em ") + QString::fromLatin1(Hexa2(Pc & 0xFF).c_str());
+    const QString marca =
+        QStringLiteral(", PC em ") + QString::fromLatin1(Hexa2(Pc & 0xFF).c_str());
     for (int i = 0; i < Dump->count(); ++i) {
         QListWidgetItem* item = Dump->item(i);
         const QString lido = i == linhaPC ? item->text() + marca : QString();

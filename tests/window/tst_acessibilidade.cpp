@@ -6,9 +6,9 @@
 
 #include "Janelas.h"
 #include "TDepuracao.h"
-#include "TformExplicacao.h"
 #include "TVisaoListagem.h"
 #include "TformAssembler.h"
+#include "TformExplicacao.h"
 #include "TformHex.h"
 #include "uAbout.h"
 #include "uAcessibilidade.h"
@@ -74,8 +74,8 @@ class TstAcessibilidade : public QObject {
 
     // Every showing control of every window has a name that tells what it is.
     void todosTemNome() {
-        QList<QWidget*> janelasAbertas = {w, formAssembler, formHex, formAutoMonta, formAjuda,
-                                          w->Depuracao->formExplicacao};
+        QList<QWidget*> janelasAbertas = {
+            w, formAssembler, formHex, formAutoMonta, formAjuda, w->Depuracao->formExplicacao};
         for (QWidget* j : janelasAbertas) {
             j->show();
             QApplication::processEvents();
@@ -95,20 +95,34 @@ class TstAcessibilidade : public QObject {
     void nomes_data() {
         QTest::addColumn<QString>("objeto");
         QTest::addColumn<QString>("nome");
-        QTest::newRow("novo") << "NewBnt" << "Novo";
-        QTest::newRow("tutor") << "SpeedButton1" << "Tutor de programação";
-        QTest::newRow("chave 7") << "ch128off" << "Chave 7, valor 128";
-        QTest::newRow("chave 0") << "ch1on" << "Chave 0, valor 1";
-        QTest::newRow("pronto apagado") << "ledOff_dado" << "Pronto: apagado";
-        QTest::newRow("execucao acesa") << "ledOn_exec" << "Execução: aceso";
-        QTest::newRow("visor") << "l_display" << "Visor 00";
-        QTest::newRow("valor") << "l_teclado" << "Valor 00";
-        QTest::newRow("PC") << "l_PC" << "PC 00";
-        QTest::newRow("Z") << "l_Z" << "Z 0";
-        QTest::newRow("memoria") << "dumpMem" << "Memória";
-        QTest::newRow("programa") << "editor" << "Programa";
-        QTest::newRow("endereco") << "e_ender" << "Endereço";
-        QTest::newRow("novo valor") << "e_valor" << "Novo valor";
+        QTest::newRow("novo") << "NewBnt"
+                              << "Novo";
+        QTest::newRow("tutor") << "SpeedButton1"
+                               << "Tutor de programação";
+        QTest::newRow("chave 7") << "ch128off"
+                                 << "Chave 7, valor 128";
+        QTest::newRow("chave 0") << "ch1on"
+                                 << "Chave 0, valor 1";
+        QTest::newRow("pronto apagado") << "ledOff_dado"
+                                        << "Pronto: apagado";
+        QTest::newRow("execucao acesa") << "ledOn_exec"
+                                        << "Execução: aceso";
+        QTest::newRow("visor") << "l_display"
+                               << "Visor 00";
+        QTest::newRow("valor") << "l_teclado"
+                               << "Valor 00";
+        QTest::newRow("PC") << "l_PC"
+                            << "PC 00";
+        QTest::newRow("Z") << "l_Z"
+                           << "Z 0";
+        QTest::newRow("memoria") << "dumpMem"
+                                 << "Memória";
+        QTest::newRow("programa") << "editor"
+                                  << "Programa";
+        QTest::newRow("endereco") << "e_ender"
+                                  << "Endereço";
+        QTest::newRow("novo valor") << "e_valor"
+                                    << "Novo valor";
     }
     void nomes() {
         QFETCH(QString, objeto);
@@ -237,11 +251,16 @@ class TstAcessibilidade : public QObject {
     void escFechaJanelas_data() {
         QTest::addColumn<QString>("acao");
         QTest::addColumn<QString>("janela");
-        QTest::newRow("tutor") << "Assistente1" << "formAutoMonta";
-        QTest::newRow("conversor") << "DecHex1" << "formHex";
-        QTest::newRow("lista") << "Ajuda1" << "formAjuda";
-        QTest::newRow("listagem") << "Compilar1" << "formAssembler";
-        QTest::newRow("explicacao") << "Explicacao1" << "formExplicacao";
+        QTest::newRow("tutor") << "Assistente1"
+                               << "formAutoMonta";
+        QTest::newRow("conversor") << "DecHex1"
+                                   << "formHex";
+        QTest::newRow("lista") << "Ajuda1"
+                               << "formAjuda";
+        QTest::newRow("listagem") << "Compilar1"
+                                  << "formAssembler";
+        QTest::newRow("explicacao") << "Explicacao1"
+                                    << "formExplicacao";
     }
     void escFechaJanelas() {
         QFETCH(QString, acao);
