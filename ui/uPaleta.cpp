@@ -1,6 +1,7 @@
 #include "uPaleta.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -140,9 +141,30 @@ TCores CoresDe(const QPalette& Paleta) {
     return c;
 }
 
+namespace {
+
+// The application's palette, with what a style sheet changes: a style sheet
+// leaves the application's palette alone and recolours each widget as it is
+// polished, so a plain widget and a text editor are polished to learn it.
+QPalette PaletaEfetiva() {
+    QPalette p = QApplication::palette();
+    if (qApp == nullptr || qApp->styleSheet().isEmpty()) return p;
+    QWidget janela;
+    janela.ensurePolished();
+    QPlainTextEdit texto(&janela);
+    texto.ensurePolished();
+    for (QPalette::ColorRole papel : {QPalette::Window, QPalette::WindowText})
+        p.setColor(papel, janela.palette().color(QPalette::Active, papel));
+    for (QPalette::ColorRole papel : {QPalette::Base, QPalette::Text, QPalette::Highlight})
+        p.setColor(papel, texto.palette().color(QPalette::Active, papel));
+    return p;
+}
+
+} // namespace
+
 const TCores& Cores() {
     std::optional<TCores>& guardadas = Guardadas();
-    if (!guardadas) guardadas = CoresDe(QApplication::palette());
+    if (!guardadas) guardadas = CoresDe(PaletaEfetiva());
     return *guardadas;
 }
 

@@ -50,7 +50,7 @@ struct TCores {
 // and WindowText for the panel).
 TCores CoresDe(const QPalette& Paleta);
 
-// The colours for the application's palette now.
+// The colours for the application's palette now, as a style sheet changes it.
 const TCores& Cores();
 // Forgets the colours worked out, after the palette changed.
 void EsqueceCores();

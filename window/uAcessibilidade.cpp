@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -463,6 +464,22 @@ void PreparaAcessibilidade(TformPrincipal* Janela) {
         if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(teclas);
 
     qApp->installEventFilter(new TJanelasSecundarias(j));
+
+    // A style sheet gives every widget it styles the application's font
+    // instead of the window's, and paints a background under every label:
+    // the window's font is kept, so no caption is cut and every menu stays
+    // on the menu bar, and the next instruction's labels stay transparent
+    // over the register box's caption.
+    if (!qApp->styleSheet().isEmpty()) {
+        for (QLabel* l : {j->l_instrucao, j->l_operInstrucao}) {
+            const QFont fonte = l->font();
+            l->setStyleSheet(QStringLiteral("background: transparent"));
+            l->setFont(fonte);
+        }
+        j->menuBar()->setFont(j->font());
+        for (QWidget* w : j->findChildren<QWidget*>())
+            w->setFont(w->font());
+    }
 }
 
 void PreparaJanelaSecundaria(QWidget* Janela) {

@@ -114,7 +114,7 @@ class TForma : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter pintor(this);
         pintor.setRenderHint(QPainter::Antialiasing);
-        pintor.setPen(QPen(Qt::black, 1));
+        pintor.setPen(QPen(palette().color(QPalette::WindowText), 1));
         pintor.setBrush(Qt::NoBrush);
         pintor.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     }

@@ -48,7 +48,8 @@ class TstPaleta : public QObject {
         QFETCH(QColor, a);
         QFETCH(QColor, b);
         QFETCH(double, razao);
-        QVERIFY2(qAbs(Contraste(a, b) - razao) < 0.01, qPrintable(QString::number(Contraste(a, b))));
+        QVERIFY2(qAbs(Contraste(a, b) - razao) < 0.01,
+                 qPrintable(QString::number(Contraste(a, b))));
         QCOMPARE(Contraste(a, b), Contraste(b, a));
     }
 
@@ -122,8 +123,8 @@ class TstPaleta : public QObject {
 
     // On a light palette the panel keeps the colours it was drawn with.
     void painelClaroComoDesenhado() {
-        const TCores c = CoresDe(Paleta(QColor(239, 239, 239), Qt::black, Qt::white, Qt::black,
-                                        QColor(48, 140, 198)));
+        const TCores c = CoresDe(
+            Paleta(QColor(239, 239, 239), Qt::black, Qt::white, Qt::black, QColor(48, 140, 198)));
         QCOMPARE(c.PainelCeu, QColor(166, 202, 240));
         QCOMPARE(c.PainelCiano, QColor(170, 255, 255));
         QCOMPARE(c.Visor, QColor(189, 205, 180));
