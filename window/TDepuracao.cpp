@@ -6,10 +6,13 @@
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
 #include "uAcao.h"
+#include "uAcessibilidade.h"
 #include "uAssemb.h"
 #include "uListagemFonte.h"
 #include "uMapaFonte.h"
 #include "uMirlato.h"
+#include "uMostraJanela.h"
+#include "uPaleta.h"
 #include "uSimula.h"
 
 #include <QApplication>
@@ -25,12 +28,9 @@
 
 namespace {
 
-const QColor CorPC(255, 236, 140);      // the instruction at PC, as the running line
-const QColor CorEscrita(170, 220, 255); // the word the program wrote last
-
-// Draws the dump lines with their text unchanged, each word on the colour
-// of its mark: the instruction at PC, the word written last; the words the
-// last step or tick changed in bold.
+// Draws the dump lines with their text unchanged: the words of the
+// instruction at PC in a filled box, as the running line; the word written
+// last in a frame; the words the last step or tick changed in bold.
 class TMarcasDump : public QStyledItemDelegate {
   public:
     TMarcasDump(QObject* Pai, const TDepurador& Depurador)
@@ -69,16 +69,17 @@ class TMarcasDump : public QStyledItemDelegate {
         for (int k = 0; k < 8; ++k) {
             const int32_t ender = base + k;
             const QRect rp(r.left() + (4 + 3 * k) * largura, r.top(), 2 * largura, r.height());
-            QColor fundo;
-            if (ender == pc || (temOperando && ender == ((pc + 1) & 0xFF)))
-                fundo = CorPC;
-            else if (ender == depurador.UltimaEscrita())
-                fundo = CorEscrita;
-            if (fundo.isValid()) {
-                P->fillRect(rp.adjusted(-1, 1, 1, -1), fundo);
-                P->setPen(Qt::black);
-            } else {
-                P->setPen(corTexto);
+            const TCores& cores = Cores();
+            P->setPen(corTexto);
+            if (ender == pc || (temOperando && ender == ((pc + 1) & 0xFF))) {
+                P->fillRect(rp.adjusted(-1, 1, 1, -1), cores.MarcaPC);
+                P->setPen(cores.TextoPC);
+            } else if (ender == depurador.UltimaEscrita()) {
+                P->save();
+                P->setPen(QPen(cores.MarcaEscrita, 2));
+                P->setBrush(Qt::NoBrush);
+                P->drawRect(QRectF(rp.adjusted(-1, 1, 1, -1)).adjusted(1, 1, -1, -1));
+                P->restore();
             }
             P->setFont(depurador.AlteradaNoLote(ender) ? negrito : o.font);
             P->drawText(rp, Qt::AlignLeft | Qt::AlignVCenter, texto.mid(4 + 3 * k, 2));
@@ -107,7 +108,7 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
     };
     AlternarParada1 = item("AlternarParada1", QStringLiteral("&Alternar ponto de parada"),
                            QKeySequence(Qt::Key_F9));
-    RemoverParadas1 = item("RemoverParadas1", QStringLiteral("&Remover todos os pontos de parada"),
+    RemoverParadas1 = item("RemoverParadas1", QStringLiteral("Remover &todos os pontos de parada"),
                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
     VoltarPasso1 =
         item("VoltarPasso1", QStringLiteral("&Voltar um passo"), QKeySequence(Qt::Key_F7));
@@ -180,6 +181,7 @@ void TDepuracao::Atualiza() {
     if (TEditorFonte* editor = Editor())
         editor->MarcaLinha(editor->AlteradoDesdeMontagem() ? 0 : MapaFonte.Linha(PC));
     janela->dumpMem->viewport()->update();
+    MarcaLinhaDoPC(janela->dumpMem, PC);
     if (formExplicacao->isVisible()) formExplicacao->Atualiza();
 }
 
@@ -202,8 +204,7 @@ void TDepuracao::VoltaPassoClick() {
 }
 
 void TDepuracao::ExplicacaoClick() {
-    formExplicacao->show();
-    formExplicacao->raise();
+    MostraJanela(formExplicacao);
 }
 
 void TDepuracao::DumpClick(int Linha) {

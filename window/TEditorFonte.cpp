@@ -1,6 +1,7 @@
 #include "TEditorFonte.h"
 
 #include "uMapaFonte.h"
+#include "uPaleta.h"
 #include "uRealce.h"
 
 #include <QPainter>
@@ -30,10 +31,6 @@ class TMargemEditor : public QWidget {
 };
 
 namespace {
-
-const QColor CorMarca(255, 236, 140);
-const QColor CorMargem(236, 236, 236);
-const QColor CorParada(210, 30, 30);
 
 QFont FonteMargem(const QFont& FonteEditor) {
     QFont f = FonteEditor;
@@ -77,7 +74,8 @@ void TEditorFonte::AtualizaMargem(const QRect& R, int Dy) {
 
 void TEditorFonte::PintaMargem(QPaintEvent* E) {
     QPainter p(margem);
-    p.fillRect(E->rect(), CorMargem);
+    const TCores& cores = Cores();
+    p.fillRect(E->rect(), cores.Margem);
     p.setFont(FonteMargem(font()));
     const QFontMetrics m(p.font());
     const int diametro = std::max(6, m.height() - 4);
@@ -89,14 +87,25 @@ void TEditorFonte::PintaMargem(QPaintEvent* E) {
         const int altura = qRound(blockBoundingRect(bloco).height());
         const int linha = bloco.blockNumber() + 1;
         if (bloco.isVisible() && topo + altura >= E->rect().top()) {
-            if (linha == linhaMarcada) p.fillRect(0, topo, margem->width(), altura, CorMarca);
-            p.setPen(QColor(120, 120, 120));
+            // The running line's sign: a triangle at the gutter's left edge,
+            // so the line is found without telling colours apart.
+            if (linha == linhaMarcada) {
+                const int meio = topo + altura / 2;
+                const int lado = std::max(4, altura / 2 - 1);
+                const QPoint pontas[3] = {QPoint(1, meio - lado), QPoint(1, meio + lado),
+                                          QPoint(1 + lado, meio)};
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                p.setBrush(cores.LinhaExecucao);
+                p.drawPolygon(pontas, 3);
+            }
+            p.setPen(cores.NumeroLinha);
             p.drawText(0, topo, margem->width() - diametro - 6, altura,
                        Qt::AlignRight | Qt::AlignVCenter, QString::number(linha));
             if (comParada.contains(linha)) {
                 p.setRenderHint(QPainter::Antialiasing);
                 p.setPen(Qt::NoPen);
-                p.setBrush(CorParada);
+                p.setBrush(cores.Parada);
                 p.drawEllipse(margem->width() - diametro - 3, topo + (altura - diametro) / 2,
                               diametro, diametro);
             }
@@ -224,7 +233,8 @@ void TEditorFonte::MarcaLinha(int Linha) {
     QList<QTextEdit::ExtraSelection> selecoes;
     if (Linha != 0) {
         QTextEdit::ExtraSelection s;
-        s.format.setBackground(CorMarca);
+        s.format.setBackground(Cores().LinhaExecucao);
+        s.format.setForeground(Cores().TextoExecucao);
         s.format.setProperty(QTextFormat::FullWidthSelection, true);
         s.cursor = QTextCursor(document()->findBlockByNumber(Linha - 1));
         selecoes.append(s);

@@ -1,9 +1,12 @@
 #include "TformResultados.h"
 
+#include "uPaleta.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStringList>
 #include <QTableWidget>
@@ -61,6 +64,20 @@ TformResultados::TformResultados(QWidget* Pai) : QWidget(Pai, Qt::Window) {
 
     connect(tabela, &QTableWidget::cellDoubleClicked, this,
             [this](int Linha, int) { emit CasoEscolhido(Linha); });
+    // Enter on a row loads it too, so the keyboard reaches every case.
+    tabela->installEventFilter(this);
+}
+
+bool TformResultados::eventFilter(QObject* Alvo, QEvent* Evento) {
+    if (Alvo == tabela && Evento->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(Evento);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && tabela->currentRow() >= 0) {
+            emit CasoEscolhido(tabela->currentRow());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Alvo, Evento);
 }
 
 void TformResultados::Mostra(const TResultadoPrograma& Resultado, const QString& Aviso) {
@@ -83,7 +100,8 @@ void TformResultados::Mostra(const TResultadoPrograma& Resultado, const QString&
         QTableWidgetItem* marca =
             Celula(passou ? QStringLiteral("✔ passou")
                           : QStringLiteral("✘ ") + Texto(std::string(NomeDaSituacao(c.Situacao))));
-        marca->setBackground(QBrush(passou ? QColor(0xC8, 0xF0, 0xC8) : QColor(0xF8, 0xC8, 0xC8)));
+        marca->setBackground(QBrush(passou ? Cores().Passou : Cores().Falhou));
+        marca->setForeground(QBrush(Cores().TextoResultado));
         tabela->setItem(i, ColResultado, marca);
         tabela->setItem(
             i, ColCaso,

@@ -1,8 +1,8 @@
 #pragma once
 // The results of "Verificar": one row per case with a passed or failed mark
 // and, for a visible case that failed, the expected and the obtained values
-// side by side. A double-click on a visible case asks to load it into the
-// simulator.
+// side by side. A double-click on a visible case, or Enter on it, asks to
+// load it into the simulator.
 
 #include "uVerifica.h"
 
@@ -30,7 +30,10 @@ class TformResultados : public QWidget {
     // A line below the table ("Caso carregado: ...").
     void MostraNota(const QString& Nota);
 
+  protected:
+    bool eventFilter(QObject* Alvo, QEvent* Evento) override;
+
   signals:
-    // The row of a visible case was double-clicked.
+    // The row of a visible case was double-clicked or Enter was pressed on it.
     void CasoEscolhido(int Indice);
 };

@@ -3,9 +3,11 @@
 #include "TDepuracao.h"
 #include "TEditorFonte.h"
 #include "uAcao.h"
+#include "uAcessibilidade.h"
 #include "uDecodifica.h"
 #include "uExercicioMenu.h"
 #include "uHex.h"
+#include "uPaleta.h"
 #include "uSimula.h"
 
 #include <QAction>
@@ -42,11 +44,6 @@ constexpr int AlturaProjeto = 455;
 // Height of the next instruction's labels, which begin on the register box's
 // caption line and show their text below it.
 constexpr int AlturaInstrucao = 30;
-
-const QColor AzulCeu(166, 202, 240);
-const QColor CianoClaro(170, 255, 255);
-const QColor VerdeVisor(189, 205, 180);
-const QColor Azulado(0, 128, 128);
 
 // The fonts the window is drawn in. Debian has no "MS Sans Serif", "Arial"
 // or "Courier New": each is mapped once to a metric-compatible family.
@@ -117,7 +114,7 @@ class TForma : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter pintor(this);
         pintor.setRenderHint(QPainter::Antialiasing);
-        pintor.setPen(QPen(Qt::black, 1));
+        pintor.setPen(QPen(palette().color(QPalette::WindowText), 1));
         pintor.setBrush(Qt::NoBrush);
         pintor.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     }
@@ -179,6 +176,7 @@ TformPrincipal::TformPrincipal(QWidget* Pai) : QMainWindow(Pai) {
     CriaMenu();
     Conecta();
     Depuracao = new TDepuracao(this);
+    PreparaAcessibilidade(this);
 
     // The menu bar sits above the client area: the window is as tall as both.
     resize(LarguraProjeto, AlturaProjeto + menuBar()->sizeHint().height());
@@ -249,7 +247,7 @@ void TformPrincipal::CriaControles() {
     GroupBox2 = new QGroupBox(c);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(0, 25, 524, 134);
-    PintaFundo(GroupBox2, AzulCeu);
+    PintaFundo(GroupBox2, Cores().PainelCeu);
     QWidget* g2 = GroupBox2;
 
     Shape1 = new TForma(g2);
@@ -284,7 +282,7 @@ void TformPrincipal::CriaControles() {
     l_teclado->setObjectName(QStringLiteral("l_teclado"));
     l_teclado->setGeometry(129, 82, 22, 22);
     l_teclado->setFont(CriaFonte(QStringLiteral("Courier New"), 19));
-    PintaFundo(l_teclado, CianoClaro);
+    PintaFundo(l_teclado, Cores().PainelCiano);
 
     b_entrar = CriaBotao(g2, "b_entrar", QStringLiteral("Entrar"), 158, 74, 49, 33);
     b_zera = CriaBotao(g2, "b_zera", QStringLiteral("Limpar"), 6, 98, 41, 17);
@@ -296,12 +294,12 @@ void TformPrincipal::CriaControles() {
     l_display->setFixedSize(57, 43);
     l_display->setAlignment(Qt::AlignCenter);
     l_display->setFont(CriaFonte(QStringLiteral("Arial"), 37, true));
-    PintaFundo(l_display, VerdeVisor);
+    PintaFundo(l_display, Cores().Visor);
 
     GroupBox3 = new QGroupBox(QStringLiteral("Controle de execução"), g2);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     GroupBox3->setGeometry(302, 0, 216, 96);
-    PintaFundo(GroupBox3, CianoClaro);
+    PintaFundo(GroupBox3, Cores().PainelCiano);
     Label4 = CriaRotulo(GroupBox3, "Label4", QStringLiteral("Exec."), 86, 18);
     ledOn_exec = CriaBotaoImagem(GroupBox3, "ledOn_exec", QStringLiteral(":/images/led_on.svg"), 86,
                                  34, 23, 22, lampada);
@@ -328,10 +326,10 @@ void TformPrincipal::CriaControles() {
     p_banner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     p_banner->setTextFormat(Qt::PlainText);
     p_banner->setWordWrap(false);
-    PintaFundo(p_banner, Azulado);
+    PintaFundo(p_banner, Cores().Faixa);
     {
         QPalette p = p_banner->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
+        p.setColor(QPalette::WindowText, Cores().TextoFaixa);
         p_banner->setPalette(p);
     }
 
@@ -339,7 +337,7 @@ void TformPrincipal::CriaControles() {
     GroupBox1 = new QGroupBox(QStringLiteral("Próxima instrução e registradores"), c);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(304, 137, 218, 113);
-    PintaFundo(GroupBox1, AzulCeu);
+    PintaFundo(GroupBox1, Cores().PainelCeu);
     QWidget* g1 = GroupBox1;
     const QFont fonteRegistro = CriaFonte(QStringLiteral("MS Sans Serif"), 19);
     auto rotuloRegistro = [&](const char* Nome, const QString& Texto, int X, int Y, int Largura) {

@@ -2,6 +2,8 @@
 
 #include "uSimula.h"
 
+#include "uPaleta.h"
+
 #include <QColor>
 
 namespace {
@@ -30,9 +32,7 @@ bool EhDiretiva(const QString& P) {
 } // namespace
 
 TRealce::TRealce(QTextDocument* Documento) : QSyntaxHighlighter(Documento) {
-    const QColor cores[NTipos] = {QColor(128, 0, 128),   QColor(0, 0, 192), QColor(160, 80, 0),
-                                  QColor(0, 128, 0),     QColor(0, 0, 0),   QColor(200, 0, 0),
-                                  QColor(110, 110, 110), QColor(0, 0, 0)};
+    const QColor* cores = Cores().Sintaxe;
     for (int s = 0; s < 2; ++s) {
         for (int t = 0; t < NTipos; ++t) {
             QTextCharFormat& f = formatos[s][t];
@@ -41,7 +41,7 @@ TRealce::TRealce(QTextDocument* Documento) : QSyntaxHighlighter(Documento) {
             if (t == Comentario) f.setFontItalic(true);
             if (s == 1) {
                 f.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-                f.setUnderlineColor(Qt::red);
+                f.setUnderlineColor(Cores().Erro);
             }
         }
     }

@@ -104,7 +104,7 @@ class TstDepurar : public QObject {
         };
         const TItem itens[] = {
             {"AlternarParada1", "&Alternar ponto de parada", QKeySequence(Qt::Key_F9)},
-            {"RemoverParadas1", "&Remover todos os pontos de parada",
+            {"RemoverParadas1", "Remover &todos os pontos de parada",
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)},
             {"VoltarPasso1", "&Voltar um passo", QKeySequence(Qt::Key_F7)},
             {"Explicacao1", "E&xplicação", QKeySequence()},

@@ -1,0 +1,359 @@
+// What assistive technology reads from the windows, and the keyboard alone:
+// every control named, the switches and lamps with their state, values read
+// with their captions, the listing and the dump as text, Ctrl+Tab out of the
+// editor, the panel's digit keys, Esc on every secondary window, one
+// accelerator letter per menu entry, and a session driven by keys only.
+
+#include "Janelas.h"
+#include "TDepuracao.h"
+#include "TVisaoListagem.h"
+#include "TformAssembler.h"
+#include "TformExplicacao.h"
+#include "TformHex.h"
+#include "uAbout.h"
+#include "uAcessibilidade.h"
+#include "uAjuda.h"
+#include "uAutoPrg.h"
+#include "uMirlato.h"
+#include "uSimula.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString Nome(QObject* Objeto) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(Objeto);
+    return i ? i->text(QAccessible::Name) : QStringLiteral("<sem interface>");
+}
+
+// Names a screen reader would read that tell nothing or mislead.
+bool NomeRuim(const QString& N) {
+    static const QStringList ruins = {QStringLiteral("Fonte na tela"),
+                                      QStringLiteral("Controle de execução"),
+                                      QStringLiteral("<sem interface>")};
+    return N.trimmed().isEmpty() || ruins.contains(N);
+}
+
+// The controls a user acts on or reads a value from.
+bool Interativo(QWidget* W) {
+    return qobject_cast<QAbstractButton*>(W) || qobject_cast<QLineEdit*>(W) ||
+           qobject_cast<QAbstractItemView*>(W) || qobject_cast<QPlainTextEdit*>(W) ||
+           qobject_cast<TVisaoListagem*>(W);
+}
+
+} // namespace
+
+class TstAcessibilidade : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        janelas = std::make_unique<TJanelas>();
+        w = janelas->Principal;
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->AtualizaInterface();
+    }
+    void cleanup() {
+        w = nullptr;
+        FechaJanelas(janelas);
+    }
+
+    // Every showing control of every window has a name that tells what it is.
+    void todosTemNome() {
+        QList<QWidget*> janelasAbertas = {
+            w, formAssembler, formHex, formAutoMonta, formAjuda, w->Depuracao->formExplicacao};
+        for (QWidget* j : janelasAbertas) {
+            j->show();
+            QApplication::processEvents();
+            for (QWidget* c : j->findChildren<QWidget*>()) {
+                if (!c->isVisible() || !Interativo(c)) continue;
+                QVERIFY2(!NomeRuim(Nome(c)),
+                         qPrintable(j->objectName() + "." + c->objectName() + ": " + Nome(c)));
+            }
+            if (j != w) {
+                QAccessibleInterface* i = QAccessible::queryAccessibleInterface(j);
+                QCOMPARE(i->role(), QAccessible::Window);
+                QCOMPARE(i->text(QAccessible::Name), j->windowTitle());
+            }
+        }
+    }
+
+    void nomes_data() {
+        QTest::addColumn<QString>("objeto");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("novo") << "NewBnt"
+                              << "Novo";
+        QTest::newRow("tutor") << "SpeedButton1"
+                               << "Tutor de programação";
+        QTest::newRow("chave 7") << "ch128off"
+                                 << "Chave 7, valor 128";
+        QTest::newRow("chave 0") << "ch1on"
+                                 << "Chave 0, valor 1";
+        QTest::newRow("pronto apagado") << "ledOff_dado"
+                                        << "Pronto: apagado";
+        QTest::newRow("execucao acesa") << "ledOn_exec"
+                                        << "Execução: aceso";
+        QTest::newRow("visor") << "l_display"
+                               << "Visor 00";
+        QTest::newRow("valor") << "l_teclado"
+                               << "Valor 00";
+        QTest::newRow("PC") << "l_PC"
+                            << "PC 00";
+        QTest::newRow("Z") << "l_Z"
+                           << "Z 0";
+        QTest::newRow("memoria") << "dumpMem"
+                                 << "Memória";
+        QTest::newRow("programa") << "editor"
+                                  << "Programa";
+        QTest::newRow("endereco") << "e_ender"
+                                  << "Endereço";
+        QTest::newRow("novo valor") << "e_valor"
+                                    << "Novo valor";
+    }
+    void nomes() {
+        QFETCH(QString, objeto);
+        QFETCH(QString, nome);
+        QWidget* c = w->findChild<QWidget*>(objeto);
+        QVERIFY(c);
+        QCOMPARE(Nome(c), nome);
+    }
+
+    // A value follows the machine and is labelled by its caption.
+    void valoresComLegenda() {
+        DisplayReg = 0x05;
+        PC = 0x0C;
+        w->AtualizaInterface();
+        QCOMPARE(Nome(w->l_display), QStringLiteral("Visor 05"));
+        QCOMPARE(Nome(w->l_PC), QStringLiteral("PC 0C"));
+        QAccessibleInterface* visor = QAccessible::queryAccessibleInterface(w->l_display);
+        const auto rotulos = visor->relations(QAccessible::Label);
+        QVERIFY(!rotulos.isEmpty());
+        QCOMPARE(rotulos.first().first->object(), static_cast<QObject*>(w->Label5));
+    }
+
+    // Each switch is checkable and checked exactly when it is on; Space on
+    // it toggles it and the focus stays on the switch.
+    void chavesComEspaco() {
+        for (int k = 0; k < 8; ++k) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w->chOff[k]);
+            QVERIFY(i->state().checkable);
+            QVERIFY(!i->state().checked);
+        }
+        w->chOff[0]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(KeyReg, 0x80);
+        QVERIFY(w->chOn[0]->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w->chOn[0]);
+        QVERIFY(QAccessible::queryAccessibleInterface(w->chOn[0])->state().checked);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(KeyReg, 0x00);
+        QCOMPARE(QApplication::focusWidget(), w->chOff[0]);
+        QVERIFY(!QAccessible::queryAccessibleInterface(w->chOff[0])->state().checked);
+    }
+
+    // With the panel focused, 0 to 7 toggle those bits; two hex digits typed
+    // quickly set all eight; a pause between them makes two toggles.
+    void teclasDoPainel_data() {
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<int>("pausa");
+        QTest::addColumn<int>("valor");
+        QTest::newRow("bit 0") << "0" << 0 << 0x01;
+        QTest::newRow("bit 7") << "7" << 0 << 0x80;
+        QTest::newRow("par 81") << "81" << 0 << 0x81;
+        QTest::newRow("par 5a") << "5a" << 0 << 0x5A;
+        QTest::newRow("par FF") << "FF" << 0 << 0xFF;
+        QTest::newRow("dois bits com pausa") << "03" << TTeclasPainel::TempoPar + 200 << 0x09;
+        QTest::newRow("letra sozinha") << "A" << 0 << 0x00;
+    }
+    void teclasDoPainel() {
+        QFETCH(QString, teclas);
+        QFETCH(int, pausa);
+        QFETCH(int, valor);
+        w->chOff[3]->setFocus();
+        for (QChar c : teclas) {
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            if (pausa > 0) QTest::qWait(pausa);
+        }
+        QCOMPARE(KeyReg, valor);
+        QCOMPARE(w->l_teclado->text(), Hex2(valor));
+        for (int k = 0; k < 8; ++k)
+            QCOMPARE(w->chOn[k]->isVisible(), (valor & (128 >> k)) != 0);
+        // The focus stayed on the panel's fourth switch.
+        QVERIFY(QApplication::focusWidget() == w->chOff[3] ||
+                QApplication::focusWidget() == w->chOn[3]);
+    }
+
+    // The lamps are named lit or dark as they show.
+    void lampadas() {
+        QVERIFY(w->ledOff_dado->isVisible());
+        w->b_entrar->click();
+        QVERIFY(w->LedOn_dado->isVisible());
+        QCOMPARE(Nome(w->LedOn_dado), QStringLiteral("Pronto: aceso"));
+        w->b_zera->click();
+        QVERIFY(w->ledOff_dado->isVisible());
+    }
+
+    // Ctrl+Tab leaves the editor forwards, Ctrl+Shift+Tab backwards; Tab
+    // alone stays in it.
+    void ctrlTabSaiDoEditor() {
+        w->editor->setFocus();
+        QTest::keyClick(w->editor, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(QApplication::focusWidget() != w->editor);
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        w->editor->setFocus();
+        QTest::keyClick(w->editor, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != w->editor);
+    }
+
+    // The listing reads as text, symbol table included, and the dump line
+    // that holds PC says so.
+    void listagemEDumpComoTexto() {
+        w->editor->setPlainText(QStringLiteral("N: DB 5\nINICIO: LDA N\nHLT\n"));
+        w->Compilar1Click();
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(formAssembler->listagem);
+        QAccessibleTextInterface* t = i->textInterface();
+        QVERIFY(t);
+        const QString tudo = formAssembler->listagem->Texto();
+        QCOMPARE(t->characterCount(), static_cast<int>(tudo.size()));
+        QCOMPARE(t->text(0, t->characterCount()), tudo);
+        QVERIFY(tudo.contains(QLatin1String("INICIO")));
+        int inicio = 0;
+        int fim = 0;
+        const QString primeira = t->textAtOffset(0, QAccessible::LineBoundary, &inicio, &fim);
+        QCOMPARE(primeira.trimmed(), formAssembler->listagem->Linha(0).trimmed());
+        QCOMPARE(inicio, 0);
+        t->setCursorPosition(fim);
+        QCOMPARE(formAssembler->listagem->Cursor().Linha, 1);
+
+        PC = 0x0C;
+        w->AtualizaInterface();
+        QListWidgetItem* linha = w->dumpMem->item(1);
+        QVERIFY(linha->data(Qt::AccessibleTextRole).toString().endsWith(QLatin1String("PC em 0C")));
+        QVERIFY(w->dumpMem->item(0)->data(Qt::AccessibleTextRole).toString().isEmpty());
+    }
+
+    // Esc closes every secondary window, each one of which takes the focus
+    // when it opens.
+    void escFechaJanelas_data() {
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("tutor") << "Assistente1"
+                               << "formAutoMonta";
+        QTest::newRow("conversor") << "DecHex1"
+                                   << "formHex";
+        QTest::newRow("lista") << "Ajuda1"
+                               << "formAjuda";
+        QTest::newRow("listagem") << "Compilar1"
+                                  << "formAssembler";
+        QTest::newRow("explicacao") << "Explicacao1"
+                                    << "formExplicacao";
+    }
+    void escFechaJanelas() {
+        QFETCH(QString, acao);
+        QFETCH(QString, janela);
+        QVERIFY(janelas->Aciona(acao));
+        auto* j = w->findChild<QWidget*>(janela);
+        QVERIFY(j);
+        QVERIFY(QTest::qWaitForWindowActive(j));
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                    QApplication::focusWidget()->window() == j);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!j->isVisible());
+    }
+
+    // In every menu, no two entries share an accelerator letter; "Arquivo"
+    // keeps the captions it was given.
+    void letrasDosMenus() {
+        auto letra = [](const QString& Texto) {
+            const int i = static_cast<int>(Texto.indexOf(QLatin1Char('&')));
+            return i >= 0 && i + 1 < Texto.size() ? Texto.at(i + 1).toLower() : QChar();
+        };
+        QList<QMenu*> menus = w->findChildren<QMenu*>();
+        menus.append(nullptr); // the bar itself
+        for (QMenu* m : menus) {
+            if (m == w->Arquivo1) continue;
+            const QList<QAction*> acoes = m ? m->actions() : w->menuBar()->actions();
+            QList<QChar> vistas;
+            for (QAction* a : acoes) {
+                if (a->isSeparator()) continue;
+                const QChar l = letra(a->text());
+                QVERIFY2(!l.isNull(), qPrintable(a->text()));
+                QVERIFY2(!vistas.contains(l), qPrintable(a->text()));
+                vistas << l;
+            }
+        }
+    }
+
+    // A whole session with key events only: type a program, Compilar, set the
+    // switches to 81, Entrar, step, read the display, store a word.
+    void sessaoSoComTeclado() {
+        QPlainTextEdit* ed = w->editor;
+        ed->setFocus();
+        QTest::keyClick(ed, Qt::Key_End, Qt::ControlModifier);
+        for (const char* linha : {"IN 0", "OUT 0", "HLT"}) {
+            QTest::keyClicks(ed, QLatin1String(linha));
+            QTest::keyClick(ed, Qt::Key_Return);
+        }
+        QTest::keyClick(ed, Qt::Key_C, Qt::AltModifier); // "&Compilar"
+        QTRY_VERIFY(formAssembler->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+
+        // Out of the editor and Tab on to the first switch.
+        ed->setFocus();
+        QWidget* f = nullptr;
+        for (int n = 0; n < 40; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                            n == 0 ? Qt::ControlModifier : Qt::NoModifier);
+            f = QApplication::focusWidget();
+            if (f == w->chOff[0]) break;
+        }
+        QCOMPARE(f, w->chOff[0]);
+        QTest::keyClicks(f, QStringLiteral("81"));
+        QCOMPARE(KeyReg, 0x81);
+        // On to "Entrar" and press it.
+        for (int n = 0; n < 20 && QApplication::focusWidget() != w->b_entrar; ++n)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->b_entrar);
+        QTest::keyClick(w->b_entrar, Qt::Key_Space);
+        QCOMPARE(KeyStatusReg, 1);
+
+        // Two steps by F8: IN 0 then OUT 0.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        QCOMPARE(Nome(w->l_display), QStringLiteral("Visor 81"));
+
+        // Store 3C at address 20 through the memory fields.
+        w->e_ender->setFocus();
+        QTest::keyClick(w->e_ender, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->e_ender, QStringLiteral("20"));
+        QTest::keyClick(w->e_ender, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->e_valor);
+        QTest::keyClick(w->e_valor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->e_valor, QStringLiteral("3C"));
+        QTest::keyClick(w->e_valor, Qt::Key_Return);
+        QCOMPARE(Memoria[0x20], 0x3C);
+    }
+
+  private:
+    std::unique_ptr<TJanelas> janelas;
+    TformPrincipal* w = nullptr;
+};
+
+ZEVO_TESTE_DE_JANELAS(TstAcessibilidade)
+#include "tst_acessibilidade.moc"
