@@ -95,9 +95,9 @@ check
                     cuja solução não está à mão (como os instalados com o
                     programa) é verificado só nos casos fixos, com um aviso.
   O tempo de cada programa tem limite: somadas as instruções de todos os
-  casos, no máximo o valor de max_instrucoes_total do exercício; quando ele
-  se esgota, os casos que faltam falham com "limite de tempo do exercício
-  esgotado".
+  casos, no máximo max_instrucoes_total do exercício (padrão 10000000, no
+  máximo 1000000000); quando ele se esgota, o caso em andamento e os que
+  faltam falham com "limite de tempo do exercício esgotado".
   Saída 0 quando todos os casos de todos os programas passaram, 1 quando
   algum falhou, 65 para um exercício inválido (cada erro com arquivo, linha
   e coluna antes da mensagem).

@@ -81,6 +81,12 @@ void TstCliCheck::codigosDeSaida_data() {
         << QByteArray("@TEMP@/binario.asm: \"5 + 7\": programa inválido: o arquivo não é de "
                       "texto")
         << QByteArray();
+    QTest::newRow("tempo do exercício esgotado")
+        << QStringList{"exercicios/tempo.toml", "exercicios/sem_hlt.asm"} << 1
+        << QByteArray("exercicios/sem_hlt.asm: \"a\": não parou: limite de 100 instruções sem "
+                      "HLT\nexercicios/sem_hlt.asm: \"b\": tempo esgotado: limite de tempo do "
+                      "exercício esgotado\n")
+        << QByteArray();
     QTest::newRow("exercício inválido")
         << QStringList{"exercicios/invalido.toml", "exercicios/02_soma.asm"} << 65 << QByteArray()
         << QByteArray("exercicios/invalido.toml:4:20: valor fora de 00..FF em 'visor': 256\n"
