@@ -95,7 +95,7 @@ check
                     cuja solução não está à mão (como os instalados com o
                     programa) é verificado só nos casos fixos, com um aviso.
   O tempo de cada programa tem limite: somadas as instruções de todos os
-  casos, no máximo max_instrucoes_total do exercício (padrão 10000000, no
+  casos, no máximo max_instrucoes_total do exercício (padrão 100000000, no
   máximo 1000000000); quando ele se esgota, o caso em andamento e os que
   faltam falham com "limite de tempo do exercício esgotado".
   Saída 0 quando todos os casos de todos os programas passaram, 1 quando

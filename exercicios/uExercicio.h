@@ -52,9 +52,9 @@ struct TCaso {
 };
 
 // The instructions a program may run over all the cases of an exercise
-// (max_instrucoes_total): by default, and at most. About 0.3 s and 30 s of
-// a check.
-inline constexpr int64_t MaxInstrucoesTotalPadrao = 10'000'000;
+// (max_instrucoes_total): by default, and at most. A second or so of a
+// check by default, a few tens of seconds at most.
+inline constexpr int64_t MaxInstrucoesTotalPadrao = 100'000'000;
 inline constexpr int64_t MaxInstrucoesTotalMaximo = 1'000'000'000;
 
 struct TExercicio {
