@@ -198,6 +198,16 @@ class TGravacao {
         }
     }
 
+    // Writes straight into the null device, which has nothing to replace.
+    void DescartaNoNulo(const std::string& Alvo, std::string_view Dados) {
+        fd = ::open(Alvo.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) Falha(errno);
+        Escreve(Dados);
+        const int fechado = ::close(fd);
+        fd = -1;
+        if (fechado != 0 && errno != EINTR) Falha(errno);
+    }
+
     [[noreturn]] void Falha(int Erro) { Falha(MotivoDoSistema(Erro)); }
     [[noreturn]] void Falha(const std::string& Motivo) {
         throw ErroDeArquivo(caminho,
@@ -210,6 +220,14 @@ class TGravacao {
     int fd = -1;
     std::string temporario;
 };
+
+// True for the null device (/dev/null, under any name): scripts discard
+// a file by naming it.
+bool EhDispositivoNulo(const struct stat& Estado) {
+    struct stat nulo {};
+    return S_ISCHR(Estado.st_mode) && ::stat("/dev/null", &nulo) == 0 && S_ISCHR(nulo.st_mode) &&
+           Estado.st_rdev == nulo.st_rdev;
+}
 
 } // namespace
 
@@ -244,6 +262,10 @@ void GravaArquivo(const std::string& Caminho, std::string_view Dados) {
         alvo = resolvido;
         if (::stat(alvo.c_str(), &estado) != 0)
             throw ErroDeArquivo(Caminho, MotivoDoSistema(errno));
+    }
+    if (existia && EhDispositivoNulo(estado)) {
+        TGravacao(Caminho, false).DescartaNoNulo(alvo, Dados);
+        return;
     }
     if (existia) {
         if (!S_ISREG(estado.st_mode)) throw ErroDeArquivo(Caminho, MotivoNaoComum(estado.st_mode));

@@ -30,11 +30,13 @@ std::string LeArquivoTexto(const std::string& Caminho);
 // file holds either its old content or all of Dados, never a part.
 // Pre: Caminho names a regular file, a symbolic link to one, or nothing yet
 // in an existing folder. Anything else that exists (a folder, a FIFO, a
-// device) is refused and left alone.
+// device) is refused and left alone, except the null device: Dados is then
+// written into it, which discards it.
 // Post: the data went to a temporary file beside the target, was written,
 // synced and closed with every step checked, and then renamed over the
 // target; a link stays a link and its file gets the content. The new file
-// keeps the old one's permission bits (the umask's default for a new file).
+// keeps the old one's permission bits (the umask's default for a new file);
+// it is a new file, so other hard links to the old one keep the old content.
 // On any failure the temporary file is removed, the old file stays whole and
 // ErroDeArquivo says why (a full disk, a file-size limit, no permission...).
 // A file-size limit ends the writing with an error only when SIGXFSZ is

@@ -25,3 +25,11 @@ bool IguaisSemCaixa(std::string_view A, std::string_view B);
 
 // True when Texto ends with Fim, ASCII letters compared without case.
 bool TerminaComSemCaixa(std::string_view Texto, std::string_view Fim);
+
+// The longest part of a value that a message quotes, in characters.
+inline constexpr std::size_t MaxCitacao = 60;
+
+// Texto as a message quotes it: whole when it has at most MaxCitacao
+// characters, else its first MaxCitacao characters and "…". Cuts only
+// between characters (UTF-8 sequences stay whole).
+std::string Citacao(std::string_view Texto);

@@ -2,10 +2,9 @@
 // source file with the same assembler as the window's "&Compilar" and runs
 // programs on the same processor model, without any window.
 //
-// Exit status: 0 success, 1 assembly with errors, 2 step limit reached, 3
-// stopped at a breakpoint, and
-// from sysexits 64 bad command line, 66 input file missing or unusable,
-// 73 output file not written.
+// Every command reads its options with one parser (uOpcoes), ends with the
+// exit statuses listed there and reports a failure as one line on standard
+// error (uSaidaCli).
 
 #include "uArquivoTexto.h"
 #include "uAssemb.h"
@@ -16,6 +15,7 @@
 #include "uImagemHexa.h"
 #include "uMapaFonte.h"
 #include "uOpcoes.h"
+#include "uSaidaCli.h"
 #include "uSimula.h"
 #include "uTexto.h"
 #include "uVerificaCli.h"
@@ -47,10 +47,7 @@ assemble
   simulador, e escreve na saída padrão a mesma listagem que a janela do
   assembler mostraria: título com o caminho dado, data, linhas com endereço e
   código, mensagens de erro, tabela de símbolos e número de erros.
-  -o IMAGEM.hxf   grava também a imagem da memória no formato ".hxf"
-                  (a gravação é atômica: o arquivo antigo só é trocado no fim;
-                  se algo falhar, ele fica inteiro; um link simbólico é
-                  seguido; FIFO, dispositivo ou pasta são recusados).
+  -o IMAGEM.hxf   grava também a imagem da memória no formato ".hxf".
   Saída 0 quando a listagem não tem erros, 1 quando tem.
 
 run
@@ -70,9 +67,11 @@ run
                    linha do fonte colocou a instrução, a linha termina com
                    "  ; linha N: " e o texto dessa linha.
   --explain        no lugar do --trace, uma frase por instrução executada,
-                   em português, com os valores envolvidos.
+                   em português, com os valores envolvidos (os dois juntos
+                   são recusados).
   --break N        para antes de executar a instrução colocada pela linha N
-                   do fonte (pode ser repetido, uma vez por linha).
+                   do fonte (pode ser repetido, uma vez por linha); precisa
+                   de um arquivo-fonte: uma imagem ".hxf" não tem linhas.
   No fim escreve PC, ACC, N, Z, o visor e o banner, e as 32 linhas do
   despejo da memória no formato da janela principal.
   Saída 0 ao parar num HLT, 2 quando o limite de passos encerra a execução,
@@ -95,42 +94,28 @@ check
                     está ao lado do exercício. Sem esta opção, um exercício
                     cuja solução não está à mão (como os instalados com o
                     programa) é verificado só nos casos fixos, com um aviso.
+  O tempo de cada programa tem limite: somadas as instruções de todos os
+  casos, no máximo max_instrucoes_total do exercício (padrão 100000000, no
+  máximo 1000000000); quando ele se esgota, o caso em andamento e os que
+  faltam falham com "limite de tempo do exercício esgotado".
   Saída 0 quando todos os casos de todos os programas passaram, 1 quando
   algum falhou, 65 para um exercício inválido (cada erro com arquivo, linha
-  e coluna), 66 quando o exercício falta ou não pode ser lido.
+  e coluna antes da mensagem).
 
-Erros de uso (comando ou opção desconhecida, valor mal formado) saem com 64;
-arquivo ausente, ilegível, binário, grande demais ou pasta, com 66; imagem
-que não pôde ser gravada, com 73.
+Arquivos gravados (-o, --report): a gravação é atômica: o arquivo antigo só é
+trocado no fim e, se algo falhar (disco cheio, limite de tamanho), ele fica
+inteiro. Um link simbólico é seguido; /dev/null é aceito e descarta o que
+recebe; outro dispositivo, FIFO ou pasta são recusados. Um arquivo com vários
+links físicos (hard links) é trocado por um novo: os outros nomes continuam
+com o conteúdo antigo.
+
+Saída de todos os comandos: 0 sucesso; 1 listagem com erros (assemble) ou
+caso que falhou (check); 2 limite de passos e 3 parada (run); 64 erro de uso
+(comando ou opção desconhecida, valor mal formado, --trace com --explain); 65
+exercício inválido; 66 arquivo ausente, ilegível, binário, grande demais ou
+pasta; 70 erro interno; 73 arquivo de saída que não pôde ser gravado. Cada
+erro é uma linha na saída de erros, começando por "zevovizazo-cli: ".
 )";
-
-void Escreve(std::FILE* Saida, std::string_view Texto) {
-    std::fwrite(Texto.data(), 1, Texto.size(), Saida);
-}
-
-// The whole content of a text file given by the user (LeArquivoTexto). A
-// file that cannot be read ends the program with SaidaEntrada and a message
-// that names the file and the reason.
-std::string LeEntrada(const std::string& Caminho) {
-    try {
-        return LeArquivoTexto(Caminho);
-    } catch (const ErroDeArquivo& erro) {
-        throw TFalha(SaidaEntrada,
-                     "não foi possível abrir o arquivo " + erro.Caminho + ": " + erro.Motivo);
-    }
-}
-
-// Writes the memory image to Caminho through the program's one file writer:
-// the old file, if any, is replaced only once the whole image is written. A
-// failure ends the program with SaidaGravacao, naming the file and the reason.
-void GravaImagem(const std::string& Caminho) {
-    try {
-        GravaArquivo(Caminho, GeraImagemHexa(Memoria));
-    } catch (const ErroDeArquivo& erro) {
-        throw TFalha(SaidaGravacao,
-                     "não foi possível gravar o arquivo " + erro.Caminho + ": " + erro.Motivo);
-    }
-}
 
 // Writes a listing to a file as it is made, through a buffer of about
 // 64 KiB: a huge listing is never held whole in memory.
@@ -205,8 +190,8 @@ int MontaArquivo(const TOpcoes& Opcoes) {
     const int32_t erros = NumErros;
     listagem.Descarrega();
     std::fflush(stdout);
-    if (Opcoes.Imagem) GravaImagem(*Opcoes.Imagem);
-    return erros == 0 ? SaidaOk : SaidaErrosDeMontagem;
+    if (Opcoes.Imagem) GravaSaida(*Opcoes.Imagem, GeraImagemHexa(Memoria));
+    return erros == 0 ? SaidaOk : SaidaErros;
 }
 
 // The banner between quotes, with every byte outside printable ASCII, the
@@ -248,11 +233,11 @@ int RodaPrograma(const TOpcoes& Opcoes) {
     MapaFonte.Limpa();
     std::string texto;
     std::vector<std::string_view> linhas;
-    if (TerminaComSemCaixa(Opcoes.Arquivo, ".hxf")) {
+    const bool imagem = TerminaComSemCaixa(Opcoes.Arquivo, ".hxf");
+    if (imagem) {
         const TResultadoCarga carga = CarregaImagemHexa(conteudo, Memoria);
         if (carga.Excedeu)
-            Escreve(stderr, "zevovizazo-cli: aviso: a imagem tem mais de 256 palavras; "
-                            "as excedentes foram ignoradas\n");
+            Avisa("a imagem tem mais de 256 palavras; as excedentes foram ignoradas");
     } else {
         TListagemErros erros;
         MontaFonte(Opcoes.Arquivo, conteudo, erros, texto, linhas);
@@ -263,11 +248,16 @@ int RodaPrograma(const TOpcoes& Opcoes) {
     }
     if (Opcoes.Chaves) KeyReg = *Opcoes.Chaves;
 
-    std::string avisos;
     TDepurador depurador(MapaFonte, 0);
-    depurador.DefineParadas(EnderecosDasParadas(Opcoes.Paradas, avisos));
+    if (imagem && !Opcoes.Paradas.empty()) {
+        Avisa("--break precisa de um arquivo-fonte: uma imagem .hxf não tem linhas de fonte, "
+              "e a execução segue sem paradas");
+    } else {
+        std::string avisos;
+        depurador.DefineParadas(EnderecosDasParadas(Opcoes.Paradas, avisos));
+        Escreve(stderr, avisos);
+    }
     depurador.Explica(Opcoes.Explicar);
-    Escreve(stderr, avisos);
 
     std::deque<int32_t> entradas = Opcoes.Entradas;
     std::string saida;
@@ -334,17 +324,13 @@ int main(int argc, char** argv) {
         return SaidaOk;
     }
     try {
-        if (!args.empty() && args[0] == "check")
-            return ExecutaVerificacao({args.begin() + 1, args.end()});
         const TOpcoes opcoes = LeOpcoes(args);
+        if (opcoes.Comando == "check") return ExecutaVerificacao(opcoes);
         return opcoes.Comando == "assemble" ? MontaArquivo(opcoes) : RodaPrograma(opcoes);
     } catch (const TFalha& falha) {
-        std::fflush(stdout);
-        Escreve(stderr, std::string("zevovizazo-cli: ") + falha.what() + "\n");
-        return falha.Codigo;
+        return TerminaComFalha(falha);
     } catch (const std::exception& erro) {
-        std::fflush(stdout);
-        Escreve(stderr, std::string("zevovizazo-cli: erro inesperado: ") + erro.what() + "\n");
-        return SaidaInterna;
+        return TerminaComFalha(
+            TFalha(SaidaInterna, std::string("erro inesperado: ") + erro.what()));
     }
 }

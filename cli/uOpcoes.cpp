@@ -1,6 +1,8 @@
 #include "uOpcoes.h"
 
 #include "uHex.h"
+#include "uRelatorio.h"
+#include "uTexto.h"
 
 #include <cstddef>
 #include <string_view>
@@ -42,11 +44,14 @@ bool PedeAjuda(const std::vector<std::string>& Args) {
 
 TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
     TOpcoes opcoes;
-    if (Args.empty()) throw TFalha(SaidaUso, "falta o comando (assemble ou run); veja --help");
+    if (Args.empty())
+        throw TFalha(SaidaUso, "falta o comando (assemble, run ou check); veja --help");
     opcoes.Comando = Args[0];
-    if (opcoes.Comando != "assemble" && opcoes.Comando != "run")
-        throw TFalha(SaidaUso, "comando desconhecido: " + opcoes.Comando + "; veja --help");
     const bool monta = opcoes.Comando == "assemble";
+    const bool roda = opcoes.Comando == "run";
+    const bool verifica = opcoes.Comando == "check";
+    if (!monta && !roda && !verifica)
+        throw TFalha(SaidaUso, "comando desconhecido: " + opcoes.Comando + "; veja --help");
 
     std::vector<std::string> arquivos;
     for (std::size_t i = 1; i < Args.size(); ++i) {
@@ -73,21 +78,21 @@ TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
         } else if (monta && nome == "-o") {
             opcoes.Imagem = pegaValor();
             if (opcoes.Imagem->empty()) throw TFalha(SaidaUso, "nome vazio para -o");
-        } else if (!monta && nome == "--steps") {
+        } else if (roda && nome == "--steps") {
             const std::string v = pegaValor();
             const auto n = LeContagem(v);
             if (!n)
-                throw TFalha(SaidaUso, "valor inválido para --steps: '" + v +
+                throw TFalha(SaidaUso, "valor inválido para --steps: '" + Citacao(v) +
                                            "' (use um número decimal de passos)");
             opcoes.Passos = *n;
-        } else if (!monta && nome == "--switches") {
+        } else if (roda && nome == "--switches") {
             const std::string v = pegaValor();
             const auto b = LeByte(v);
             if (!b)
-                throw TFalha(SaidaUso, "valor inválido para --switches: '" + v +
+                throw TFalha(SaidaUso, "valor inválido para --switches: '" + Citacao(v) +
                                            "' (use de 00 a FF, em hexadecimal)");
             opcoes.Chaves = *b;
-        } else if (!monta && nome == "--input") {
+        } else if (roda && nome == "--input") {
             const std::string v = pegaValor();
             std::deque<int32_t> fila;
             std::size_t inicio = 0;
@@ -97,7 +102,7 @@ TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
                     inicio, virgula == std::string::npos ? std::string::npos : virgula - inicio);
                 const auto b = LeByte(item);
                 if (!b)
-                    throw TFalha(SaidaUso, "valor inválido para --input: '" + v +
+                    throw TFalha(SaidaUso, "valor inválido para --input: '" + Citacao(v) +
                                                "' (use valores de 00 a FF, em hexadecimal, "
                                                "separados por vírgulas)");
                 fila.push_back(*b);
@@ -105,27 +110,47 @@ TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
                 inicio = virgula + 1;
             }
             opcoes.Entradas = std::move(fila);
-        } else if (!monta && arg == "--trace") {
+        } else if (roda && arg == "--trace") {
             opcoes.Rastro = true;
-        } else if (!monta && arg == "--explain") {
+        } else if (roda && arg == "--explain") {
             opcoes.Explicar = true;
-        } else if (!monta && nome == "--break") {
+        } else if (roda && nome == "--break") {
             const std::string v = pegaValor();
             const auto n = LeContagem(v);
             if (!n || *n == 0 || *n > 0x7FFFFFFF)
-                throw TFalha(SaidaUso, "valor inválido para --break: '" + v +
+                throw TFalha(SaidaUso, "valor inválido para --break: '" + Citacao(v) +
                                            "' (use o número decimal de uma linha do fonte)");
             opcoes.Paradas.push_back(static_cast<int32_t>(*n));
+        } else if (verifica && nome == "--report") {
+            const std::string v = pegaValor();
+            if (!FormatoDoRelatorio(v))
+                throw TFalha(SaidaUso, "formato de relatório desconhecido: '" + Citacao(v) +
+                                           "' (use um nome terminado em .csv, .json ou .xml)");
+            opcoes.Relatorio = v;
+        } else if (verifica && nome == "--solucoes") {
+            opcoes.PastaSolucoes = pegaValor();
+            if (opcoes.PastaSolucoes.empty()) throw TFalha(SaidaUso, "nome vazio para --solucoes");
         } else if (arg.size() > 1 && arg[0] == '-') {
-            throw TFalha(SaidaUso, "opção desconhecida para " + opcoes.Comando + ": " + arg +
-                                       "; veja --help");
+            throw TFalha(SaidaUso, "opção desconhecida para " + opcoes.Comando + ": " +
+                                       Citacao(arg) + "; veja --help");
         } else {
             arquivos.push_back(arg);
         }
     }
+    if (opcoes.Rastro && opcoes.Explicar)
+        throw TFalha(SaidaUso, "--trace e --explain não podem ser usados juntos: o --explain já "
+                               "mostra cada instrução executada; escolha um dos dois");
+    if (verifica) {
+        if (arquivos.empty()) throw TFalha(SaidaUso, "falta o arquivo do exercício; veja --help");
+        if (arquivos.size() == 1)
+            throw TFalha(SaidaUso, "falta o programa a verificar; veja --help");
+        opcoes.Arquivo = arquivos[0];
+        opcoes.Programas.assign(arquivos.begin() + 1, arquivos.end());
+        return opcoes;
+    }
     if (arquivos.empty())
         throw TFalha(SaidaUso, "falta o arquivo de " + opcoes.Comando + "; veja --help");
-    if (arquivos.size() > 1) throw TFalha(SaidaUso, "arquivo a mais: " + arquivos[1]);
+    if (arquivos.size() > 1) throw TFalha(SaidaUso, "arquivo a mais: " + Citacao(arquivos[1]));
     opcoes.Arquivo = arquivos[0];
     return opcoes;
 }

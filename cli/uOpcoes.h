@@ -1,6 +1,7 @@
 #pragma once
 // The command line of zevovizazo-cli: its commands, options and exit
-// statuses. Plain C++, so that tests can call the parser directly.
+// statuses, one parser and one set of statuses for every command. Plain
+// C++, so that tests can call the parser directly.
 
 #include <cstdint>
 #include <deque>
@@ -9,15 +10,16 @@
 #include <string>
 #include <vector>
 
-// Exit statuses: the tool's own, then those of sysexits.
+// Exit statuses of every command: the tool's own, then those of sysexits.
 constexpr int SaidaOk = 0;
-constexpr int SaidaErrosDeMontagem = 1;
-constexpr int SaidaLimiteDePassos = 2;
-constexpr int SaidaParada = 3;    // run stopped at a --break
-constexpr int SaidaUso = 64;      // EX_USAGE
-constexpr int SaidaEntrada = 66;  // EX_NOINPUT
-constexpr int SaidaInterna = 70;  // EX_SOFTWARE
-constexpr int SaidaGravacao = 73; // EX_CANTCREAT
+constexpr int SaidaErros = 1;          // assemble: the listing has errors; check: a case failed
+constexpr int SaidaLimiteDePassos = 2; // run ended by --steps
+constexpr int SaidaParada = 3;         // run stopped at a --break
+constexpr int SaidaUso = 64;           // EX_USAGE: bad command line
+constexpr int SaidaDados = 65;         // EX_DATAERR: invalid exercise file
+constexpr int SaidaEntrada = 66;       // EX_NOINPUT: input file missing or unusable
+constexpr int SaidaInterna = 70;       // EX_SOFTWARE
+constexpr int SaidaGravacao = 73;      // EX_CANTCREAT: output file not written
 
 constexpr std::uint64_t PassosPadrao = 100000;
 
@@ -30,15 +32,18 @@ class TFalha : public std::runtime_error {
 };
 
 struct TOpcoes {
-    std::string Comando; // "assemble" or "run"
-    std::string Arquivo;
-    std::optional<std::string> Imagem;   // assemble -o
-    std::uint64_t Passos = PassosPadrao; // run --steps
-    std::optional<int32_t> Chaves;       // run --switches, 0..255
-    std::deque<int32_t> Entradas;        // run --input, each 0..255
-    bool Rastro = false;                 // run --trace
-    bool Explicar = false;               // run --explain
-    std::vector<int32_t> Paradas;        // run --break, source lines
+    std::string Comando;                  // "assemble", "run" or "check"
+    std::string Arquivo;                  // the source or image; for check, the exercise file
+    std::optional<std::string> Imagem;    // assemble -o
+    std::uint64_t Passos = PassosPadrao;  // run --steps
+    std::optional<int32_t> Chaves;        // run --switches, 0..255
+    std::deque<int32_t> Entradas;         // run --input, each 0..255
+    bool Rastro = false;                  // run --trace
+    bool Explicar = false;                // run --explain
+    std::vector<int32_t> Paradas;         // run --break, source lines
+    std::vector<std::string> Programas;   // check: the programs to grade
+    std::optional<std::string> Relatorio; // check --report, named .csv, .json or .xml
+    std::string PastaSolucoes;            // check --solucoes
 };
 
 // True when the arguments after the program's name ask for the help text:
@@ -48,5 +53,7 @@ bool PedeAjuda(const std::vector<std::string>& Args);
 // Reads the command and its options from the arguments after the program's
 // name. Throws TFalha with SaidaUso on anything it does not accept, and
 // nothing else.
-// Post: Comando is "assemble" or "run"; Imagem, when set, is not empty.
+// Post: Comando is "assemble", "run" or "check"; Imagem, when set, is not
+// empty; Rastro and Explicar are not both set; for check, Programas is not
+// empty and Relatorio, when set, names a known report format.
 TOpcoes LeOpcoes(const std::vector<std::string>& Args);

@@ -1,13 +1,13 @@
 #pragma once
 // The tool's "check" command: grades programs against an exercise file.
 
-#include <string>
-#include <vector>
+#include "uOpcoes.h"
 
 // zevovizazo-cli check EXERCICIO.toml PROGRAMA.asm... [--report ARQUIVO]
-// [--solucoes PASTA]. Args are the words after "check". Prints one line per
-// program and case and a summary; returns the exit status: 0 every case of
-// every program passed, 1 some failed, 64 bad command line, 65 invalid
-// exercise file, 66 exercise file missing or unreadable, 73 report not
-// written.
-int ExecutaVerificacao(const std::vector<std::string>& Args);
+// [--solucoes PASTA], as LeOpcoes read it. Prints one line per program and
+// case and a summary, writes the report when asked, and returns SaidaOk
+// when every case of every program passed, SaidaErros when some failed.
+// Throws TFalha: SaidaDados for an invalid exercise file (its faults are on
+// standard error first), SaidaEntrada when it is missing or unreadable,
+// SaidaGravacao when the report could not be written.
+int ExecutaVerificacao(const TOpcoes& Opcoes);

@@ -3,6 +3,7 @@
 #include "uArquivoTexto.h"
 #include "uHex.h"
 #include "uSimula.h"
+#include "uTexto.h"
 #include "uVerifica.h"
 
 #include <toml++/toml.h>
@@ -93,18 +94,18 @@ class TLeitor {
     }
 
     void Desconhecida(const toml::key& Chave) {
-        Erro(Chave.source(), "chave desconhecida: '" + std::string(Chave.str()) + "'");
+        Erro(Chave.source(), "chave desconhecida: '" + Citacao(Chave.str()) + "'");
     }
 
     std::optional<int64_t> Inteiro(const toml::node& No, std::string_view Nome, int64_t Minimo,
                                    int64_t Maximo) {
         const auto v = No.value_exact<int64_t>();
         if (!v) {
-            Erro(No, "'" + std::string(Nome) + "' deve ser um número inteiro");
+            Erro(No, "'" + Citacao(Nome) + "' deve ser um número inteiro");
             return std::nullopt;
         }
         if (*v < Minimo || *v > Maximo) {
-            Erro(No, "'" + std::string(Nome) + "' deve ser de " + std::to_string(Minimo) + " a " +
+            Erro(No, "'" + Citacao(Nome) + "' deve ser de " + std::to_string(Minimo) + " a " +
                          std::to_string(Maximo) + ": " + std::to_string(*v));
             return std::nullopt;
         }
@@ -115,11 +116,11 @@ class TLeitor {
     std::optional<int32_t> Byte(const toml::node& No, std::string_view Nome) {
         const auto v = No.value_exact<int64_t>();
         if (!v) {
-            Erro(No, "'" + std::string(Nome) + "' deve ser um número de 00 a FF (como 0x2A ou 42)");
+            Erro(No, "'" + Citacao(Nome) + "' deve ser um número de 00 a FF (como 0x2A ou 42)");
             return std::nullopt;
         }
         if (*v < 0 || *v > 255) {
-            Erro(No, "valor fora de 00..FF em '" + std::string(Nome) + "': " + std::to_string(*v));
+            Erro(No, "valor fora de 00..FF em '" + Citacao(Nome) + "': " + std::to_string(*v));
             return std::nullopt;
         }
         return static_cast<int32_t>(*v);
@@ -128,13 +129,13 @@ class TLeitor {
     std::optional<bool> Flag(const toml::node& No, std::string_view Nome) {
         if (const auto b = No.value_exact<bool>()) return b;
         if (const auto v = No.value_exact<int64_t>(); v && (*v == 0 || *v == 1)) return *v == 1;
-        Erro(No, "'" + std::string(Nome) + "' deve ser true ou false (ou 1 ou 0)");
+        Erro(No, "'" + Citacao(Nome) + "' deve ser true ou false (ou 1 ou 0)");
         return std::nullopt;
     }
 
     std::optional<std::string> Texto(const toml::node& No, std::string_view Nome) {
         if (const auto s = No.value_exact<std::string>()) return s;
-        Erro(No, "'" + std::string(Nome) + "' deve ser um texto entre aspas");
+        Erro(No, "'" + Citacao(Nome) + "' deve ser um texto entre aspas");
         return std::nullopt;
     }
 
@@ -147,13 +148,13 @@ class TLeitor {
         for (const char c : t)
             valido = valido && ValorDigitoHexa(c) >= 0;
         if (!valido) {
-            Erro(Onde, "endereço inválido: '" + std::string(Tudo) +
+            Erro(Onde, "endereço inválido: '" + Citacao(Tudo) +
                            "' (use hexadecimal de 00 a FF, ou uma faixa como 90-9F)");
             return std::nullopt;
         }
         const int64_t v = HexToInt(t) & 0xFFFFFFFF;
         if (v > MaxMemoriaEnder) {
-            Erro(Onde, "endereço fora da memória (00..FF): '" + std::string(Tudo) + "'");
+            Erro(Onde, "endereço fora da memória (00..FF): '" + Citacao(Tudo) + "'");
             return std::nullopt;
         }
         return static_cast<int32_t>(v);
@@ -173,7 +174,7 @@ class TLeitor {
         const auto b = Endereco(Texto.substr(traco + 1), Onde, Texto);
         if (!b) return std::nullopt;
         if (*b < *a) {
-            Erro(Onde, "faixa de endereços invertida: '" + std::string(Texto) + "'");
+            Erro(Onde, "faixa de endereços invertida: '" + Citacao(Texto) + "'");
             return std::nullopt;
         }
         return std::pair{*a, *b};
@@ -194,7 +195,7 @@ class TLeitor {
             const int32_t quantos = faixa->second - faixa->first + 1;
             if (const toml::array* lista = valor.as_array()) {
                 if (static_cast<int32_t>(lista->size()) != quantos) {
-                    Erro(valor, "a faixa " + std::string(chave.str()) + " tem " +
+                    Erro(valor, "a faixa " + Citacao(chave.str()) + " tem " +
                                     std::to_string(quantos) + " endereço(s), mas a lista tem " +
                                     std::to_string(lista->size()) + " valor(es)");
                     continue;
@@ -218,15 +219,15 @@ class TLeitor {
                                 int32_t Maximo) {
         const toml::array* a = No.as_array();
         if (!a || a->size() != 2) {
-            Erro(No, "'" + std::string(Nome) + "' deve ser uma faixa [mínimo, máximo]");
+            Erro(No, "'" + Citacao(Nome) + "' deve ser uma faixa [mínimo, máximo]");
             return std::nullopt;
         }
         const auto lo = Inteiro(*a->get(0), Nome, Minimo, Maximo);
         const auto hi = Inteiro(*a->get(1), Nome, Minimo, Maximo);
         if (!lo || !hi) return std::nullopt;
         if (*hi < *lo) {
-            Erro(No, "faixa invertida em '" + std::string(Nome) + "': [" + std::to_string(*lo) +
-                         ", " + std::to_string(*hi) + "]");
+            Erro(No, "faixa invertida em '" + Citacao(Nome) + "': [" + std::to_string(*lo) + ", " +
+                         std::to_string(*hi) + "]");
             return std::nullopt;
         }
         return TFaixa{static_cast<int32_t>(*lo), static_cast<int32_t>(*hi)};
@@ -265,7 +266,8 @@ class TLeitor {
             else if (k == "banner") {
                 E.Banner = Texto(valor, k);
                 if (E.Banner && E.Banner->size() > MaxBanner) {
-                    Erro(valor, "o banner mostra no máximo 20 caracteres: \"" + *E.Banner + "\"");
+                    Erro(valor,
+                         "o banner mostra no máximo 20 caracteres: \"" + Citacao(*E.Banner) + "\"");
                     E.Banner.reset();
                 }
             } else if (k == "memoria")
@@ -406,7 +408,7 @@ class TLeitor {
                         return ValorDigitoHexa(C) >= 0 || C == '-' || C == 'h';
                     });
                 if (!pareceEndereco) {
-                    Erro(item, "lugar desconhecido em 'confere': '" + *s +
+                    Erro(item, "lugar desconhecido em 'confere': '" + Citacao(*s) +
                                    "' (use visor, banner, acc, n, z, pc ou endereços em "
                                    "hexadecimal)");
                     continue;
@@ -498,6 +500,9 @@ TExercicio LeExercicio(std::string_view Texto, const std::string& Caminho,
             }
         } else if (k == "max_instrucoes") {
             ex.MaxInstrucoes = l.Inteiro(valor, k, 1, 100000000).value_or(ex.MaxInstrucoes);
+        } else if (k == "max_instrucoes_total") {
+            ex.MaxInstrucoesTotal =
+                l.Inteiro(valor, k, 1, MaxInstrucoesTotalMaximo).value_or(ex.MaxInstrucoesTotal);
         } else if (k == "max_palavras") {
             if (const auto m = l.Inteiro(valor, k, 1, 256))
                 ex.MaxPalavras = static_cast<int32_t>(*m);
@@ -515,7 +520,7 @@ TExercicio LeExercicio(std::string_view Texto, const std::string& Caminho,
             for (const toml::node& c : *casos) {
                 TCaso caso = l.Caso(*c.as_table(), static_cast<int32_t>(ex.Casos.size()) + 1);
                 if (!nomes.insert(caso.Nome).second)
-                    l.Erro(c, "caso repetido: '" + caso.Nome + "'");
+                    l.Erro(c, "caso repetido: '" + Citacao(caso.Nome) + "'");
                 ex.Casos.push_back(std::move(caso));
             }
         } else if (k == "aleatorio") {
@@ -558,8 +563,8 @@ TExercicio LeExercicio(std::string_view Texto, const std::string& Caminho,
                                      "verificados";
             return ex;
         }
-        l.Erro(*noSolucao, "solução de referência não encontrada ou ilegível: " + ex.Solucao +
-                               " (" + e.Motivo + ")");
+        l.Erro(*noSolucao, "solução de referência não encontrada ou ilegível: " +
+                               Citacao(ex.Solucao) + " (" + e.Motivo + ")");
         throw ErroDeExercicio(Caminho, std::move(l.Erros));
     }
     ex.Solucao = caminho.string();
@@ -574,22 +579,33 @@ TExercicio LeExercicio(std::string_view Texto, const std::string& Caminho,
         throw ErroDeExercicio(Caminho, std::move(l.Erros));
     }
     // The solution must pass the fixed cases: a slip in an expected value
-    // shows here, not in forty students' results.
+    // shows here, not in forty students' results. It has the same budget of
+    // instructions over all the cases as a student's program; a solution
+    // that does not stop ends the check at once.
+    int64_t orcamento = ex.MaxInstrucoesTotal;
+    const std::string msgOrcamento = "a solução de referência esgotou o limite de tempo do "
+                                     "exercício (max_instrucoes_total = " +
+                                     std::to_string(ex.MaxInstrucoesTotal) + ")";
     for (const TCaso& caso : ex.Casos) {
         PreparaCaso(solucao, caso);
         int64_t executadas = 0;
-        if (!RodaCaso(caso.Inicio.Entrada, ex.MaxInstrucoes, executadas)) {
+        const bool parou =
+            RodaCaso(caso.Inicio.Entrada, std::min(ex.MaxInstrucoes, orcamento), executadas);
+        orcamento -= executadas;
+        if (!parou) {
             l.Erro(toml::source_region{{static_cast<toml::source_index>(caso.Linha), 1}, {}, {}},
-                   "a solução de referência não parou em HLT dentro de " +
-                       std::to_string(ex.MaxInstrucoes) + " instruções no caso '" + caso.Nome +
-                       "'");
-            continue;
+                   executadas < ex.MaxInstrucoes
+                       ? msgOrcamento
+                       : "a solução de referência não parou em HLT dentro de " +
+                             std::to_string(ex.MaxInstrucoes) + " instruções no caso '" +
+                             Citacao(caso.Nome) + "'");
+            throw ErroDeExercicio(Caminho, std::move(l.Erros));
         }
         const std::vector<TDiferenca> d = Compara(caso.Espera);
         if (!d.empty())
             l.Erro(toml::source_region{{static_cast<toml::source_index>(caso.Linha), 1}, {}, {}},
-                   "a solução de referência não passa no caso '" + caso.Nome + "': " + d[0].Onde +
-                       ": esperado " + d[0].Esperado + ", obtido " + d[0].Obtido);
+                   "a solução de referência não passa no caso '" + Citacao(caso.Nome) + "': " +
+                       d[0].Onde + ": esperado " + d[0].Esperado + ", obtido " + d[0].Obtido);
     }
     TSorteio sorteio(ex.Semente);
     for (int32_t i = 1; i <= regra.Casos; ++i) {
@@ -597,10 +613,15 @@ TExercicio LeExercicio(std::string_view Texto, const std::string& Caminho,
         caso.Linha = regra.Linha;
         PreparaCaso(solucao, caso);
         int64_t executadas = 0;
-        if (!RodaCaso(caso.Inicio.Entrada, ex.MaxInstrucoes, executadas)) {
-            l.Erro(*noSolucao, "a solução de referência não parou em HLT dentro de " +
-                                   std::to_string(ex.MaxInstrucoes) + " instruções no caso '" +
-                                   caso.Nome + "'");
+        const bool parou =
+            RodaCaso(caso.Inicio.Entrada, std::min(ex.MaxInstrucoes, orcamento), executadas);
+        orcamento -= executadas;
+        if (!parou) {
+            l.Erro(*noSolucao, executadas < ex.MaxInstrucoes
+                                   ? msgOrcamento
+                                   : "a solução de referência não parou em HLT dentro de " +
+                                         std::to_string(ex.MaxInstrucoes) +
+                                         " instruções no caso '" + Citacao(caso.Nome) + "'");
             break;
         }
         caso.Espera = EsperadoDaSolucao(regra);

@@ -51,15 +51,22 @@ struct TCaso {
     TEsperado Espera;
 };
 
+// The instructions a program may run over all the cases of an exercise
+// (max_instrucoes_total): by default, and at most. A second or so of a
+// check by default, a few tens of seconds at most.
+inline constexpr int64_t MaxInstrucoesTotalPadrao = 100'000'000;
+inline constexpr int64_t MaxInstrucoesTotalMaximo = 1'000'000'000;
+
 struct TExercicio {
     std::string Arquivo; // the path as given
     std::string Titulo;
     std::string Enunciado;
-    int64_t MaxInstrucoes = 10000;      // per case, the HLT included
-    std::optional<int32_t> MaxPalavras; // words the assembly may place in memory
-    std::string Solucao;                // path of the reference solution; empty when none
-    uint64_t Semente = 0;               // seed of the random cases
-    std::vector<TCaso> Casos;           // the fixed cases in file order, then the random ones
+    int64_t MaxInstrucoes = 10000;                         // per case, the HLT included
+    int64_t MaxInstrucoesTotal = MaxInstrucoesTotalPadrao; // per program, over all the cases
+    std::optional<int32_t> MaxPalavras;                    // words the assembly may place in memory
+    std::string Solucao;      // path of the reference solution; empty when none
+    uint64_t Semente = 0;     // seed of the random cases
+    std::vector<TCaso> Casos; // the fixed cases in file order, then the random ones
     // Set when the file asks for random cases but its reference solution is
     // not at hand and the reader was told to go on without them.
     std::string AvisoAleatorios;

@@ -6,6 +6,7 @@
 #include "uSimula.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 TEstadoMaquina TEstadoMaquina::Captura() {
@@ -116,14 +117,13 @@ std::string MotivoDeMontagem(const std::vector<std::string>& Erros) {
     return texto;
 }
 
-TResultadoCaso VerificaCaso(const TExercicio& Exercicio, const TProgramaMontado& Programa,
-                            const TCaso& Caso) {
+// The result of a case whose run has ended, on the machine as the run left
+// it: Parou tells whether it stopped at HLT within the case's limit.
+TResultadoCaso JulgaCaso(const TExercicio& Exercicio, const TCaso& Caso, bool Parou) {
     TResultadoCaso r;
     r.Caso = Caso.Nome;
     r.Oculto = Caso.Oculto;
-    PreparaCaso(Programa, Caso);
-    int64_t executadas = 0;
-    if (!RodaCaso(Caso.Inicio.Entrada, Exercicio.MaxInstrucoes, executadas)) {
+    if (!Parou) {
         r.Situacao = TSituacao::NaoParou;
         r.Motivo = "limite de " + std::to_string(Exercicio.MaxInstrucoes) + " instruções sem HLT";
     } else {
@@ -184,11 +184,16 @@ void PreparaCaso(const TProgramaMontado& Programa, const TCaso& Caso) {
 
 bool RodaCaso(const std::vector<int32_t>& Entrada, int64_t MaxInstrucoes, int64_t& Executadas) {
     std::size_t proxima = 0;
+    return ContinuaCaso(Entrada, proxima, MaxInstrucoes, Executadas);
+}
+
+bool ContinuaCaso(const std::vector<int32_t>& Entrada, std::size_t& Proxima, int64_t MaxInstrucoes,
+                  int64_t& Executadas) {
     Running = true;
     int64_t n = 0;
     while (n < MaxInstrucoes && Running) {
-        if (KeyStatusReg == 0 && proxima < Entrada.size()) {
-            KeyReg = Entrada[proxima++];
+        if (KeyStatusReg == 0 && Proxima < Entrada.size()) {
+            KeyReg = Entrada[Proxima++];
             KeyStatusReg = 1;
         }
         ExecutaInstrucao();
@@ -240,26 +245,83 @@ TResultadoPrograma FalhaEmTudo(const TExercicio& Exercicio, TResultadoPrograma R
 
 } // namespace
 
+TVerificacao::TVerificacao(const TExercicio& Exercicio, std::string Nome) : exercicio(Exercicio) {
+    resultado.Programa = std::move(Nome);
+}
+
+void TVerificacao::Monta(std::string_view Fonte) {
+    const TGuardaMaquina guarda;
+    resultado.Montado = MontaPrograma(Fonte);
+    if (!resultado.Montado.Erros.empty()) {
+        const std::string motivo = MotivoDeMontagem(resultado.Montado.Erros);
+        resultado = FalhaEmTudo(exercicio, std::move(resultado), TSituacao::ErroDeMontagem, motivo);
+        terminou = true;
+    } else if (exercicio.MaxPalavras && resultado.Montado.Palavras > *exercicio.MaxPalavras) {
+        const std::string motivo =
+            "o programa ocupa " + std::to_string(resultado.Montado.Palavras) +
+            " palavras; o limite deste exercício é " + std::to_string(*exercicio.MaxPalavras);
+        resultado =
+            FalhaEmTudo(exercicio, std::move(resultado), TSituacao::ProgramaInvalido, motivo);
+        terminou = true;
+    } else {
+        resultado.Casos.reserve(exercicio.Casos.size());
+        terminou = exercicio.Casos.empty();
+    }
+}
+
+void TVerificacao::TerminaCaso(TResultadoCaso Caso) {
+    resultado.Casos.push_back(std::move(Caso));
+    emCurso = false;
+    terminou = resultado.Casos.size() == exercicio.Casos.size();
+}
+
+bool TVerificacao::Avanca(int64_t Instrucoes) {
+    if (terminou) return true;
+    const TGuardaMaquina guarda;
+    int64_t resta = Instrucoes;
+    while (!terminou && resta > 0) {
+        const TCaso& caso = exercicio.Casos[resultado.Casos.size()];
+        if (emCurso) {
+            maquina.Restaura();
+        } else {
+            PreparaCaso(resultado.Montado, caso);
+            proximaEntrada = 0;
+            executadasNoCaso = 0;
+            emCurso = true;
+        }
+        const int64_t orcamento = exercicio.MaxInstrucoesTotal - executadas;
+        const int64_t limite =
+            std::min({exercicio.MaxInstrucoes - executadasNoCaso, orcamento, resta});
+        int64_t n = 0;
+        const bool parou = ContinuaCaso(caso.Inicio.Entrada, proximaEntrada, limite, n);
+        executadasNoCaso += n;
+        executadas += n;
+        resta -= n;
+        if (parou || executadasNoCaso == exercicio.MaxInstrucoes) {
+            TerminaCaso(JulgaCaso(exercicio, caso, parou));
+        } else if (n == orcamento) {
+            // The program's time is over: this case and every one after it.
+            while (!terminou) {
+                const TCaso& c = exercicio.Casos[resultado.Casos.size()];
+                TerminaCaso({c.Nome,
+                             c.Oculto,
+                             TSituacao::TempoEsgotado,
+                             std::string(MsgTempoEsgotado),
+                             {}});
+            }
+        } else {
+            maquina = TEstadoMaquina::Captura();
+        }
+    }
+    return terminou;
+}
+
 TResultadoPrograma VerificaFonte(const TExercicio& Exercicio, std::string_view Fonte,
                                  const std::string& Nome) {
-    const TGuardaMaquina guarda;
-    TResultadoPrograma r;
-    r.Programa = Nome;
-    r.Montado = MontaPrograma(Fonte);
-    if (!r.Montado.Erros.empty()) {
-        const std::string motivo = MotivoDeMontagem(r.Montado.Erros);
-        return FalhaEmTudo(Exercicio, std::move(r), TSituacao::ErroDeMontagem, motivo);
-    }
-    if (Exercicio.MaxPalavras && r.Montado.Palavras > *Exercicio.MaxPalavras) {
-        const std::string motivo = "o programa ocupa " + std::to_string(r.Montado.Palavras) +
-                                   " palavras; o limite deste exercício é " +
-                                   std::to_string(*Exercicio.MaxPalavras);
-        return FalhaEmTudo(Exercicio, std::move(r), TSituacao::ProgramaInvalido, motivo);
-    }
-    r.Casos.reserve(Exercicio.Casos.size());
-    for (const TCaso& caso : Exercicio.Casos)
-        r.Casos.push_back(VerificaCaso(Exercicio, r.Montado, caso));
-    return r;
+    TVerificacao verificacao(Exercicio, Nome);
+    verificacao.Monta(Fonte);
+    verificacao.Avanca(std::numeric_limits<int64_t>::max());
+    return verificacao.Resultado();
 }
 
 TResultadoPrograma VerificaArquivo(const TExercicio& Exercicio, const std::string& Caminho) {
@@ -286,6 +348,8 @@ std::string_view NomeDaSituacao(TSituacao Situacao) {
         return "erro de montagem";
     case TSituacao::ProgramaInvalido:
         return "programa inválido";
+    case TSituacao::TempoEsgotado:
+        return "tempo esgotado";
     }
     return "falhou";
 }

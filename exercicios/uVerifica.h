@@ -72,13 +72,22 @@ void PreparaCaso(const TProgramaMontado& Programa, const TCaso& Caso);
 // counts the instructions run, the HLT included.
 bool RodaCaso(const std::vector<int32_t>& Entrada, int64_t MaxInstrucoes, int64_t& Executadas);
 
+// RodaCaso resumed: Proxima is the next value of Entrada to deliver, and
+// goes on from there; Executadas counts the instructions of this call.
+bool ContinuaCaso(const std::vector<int32_t>& Entrada, std::size_t& Proxima, int64_t MaxInstrucoes,
+                  int64_t& Executadas);
+
 enum class TSituacao : uint8_t {
     Passou,
     Falhou,           // stopped, but some expected value differs
     NaoParou,         // no HLT within the limit
     ErroDeMontagem,   // the program has assembly errors
     ProgramaInvalido, // the file could not be read, or the program is too large
+    TempoEsgotado,    // the exercise's instruction budget for the program ran out first
 };
+
+// Why a case failed when the program's budget of instructions ran out.
+inline constexpr std::string_view MsgTempoEsgotado = "limite de tempo do exercício esgotado";
 
 // One value that differs: where, what was expected, what the run left
 // ("visor", "0C", "0B"; "memória[82]"; "banner", "\"OLA\"", "\"OL\"").
@@ -111,8 +120,54 @@ struct TResultadoPrograma {
 // hold, in the order visor, banner, ACC, N, Z, PC, memory by address.
 std::vector<TDiferenca> Compara(const TEsperado& Espera);
 
-// Checks the source text Fonte against every case of the exercise. Leaves
-// the machine as it was.
+// A check of one program that runs in slices, so that a window can check
+// between two events and stay usable, and drop the check between two slices
+// to cancel it. The cases run in order on the check's own machine; every
+// call saves the process's machine first and puts it back at its end, so
+// whatever runs between two calls (a student's session) finds the machine
+// as it left it, and cannot disturb the check.
+// The program gets at most Exercicio.MaxInstrucoesTotal instructions over
+// all its cases; when they run out, the case under way and every case after
+// it fail as TempoEsgotado.
+class TVerificacao {
+  public:
+    // Pre: Exercicio outlives the check.
+    TVerificacao(const TExercicio& Exercicio, std::string Nome);
+
+    // The assembly step, before any Avanca: assembles Fonte (UTF-8 text) as
+    // "Compilar" does into a zeroed machine. A program with assembly errors
+    // or too large fails every case here, and the check is over.
+    void Monta(std::string_view Fonte);
+
+    // Runs the check for at most Instrucoes instructions (the cases that
+    // need none, too). True when the check is over.
+    // Pre: Monta was called; Instrucoes > 0.
+    bool Avanca(int64_t Instrucoes);
+
+    bool Terminou() const { return terminou; }
+    // Cases with a result so far, of Total().
+    std::size_t Feitos() const { return resultado.Casos.size(); }
+    std::size_t Total() const { return exercicio.Casos.size(); }
+    // Instructions run so far, over all the cases.
+    int64_t Executadas() const { return executadas; }
+    // The result: whole once Terminou, the cases done so far before.
+    const TResultadoPrograma& Resultado() const { return resultado; }
+
+  private:
+    void TerminaCaso(TResultadoCaso Caso);
+
+    const TExercicio& exercicio;
+    TResultadoPrograma resultado;
+    bool terminou = false;
+    bool emCurso = false;   // the next case has started and the machine below holds it
+    TEstadoMaquina maquina; // the check's machine between two slices
+    std::size_t proximaEntrada = 0;
+    int64_t executadasNoCaso = 0;
+    int64_t executadas = 0;
+};
+
+// Checks the source text Fonte against every case of the exercise, in one
+// go. Leaves the machine as it was.
 TResultadoPrograma VerificaFonte(const TExercicio& Exercicio, std::string_view Fonte,
                                  const std::string& Nome);
 

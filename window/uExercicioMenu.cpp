@@ -12,12 +12,15 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QStringList>
+#include <QTimer>
 
 TExercicioMenu* MenuExercicio = nullptr;
 
@@ -69,6 +72,12 @@ TExercicioMenu::TExercicioMenu(TformPrincipal* Janela) : QObject(Janela), janela
     connect(formResultados, &TformResultados::CasoEscolhido, this, [this](int Indice) {
         ExecutaAcao(formResultados, [this, Indice] { CarregaCaso(Indice); });
     });
+
+    TimerVerificacao = new QTimer(this);
+    TimerVerificacao->setObjectName(QStringLiteral("TimerVerificacao"));
+    TimerVerificacao->setInterval(0);
+    connect(TimerVerificacao, &QTimer::timeout, this,
+            Protegido(Janela, [this] { TimerVerificacaoTimer(); }));
 }
 
 void TExercicioMenu::AbrirExercicio1Click() {
@@ -94,6 +103,8 @@ void TExercicioMenu::AbreExercicio(const QString& Caminho) {
         throw ErroDeAcao(QStringLiteral("O exercício tem erros e não foi aberto:\n") +
                          Texto(e.what()));
     }
+    // A check under way refers to the exercise that was open.
+    CancelaVerificacao();
     ultimaPasta = QFileInfo(Caminho).absolutePath();
     ultimo.reset();
     formResultados->hide();
@@ -117,12 +128,81 @@ void TExercicioMenu::Verificar1Click() {
                                                    "\"Exercício\", \"Abrir exercício…\"."));
         return;
     }
+    // A check under way starts over with the editor's text of now.
+    CancelaVerificacao();
+    verificacao = std::make_unique<TVerificacao>(*exercicio, NomeArq.toStdString());
     // The editor's text as it stands, saved or not; the check puts the
     // machine back as it was.
     const QByteArray fonte = janela->editor->toPlainText().toUtf8();
-    ultimo = VerificaFonte(
-        *exercicio, std::string_view(fonte.constData(), static_cast<std::size_t>(fonte.size())),
-        NomeArq.toStdString());
+    MontaParaVerificar(std::string_view(fonte.constData(), static_cast<std::size_t>(fonte.size())));
+    // A short check ends here, in its first slice, without a progress box.
+    if (RodaFatia()) return;
+
+    progressoVerificacao = new QProgressDialog(janela);
+    progressoVerificacao->setObjectName(QStringLiteral("progressoVerificacao"));
+    progressoVerificacao->setWindowTitle(QStringLiteral("Verificar"));
+    progressoVerificacao->setWindowModality(Qt::NonModal);
+    progressoVerificacao->setCancelButtonText(QStringLiteral("Cancelar"));
+    progressoVerificacao->setAutoClose(false);
+    progressoVerificacao->setAutoReset(false);
+    progressoVerificacao->setMinimumDuration(0);
+    progressoVerificacao->setRange(0, static_cast<int>(verificacao->Total()));
+    progressoVerificacao->setValue(static_cast<int>(verificacao->Feitos()));
+    progressoVerificacao->setLabelText(QStringLiteral("Verificando o programa…"));
+    // "Cancelar", Esc and closing the box all drop the check.
+    connect(progressoVerificacao, &QProgressDialog::canceled, this,
+            &TExercicioMenu::CancelaVerificacao);
+    connect(progressoVerificacao, &QDialog::rejected, this, &TExercicioMenu::CancelaVerificacao);
+    progressoVerificacao->show();
+    TimerVerificacao->start();
+}
+
+void TExercicioMenu::MontaParaVerificar(std::string_view Fonte) {
+    verificacao->Monta(Fonte);
+}
+
+bool TExercicioMenu::RodaFatia() {
+    QElapsedTimer relogio;
+    relogio.start();
+    bool fim = false;
+    do
+        fim = verificacao->Avanca(InstrucoesPorLote);
+    while (!fim && relogio.elapsed() < MsPorFatia);
+    if (fim) MostraResultado();
+    return fim;
+}
+
+void TExercicioMenu::TimerVerificacaoTimer() {
+    if (!verificacao) {
+        TimerVerificacao->stop();
+        return;
+    }
+    if (RodaFatia()) return;
+    if (progressoVerificacao) {
+        progressoVerificacao->setValue(static_cast<int>(verificacao->Feitos()));
+        progressoVerificacao->setLabelText(QStringLiteral("Verificando o programa: %1 de %2 casos "
+                                                          "conferidos…")
+                                               .arg(verificacao->Feitos())
+                                               .arg(verificacao->Total()));
+    }
+}
+
+void TExercicioMenu::CancelaVerificacao() {
+    TimerVerificacao->stop();
+    verificacao.reset();
+    if (progressoVerificacao) {
+        // The box may be what called: it goes once its signal has returned.
+        QProgressDialog* caixa = progressoVerificacao;
+        progressoVerificacao = nullptr;
+        caixa->disconnect(this);
+        caixa->hide();
+        caixa->deleteLater();
+    }
+}
+
+void TExercicioMenu::MostraResultado() {
+    ultimo = verificacao->Resultado();
+    CancelaVerificacao();
     formResultados->setWindowTitle(QStringLiteral("Resultado da verificação - ") +
                                    Texto(exercicio->Titulo));
     QString aviso;

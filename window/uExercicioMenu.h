@@ -4,6 +4,10 @@
 // checks the editor's text against it ("Verificar", Ctrl+Enter) without
 // touching the student's machine or editor. A double-click on a visible case
 // of the results loads that case into the simulator.
+//
+// The check runs in slices of a few milliseconds on the GUI thread, driven
+// by a timer, so the window stays usable; a check that does not end in its
+// first slice shows a progress box whose "Cancelar" (or Esc) drops it.
 
 #include "uExercicio.h"
 #include "uVerifica.h"
@@ -11,10 +15,14 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <string_view>
 
 class QAction;
 class QMenu;
+class QProgressDialog;
+class QTimer;
 class TformEnunciado;
 class TformPrincipal;
 class TformResultados;
@@ -47,10 +55,33 @@ class TExercicioMenu : public QObject {
 
     const std::optional<TExercicio>& Exercicio() const { return exercicio; }
 
+    // True while a check is under way.
+    bool Verificando() const { return verificacao != nullptr; }
+    // Runs one slice of the check under way: a few milliseconds, then the
+    // results when it is over. Called by TimerVerificacao.
+    void TimerVerificacaoTimer();
+    // Drops the check under way, if any; the results shown stay as they were.
+    void CancelaVerificacao();
+
+    QTimer* TimerVerificacao = nullptr;
+    QProgressDialog* progressoVerificacao = nullptr; // while a long check runs
+
+    // Instructions between two looks at the clock, and the time a slice may take.
+    static constexpr int64_t InstrucoesPorLote = 10000;
+    static constexpr int MsPorFatia = 5;
+
   private:
+    // The assembly step of "Verificar": the editor's text assembled into
+    // the check. The one place where "Verificar" assembles.
+    void MontaParaVerificar(std::string_view Fonte);
+    // Runs the check for one slice; true when it is over.
+    bool RodaFatia();
+    void MostraResultado();
+
     TformPrincipal* janela;
     std::optional<TExercicio> exercicio;
-    std::optional<TResultadoPrograma> ultimo; // the last check
+    std::optional<TResultadoPrograma> ultimo;  // the last check
+    std::unique_ptr<TVerificacao> verificacao; // the check under way
     QString ultimaPasta;
 };
 

@@ -1,7 +1,8 @@
 // The one reading of a source's lines (TextoDeFonte) and the one writer of
 // files (GravaArquivo): every line end the editor shows, and nothing else;
 // a write that either puts all of the new content in place or leaves the old
-// file whole, through links, never over a FIFO or a device.
+// file whole, through links, never over a FIFO or a device other than
+// /dev/null.
 
 #include "uArquivoTexto.h"
 
@@ -193,8 +194,11 @@ class TstArquivoTexto : public QObject {
                                << "é uma pasta, não um arquivo";
         QTest::newRow("FIFO") << "fila"
                               << "é um FIFO (pipe com nome), não um arquivo comum";
-        QTest::newRow("dispositivo") << "nulo"
+        // Devices that need no privilege to name; /dev/null alone is accepted.
+        QTest::newRow("dispositivo") << "/dev/full"
                                      << "é um dispositivo, não um arquivo comum";
+        QTest::newRow("link para dispositivo") << "link_zero"
+                                               << "é um dispositivo, não um arquivo comum";
         QTest::newRow("link para FIFO") << "link_fila"
                                         << "é um FIFO (pipe com nome), não um arquivo comum";
         QTest::newRow("link quebrado") << "link_quebrado"
@@ -219,24 +223,52 @@ class TstArquivoTexto : public QObject {
         QCOMPARE(::mkfifo(Bytes(Caminho(QStringLiteral("fila"))).c_str(), 0600), 0);
         QCOMPARE(::symlink("fila", Bytes(Caminho(QStringLiteral("link_fila"))).c_str()), 0);
         QCOMPARE(::symlink("sumiu", Bytes(Caminho(QStringLiteral("link_quebrado"))).c_str()), 0);
-        const bool temDispositivo = ::mknod(Bytes(Caminho(QStringLiteral("nulo"))).c_str(),
-                                            S_IFCHR | 0666, makedev(1, 3)) == 0;
-        if (nome == QStringLiteral("nulo") && !temDispositivo)
-            QSKIP("making a device node needs root");
+        QCOMPARE(::symlink("/dev/zero", Bytes(Caminho(QStringLiteral("link_zero"))).c_str()), 0);
         const QStringList antes = Conteudo(pasta->path());
+        const QString alvo = nome.startsWith(QLatin1Char('/')) ? nome : Caminho(nome);
 
-        QCOMPARE(FalhaAoGravar(Caminho(nome), "HLT\n"), motivo);
+        QCOMPARE(FalhaAoGravar(alvo, "HLT\n"), motivo);
 
         QCOMPARE(Conteudo(pasta->path()), antes);
         struct stat e {};
         QCOMPARE(::lstat(Bytes(Caminho(QStringLiteral("fila"))).c_str(), &e), 0);
         QVERIFY(S_ISFIFO(e.st_mode));
-        if (temDispositivo) {
-            QCOMPARE(::lstat(Bytes(Caminho(QStringLiteral("nulo"))).c_str(), &e), 0);
-            QVERIFY(S_ISCHR(e.st_mode));
-        }
         QCOMPARE(Link(Caminho(QStringLiteral("link_fila"))), QStringLiteral("fila"));
+        QCOMPARE(Link(Caminho(QStringLiteral("link_zero"))), QStringLiteral("/dev/zero"));
         QCOMPARE(Le(Caminho(QStringLiteral("texto.txt"))), QByteArray("texto\n"));
+    }
+
+    void devNull_data() {
+        QTest::addColumn<bool>("porLink");
+        QTest::newRow("/dev/null") << false;
+        QTest::newRow("link para /dev/null") << true;
+    }
+    // The null device is the one device accepted: the data is discarded,
+    // the device stays the device and a link to it stays a link.
+    void devNull() {
+        QFETCH(bool, porLink);
+        const QString link = Caminho(QStringLiteral("descarte.hxf"));
+        if (porLink) QCOMPARE(::symlink("/dev/null", Bytes(link).c_str()), 0);
+        QCOMPARE(FalhaAoGravar(porLink ? link : QStringLiteral("/dev/null"), "A5\n"), QString());
+        struct stat e {};
+        QCOMPARE(::stat("/dev/null", &e), 0);
+        QVERIFY(S_ISCHR(e.st_mode));
+        QCOMPARE(e.st_rdev, makedev(1, 3));
+        QCOMPARE(Conteudo(pasta->path()),
+                 porLink ? QStringList{QStringLiteral("descarte.hxf")} : QStringList{});
+        if (porLink) QCOMPARE(Link(link), QStringLiteral("/dev/null"));
+    }
+
+    // Replacing a file puts a new file in place: another hard link to the
+    // old one keeps the old content (the replace is atomic, not in place).
+    void linkFisicoGuardaOAntigo() {
+        const QString arq = Caminho(QStringLiteral("prog.asm"));
+        const QString outro = Caminho(QStringLiteral("copia.asm"));
+        Grava(arq, "; antigo\n");
+        QCOMPARE(::link(Bytes(arq).c_str(), Bytes(outro).c_str()), 0);
+        QCOMPARE(FalhaAoGravar(arq, "HLT\n"), QString());
+        QCOMPARE(Le(arq), QByteArray("HLT\n"));
+        QCOMPARE(Le(outro), QByteArray("; antigo\n"));
     }
 
     void limiteDeTamanho_data() {

@@ -167,6 +167,10 @@ class TstCli : public QObject {
             << QByteArrayList{"00: LDA 07   ACC=05 N=0 Z=0  ; linha 4: INICIO: LDA X",
                               "Parada na linha 5 (endereço 02)", "PC: 02"}
             << QByteArray();
+        QTest::newRow("imagem não tem linhas")
+            << QStringList{"run", "soma.hxf", "--break", "6"} << 0 << QByteArrayList{"PC: 06"}
+            << QByteArray("zevovizazo-cli: aviso: --break precisa de um arquivo-fonte: uma "
+                          "imagem .hxf não tem linhas de fonte, e a execução segue sem paradas\n");
         QTest::newRow("linha de dados")
             << QStringList{"run", "soma.asm", "--break", "8"} << 0 << QByteArrayList{"PC: 06"}
             << QByteArray("zevovizazo-cli: aviso: a linha 8 não colocou nenhuma instrução na "
@@ -301,17 +305,19 @@ class TstCli : public QObject {
         QTest::addColumn<QByteArray>("motivo");
         QTest::newRow("fifo") << "fila.asm"
                               << QByteArray("é um FIFO (pipe com nome), não um arquivo comum");
+        // Devices that anyone may name; only /dev/null is accepted.
         QTest::newRow("dispositivo")
-            << "nulo" << QByteArray("é um dispositivo, não um arquivo comum");
+            << "/dev/full" << QByteArray("é um dispositivo, não um arquivo comum");
+        QTest::newRow("link para dispositivo")
+            << "zero.hxf" << QByteArray("é um dispositivo, não um arquivo comum");
         QTest::newRow("pasta") << "." << QByteArray("é uma pasta, não um arquivo");
     }
     void ImagemRecusada() {
         QFETCH(QString, nome);
         QFETCH(QByteArray, motivo);
-        const QString alvo = temp.filePath(nome);
-        if (nome == "nulo" &&
-            ::mknod(QFile::encodeName(alvo).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-            QSKIP("making a device node needs root");
+        const QString alvo = nome.startsWith('/') ? nome : temp.filePath(nome);
+        if (nome == "zero.hxf" && !QFile::exists(alvo))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), alvo));
         struct stat antes {};
         QCOMPARE(::lstat(QFile::encodeName(alvo).constData(), &antes), 0);
 
@@ -324,6 +330,19 @@ class TstCli : public QObject {
         QCOMPARE(::lstat(QFile::encodeName(alvo).constData(), &depois), 0);
         QCOMPARE(depois.st_mode, antes.st_mode);
         QCOMPARE(depois.st_ino, antes.st_ino);
+    }
+
+    // Scripts discard an image by naming /dev/null: accepted, with the
+    // listing as always, and the device stays the device.
+    void ImagemEmDevNull() {
+        const TResultado r = Executa({"assemble", "soma.asm", "-o", "/dev/null"});
+        QCOMPARE(r.Codigo, 0);
+        QCOMPARE(r.Erros, QByteArray());
+        QCOMPARE(SemData(r.Saida), SemData(LeDado("soma.lst")));
+        struct stat e {};
+        QCOMPARE(::stat("/dev/null", &e), 0);
+        QVERIFY(S_ISCHR(e.st_mode));
+        QCOMPARE(e.st_rdev, makedev(1, 3));
     }
 
     // Under a file-size limit, as on a full disk: the tool is not killed by
@@ -394,6 +413,15 @@ class TstCli : public QObject {
             << QStringList{"run", "soma.asm", "--break", "x"} << 64 << QByteArray("--break: 'x'");
         QTest::newRow("parada na linha zero")
             << QStringList{"run", "soma.asm", "--break=0"} << 64 << QByteArray("--break: '0'");
+        QTest::newRow("rastro e explicação juntos")
+            << QStringList{"run", "soma.asm", "--explain", "--trace"} << 64
+            << QByteArray("zevovizazo-cli: --trace e --explain não podem ser usados juntos");
+        QTest::newRow("opcao de check em run")
+            << QStringList{"run", "soma.asm", "--report", "notas.csv"} << 64
+            << QByteArray("opção desconhecida para run: --report");
+        QTest::newRow("valor enorme citado em parte")
+            << QStringList{"run", "soma.asm", "--steps", QString(100000, 'x')} << 64
+            << QByteArray("--steps: '" + QByteArray(60, 'x') + "…' (use");
         QTest::newRow("imagem sem onde gravar")
             << QStringList{"assemble", "soma.asm", "-o", temp.filePath("nao/existe/x.hxf")} << 73
             << QByteArray("não foi possível gravar");

@@ -6,9 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -47,7 +52,9 @@ class TstCliCheck : public QObject {
     void codigosDeSaida();
     void relatorios_data();
     void relatorios();
+    void relatorioNaoGravado_data();
     void relatorioNaoGravado();
+    void relatorioDescartado();
     void exercicioSemSolucaoAMao();
 };
 
@@ -74,14 +81,20 @@ void TstCliCheck::codigosDeSaida_data() {
         << QByteArray("@TEMP@/binario.asm: \"5 + 7\": programa inválido: o arquivo não é de "
                       "texto")
         << QByteArray();
+    QTest::newRow("tempo do exercício esgotado")
+        << QStringList{"exercicios/tempo.toml", "exercicios/sem_hlt.asm"} << 1
+        << QByteArray("exercicios/sem_hlt.asm: \"a\": não parou: limite de 100 instruções sem "
+                      "HLT\nexercicios/sem_hlt.asm: \"b\": tempo esgotado: limite de tempo do "
+                      "exercício esgotado\n")
+        << QByteArray();
     QTest::newRow("exercício inválido")
         << QStringList{"exercicios/invalido.toml", "exercicios/02_soma.asm"} << 65 << QByteArray()
         << QByteArray("exercicios/invalido.toml:4:20: valor fora de 00..FF em 'visor': 256\n"
                       "zevovizazo-cli: exercício inválido: exercicios/invalido.toml\n");
     QTest::newRow("exercício ausente")
         << QStringList{"exercicios/nao.toml", "exercicios/02_soma.asm"} << 66 << QByteArray()
-        << QByteArray("zevovizazo-cli: exercício ilegível: exercicios/nao.toml: o arquivo não "
-                      "existe\n");
+        << QByteArray("zevovizazo-cli: não foi possível abrir o arquivo exercicios/nao.toml: o "
+                      "arquivo não existe\n");
     QTest::newRow("exercício que é pasta")
         << QStringList{"exercicios", "exercicios/02_soma.asm"} << 66 << QByteArray()
         << QByteArray("é uma pasta, não um arquivo");
@@ -94,7 +107,13 @@ void TstCliCheck::codigosDeSaida_data() {
         << QByteArray("formato de relatório desconhecido: 'notas.txt'");
     QTest::newRow("opção desconhecida")
         << QStringList{ex, "exercicios/02_soma.asm", "--depressa"} << 64 << QByteArray()
-        << QByteArray("opção desconhecida para check: --depressa");
+        << QByteArray("zevovizazo-cli: opção desconhecida para check: --depressa; veja --help\n");
+    QTest::newRow("opção de run")
+        << QStringList{ex, "exercicios/02_soma.asm", "--steps", "5"} << 64 << QByteArray()
+        << QByteArray("zevovizazo-cli: opção desconhecida para check: --steps; veja --help\n");
+    QTest::newRow("--solucoes sem valor")
+        << QStringList{ex, "exercicios/02_soma.asm", "--solucoes"} << 64 << QByteArray()
+        << QByteArray("zevovizazo-cli: falta o valor de --solucoes\n");
 }
 
 void TstCliCheck::codigosDeSaida() {
@@ -129,14 +148,67 @@ void TstCliCheck::relatorios() {
     QCOMPARE(f.readAll(), LeDado(QStringLiteral("notas.") + extensao.toLower()));
 }
 
+void TstCliCheck::relatorioNaoGravado_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("limite"); // under a file-size limit, as on a full disk
+    QTest::addColumn<QByteArray>("motivo");
+    QTest::newRow("pasta inexistente") << "nao/existe/notas.csv" << false
+                                       << QByteArray("a pasta \"@TEMP@/nao/existe\" não existe");
+    QTest::newRow("disco cheio") << "antigo/notas.csv" << true
+                                 << QByteArray("o arquivo passou do tamanho permitido; o arquivo "
+                                               "anterior foi mantido");
+    QTest::newRow("FIFO") << "fila.csv" << false
+                          << QByteArray("é um FIFO (pipe com nome), não um arquivo comum");
+}
+
+// A report that cannot be written: status 73 after the results, one line
+// naming the file and the reason, and an old report left whole, with no
+// temporary file beside it.
 void TstCliCheck::relatorioNaoGravado() {
-    const TResultado r =
-        Verifica({"exercicios/relatorio.toml", "exercicios/02_soma.asm", "--report",
-                  temp.filePath(QStringLiteral("nao/existe/notas.csv"))});
+    QFETCH(QString, nome);
+    QFETCH(bool, limite);
+    QFETCH(QByteArray, motivo);
+    motivo.replace("@TEMP@", temp.path().toUtf8());
+    const QByteArray antigo = "programa,caso\nantigo,1\n";
+    QDir(temp.path()).mkpath(QStringLiteral("antigo"));
+    QFile velho(temp.filePath(QStringLiteral("antigo/notas.csv")));
+    QVERIFY(velho.open(QIODevice::WriteOnly));
+    velho.write(antigo);
+    velho.close();
+    if (!QFile::exists(temp.filePath(QStringLiteral("fila.csv"))))
+        QCOMPARE(::mkfifo(QFile::encodeName(temp.filePath(QStringLiteral("fila.csv"))), 0600), 0);
+
+    const QString relatorio = temp.filePath(nome);
+    const TResultado r = Executa(
+        {"check", "exercicios/relatorio.toml", "exercicios/02_soma.asm", "--report", relatorio},
+        [limite] {
+            if (!limite) return;
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit tamanho{10, 10};
+            ::setrlimit(RLIMIT_FSIZE, &tamanho);
+        });
     QCOMPARE(r.Codigo, 73);
-    QVERIFY(r.Erros.contains("zevovizazo-cli: não foi possível gravar "));
+    QCOMPARE(r.Erros, "zevovizazo-cli: não foi possível gravar o arquivo " + relatorio.toUtf8() +
+                          ": " + motivo + "\n");
     // The results were printed before the report failed.
-    QVERIFY(r.Saida.contains("Resumo: 1 programa"));
+    QVERIFY(r.Saida.endsWith("Resumo: 1 programa, 2 casos verificados: 2 passaram, 0 falharam; "
+                             "1 programa passou em todos os casos.\n"));
+    QVERIFY(velho.open(QIODevice::ReadOnly));
+    QCOMPARE(velho.readAll(), antigo);
+    QCOMPARE(QDir(temp.filePath(QStringLiteral("antigo")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("notas.csv")});
+}
+
+// A report through a link to /dev/null is discarded, as scripts expect.
+void TstCliCheck::relatorioDescartado() {
+    const QString link = temp.filePath(QStringLiteral("descarte.csv"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), link));
+    const TResultado r =
+        Verifica({"exercicios/relatorio.toml", "exercicios/02_soma.asm", "--report", link});
+    QCOMPARE(r.Codigo, 0);
+    QCOMPARE(r.Erros, QByteArray());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), QStringLiteral("/dev/null"));
 }
 
 void TstCliCheck::exercicioSemSolucaoAMao() {

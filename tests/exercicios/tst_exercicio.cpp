@@ -162,10 +162,34 @@ void TstExercicio::erros_data() {
         << QByteArray("solucao = \"com_erros.asm\"\n[[caso]]\n")
         << "ex.toml:3:11: a solução de referência tem erros de montagem: linha 3: Instrução não "
            "reconhecida";
+    // The first case that does not stop ends the check of the solution.
     QTest::newRow("solução que não para")
-        << QByteArray("solucao = \"sem_hlt.asm\"\nmax_instrucoes = 50\n[[caso]]\nnome = \"a\"\n")
+        << QByteArray("solucao = \"sem_hlt.asm\"\nmax_instrucoes = 50\n[[caso]]\nnome = \"a\"\n"
+                      "[[caso]]\nnome = \"b\"\n")
         << "ex.toml:5:1: a solução de referência não parou em HLT dentro de 50 instruções no "
            "caso 'a'";
+    QTest::newRow("solução que esgota o tempo do exercício")
+        << QByteArray("solucao = \"sem_hlt.asm\"\nmax_instrucoes = 50\nmax_instrucoes_total = 30\n"
+                      "[[caso]]\nnome = \"a\"\n")
+        << "ex.toml:6:1: a solução de referência esgotou o limite de tempo do exercício "
+           "(max_instrucoes_total = 30)";
+    QTest::newRow("limite total zero")
+        << QByteArray("max_instrucoes_total = 0\n[[caso]]\n")
+        << "ex.toml:3:24: 'max_instrucoes_total' deve ser de 1 a 1000000000: 0";
+    QTest::newRow("limite total acima do máximo")
+        << QByteArray("max_instrucoes_total = 1000000001\n[[caso]]\n")
+        << "ex.toml:3:24: 'max_instrucoes_total' deve ser de 1 a 1000000000: 1000000001";
+    // A huge value is quoted in part: 60 characters and "…".
+    QTest::newRow("banner de 10 MB citado em parte")
+        << "[[caso]]\nespera = { banner = \"" + QByteArray(10 * 1024 * 1024, 'A') + "\" }\n"
+        << "ex.toml:4:21: o banner mostra no máximo 20 caracteres: \"" + QString(60, 'A') + "…\"";
+    QTest::newRow("chave longa citada em parte")
+        << QByteArray(1000, 'k') + " = 1\n[[caso]]\n"
+        << "ex.toml:3:1: chave desconhecida: '" + QString(60, 'k') + "…'";
+    QTest::newRow("nome de caso longo citado em parte")
+        << "[[caso]]\nnome = \"" + QByteArray(500, 'n') + "\"\n[[caso]]\nnome = \"" +
+               QByteArray(500, 'n') + "\"\n"
+        << "ex.toml:5:1: caso repetido: '" + QString(60, 'n') + "…'";
     QTest::newRow("solução que falha num caso fixo")
         << QByteArray("solucao = \"02_soma.asm\"\n[[caso]]\nnome = \"errado\"\n"
                       "memoria = { 80 = 1, 81 = 1 }\nespera = { visor = 3 }\n")

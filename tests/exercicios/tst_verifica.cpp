@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 // An exercise of one case, "c", made of the given lines.
@@ -47,6 +49,10 @@ class TstVerifica : public QObject {
     void maquinaDoAlunoIntacta();
     void arquivoDoAluno_data();
     void arquivoDoAluno();
+    void limiteDeTempo_data();
+    void limiteDeTempo();
+    void emFatias_data();
+    void emFatias();
 };
 
 void TstVerifica::compara_data() {
@@ -206,6 +212,126 @@ void TstVerifica::arquivoDoAluno() {
         QCOMPARE(int(c.Situacao), int(TSituacao::ProgramaInvalido));
         QCOMPARE(QString::fromStdString(c.Motivo), motivo);
     }
+}
+
+namespace {
+
+// "caso: situação: motivo" for each case of a result.
+QStringList Situacoes(const TResultadoPrograma& R) {
+    QStringList l;
+    for (const TResultadoCaso& c : R.Casos)
+        l << QString::fromStdString(c.Caso + ": " + std::string(NomeDaSituacao(c.Situacao)) + ": " +
+                                    c.Motivo);
+    return l;
+}
+
+// LDI 5, OUT 0, then NOPs up to Instrucoes instructions with the HLT.
+QByteArray CincoEm(int Instrucoes) {
+    QByteArray p = "LDI 5\nOUT 0\n";
+    for (int i = 3; i < Instrucoes; ++i)
+        p += "NOP\n";
+    return p + "HLT\n";
+}
+
+} // namespace
+
+void TstVerifica::limiteDeTempo_data() {
+    QTest::addColumn<QByteArray>("programa");
+    QTest::addColumn<QStringList>("situacoes");
+    QTest::addColumn<qint64>("executadas");
+    const QString esgotado =
+        QStringLiteral("tempo esgotado: limite de tempo do exercício esgotado");
+    QTest::newRow("laço: um caso no limite, os outros sem tempo")
+        << QByteArray("L: JMP L\n")
+        << QStringList{"a: não parou: limite de 100 instruções sem HLT", "b: " + esgotado,
+                       "c: " + esgotado}
+        << qint64(150);
+    QTest::newRow("cabe exatamente")
+        << CincoEm(50) << QStringList{"a: passou: ", "b: passou: ", "c: passou: "} << qint64(150);
+    // The hidden case says why: the time ran out, nothing about the case.
+    QTest::newRow("uma instrução a mais")
+        << CincoEm(51) << QStringList{"a: passou: ", "b: passou: ", "c: " + esgotado}
+        << qint64(150);
+}
+
+// Over all its cases a program runs at most max_instrucoes_total
+// instructions; the cases it could not finish fail as time run out.
+void TstVerifica::limiteDeTempo() {
+    QFETCH(QByteArray, programa);
+    QFETCH(QStringList, situacoes);
+    QFETCH(qint64, executadas);
+    const QByteArray texto = "titulo = \"t\"\nenunciado = \"e\"\nmax_instrucoes = 100\n"
+                             "max_instrucoes_total = 150\n"
+                             "[[caso]]\nnome = \"a\"\nespera = { visor = 5 }\n"
+                             "[[caso]]\nnome = \"b\"\nespera = { visor = 5 }\n"
+                             "[[caso]]\nnome = \"c\"\noculto = true\nespera = { visor = 5 }\n";
+    const TExercicio ex = LeExercicio(
+        std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())), "ex.toml");
+    QCOMPARE(ex.MaxInstrucoesTotal, int64_t{150});
+    TVerificacao v(ex, "p");
+    v.Monta(std::string_view(programa.constData(), static_cast<std::size_t>(programa.size())));
+    QVERIFY(v.Avanca(std::numeric_limits<int64_t>::max()));
+    QCOMPARE(Situacoes(v.Resultado()), situacoes);
+    QCOMPARE(v.Executadas(), executadas);
+}
+
+void TstVerifica::emFatias_data() {
+    QTest::addColumn<qint64>("fatia");
+    QTest::newRow("uma instrução") << qint64(1);
+    QTest::newRow("sete") << qint64(7);
+    QTest::newRow("mil") << qint64(1000);
+}
+
+// A check in slices ends as a check in one go, whatever the student does
+// to the machine between two slices, and each slice leaves the student's
+// machine as it found it.
+void TstVerifica::emFatias() {
+    QFETCH(qint64, fatia);
+    const QByteArray texto = "titulo = \"t\"\nenunciado = \"e\"\nmax_instrucoes = 100\n"
+                             "[[caso]]\nentrada = [1, 2, 3, 0]\nespera = { visor = 6 }\n"
+                             "[[caso]]\nentrada = [0x10, 0x20, 0]\nespera = { visor = 0x31 }\n"
+                             "[[caso]]\nentrada = [1, 1, 1, 1, 1, 1, 1, 0]\n"
+                             "espera = { visor = 7 }\n"
+                             "[[caso]]\nchaves = 4\nespera = { visor = 0, memoria = { 40 = 0 } }\n";
+    const TExercicio ex = LeExercicio(
+        std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())), "ex.toml");
+    // Adds the values entered up to a 0 and shows the sum.
+    const std::string fonte = "SOMA: IN 1\nOR ZERO\nJZ SOMA\nIN 0\nOR ZERO\nJZ FIM\n"
+                              "ADD TOTAL\nSTA TOTAL\nJMP SOMA\nFIM: LDA TOTAL\nOUT 0\nHLT\n"
+                              "ZERO: DB 0\nTOTAL: DB 0\nEND SOMA\n";
+    const TResultadoPrograma deUmaVez = VerificaFonte(ex, fonte, "p");
+    QCOMPARE(
+        Situacoes(deUmaVez),
+        (QStringList{"caso 1: passou: ", "caso 2: falhou: visor: esperado 31, obtido 30",
+                     "caso 3: passou: ", "caso 4: não parou: limite de 100 instruções sem HLT"}));
+
+    InicMaquina(true);
+    TVerificacao v(ex, "p");
+    v.Monta(fonte);
+    int fatias = 0;
+    for (bool fim = false; !fim; ++fatias) {
+        // The student edits the machine between two slices.
+        ACC = fatias & 0xFF;
+        Memoria[0] = 0xEE;
+        Memoria[0x40] = fatias & 0xFF;
+        KeyStatusReg = 1;
+        KeyReg = 0x99;
+        BannerReg = "X";
+        Running = true;
+        fim = v.Avanca(fatia);
+        QCOMPARE(ACC, fatias & 0xFF);
+        QCOMPARE(Memoria[0], 0xEE);
+        QCOMPARE(Memoria[0x40], fatias & 0xFF);
+        QCOMPARE(KeyStatusReg, 1);
+        QCOMPARE(KeyReg, 0x99);
+        QCOMPARE(BannerReg, std::string("X"));
+        QVERIFY(Running);
+        QVERIFY(v.Feitos() <= v.Total());
+    }
+    Running = false;
+    QVERIFY(v.Terminou());
+    QCOMPARE(Situacoes(v.Resultado()), Situacoes(deUmaVez));
+    QCOMPARE(fatias, int((v.Executadas() + fatia - 1) / fatia));
 }
 
 QTEST_APPLESS_MAIN(TstVerifica)

@@ -1,11 +1,13 @@
 // The command-line tool's options. The input is the argument list, one
 // argument per line. The parser either accepts it, with every value within
-// its range, or refuses it with the usage status and a message; it never
-// fails in any other way.
+// its range and only the options of its command (assemble, run, check), or
+// refuses it with the usage status and a one-line message; it never fails in
+// any other way.
 
 #include "uFuzz.h"
 
 #include "uOpcoes.h"
+#include "uRelatorio.h"
 
 #include <string>
 #include <vector>
@@ -23,20 +25,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Dados, size_t Tamanho) { //
     try {
         const TOpcoes opcoes = LeOpcoes(args);
         const bool monta = opcoes.Comando == "assemble";
-        Garante(monta || opcoes.Comando == "run", "comando aceito desconhecido");
+        const bool verifica = opcoes.Comando == "check";
+        Garante(monta || verifica || opcoes.Comando == "run", "comando aceito desconhecido");
         Garante(!opcoes.Imagem || (monta && !opcoes.Imagem->empty()),
                 "-o vazio ou fora de assemble");
         Garante(!opcoes.Chaves || (*opcoes.Chaves >= 0 && *opcoes.Chaves <= 255),
                 "--switches fora de 00..FF");
         for (const int32_t e : opcoes.Entradas)
             Garante(e >= 0 && e <= 255, "--input fora de 00..FF");
-        Garante(!monta || (opcoes.Passos == PassosPadrao && !opcoes.Chaves &&
-                           opcoes.Entradas.empty() && !opcoes.Rastro),
-                "opção de run aceita em assemble");
+        Garante(opcoes.Comando == "run" ||
+                    (opcoes.Passos == PassosPadrao && !opcoes.Chaves && opcoes.Entradas.empty() &&
+                     !opcoes.Rastro && !opcoes.Explicar && opcoes.Paradas.empty()),
+                "opção de run aceita em outro comando");
+        Garante(!(opcoes.Rastro && opcoes.Explicar), "--trace e --explain juntos");
         Garante(opcoes.Passos < 1000000000000000000ULL, "--steps com mais de 18 dígitos");
+        for (const int32_t linha : opcoes.Paradas)
+            Garante(linha > 0, "--break numa linha que não existe");
+        Garante(verifica == !opcoes.Programas.empty(),
+                "programas fora de check, ou check sem eles");
+        Garante(verifica || (!opcoes.Relatorio && opcoes.PastaSolucoes.empty()),
+                "opção de check aceita em outro comando");
+        Garante(!opcoes.Relatorio || FormatoDoRelatorio(*opcoes.Relatorio),
+                "--report de formato desconhecido");
     } catch (const TFalha& falha) {
         Garante(falha.Codigo == SaidaUso, "recusa sem o estado de uso");
         Garante(falha.what()[0] != '\0', "recusa sem mensagem");
+        Garante(std::string_view(falha.what()).find('\n') == std::string_view::npos,
+                "recusa em mais de uma linha");
     }
     return 0;
 }

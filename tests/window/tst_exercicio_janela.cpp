@@ -12,10 +12,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QtTest>
@@ -74,6 +77,9 @@ class TstExercicioJanela : public QObject {
     void falhaVisivelMostraEsperadoEObtido();
     void duploCliqueCarregaCaso();
     void casoOcultoNaoCarrega();
+    void verificarEmFatias();
+    void cancelarVerificacao_data();
+    void cancelarVerificacao();
 };
 
 void TstExercicioJanela::initTestCase() {
@@ -261,6 +267,85 @@ void TstExercicioJanela::casoOcultoNaoCarrega() {
              QStringLiteral("O caso \"chaves em 7F\" é oculto: só se sabe se passou ou não."));
     QCOMPARE(PC, 0x43);
     QCOMPARE(KeyReg, 0xA9);
+}
+
+// A check of some 13 million instructions runs in slices: the window handles
+// its events between them, the student's machine is the student's (edits
+// made during the check stay, and do not reach the check), and the results
+// come at the end.
+void TstExercicioJanela::verificarEmFatias() {
+    MenuExercicio->AbreExercicio(QStringLiteral(DIR_DADOS "/exercicios/demorado.toml"));
+    MenuExercicio->formResultados->hide();
+    formPrincipal->editor->setPlainText(Solucao("demorado"));
+    MaquinaDoAluno();
+    MenuExercicio->Verificar1->trigger();
+    QVERIFY(MenuExercicio->Verificando());
+    const auto* caixa = formPrincipal->findChild<QProgressDialog*>("progressoVerificacao");
+    QVERIFY(caixa && caixa->isVisible());
+    QVERIFY(caixa->windowModality() == Qt::NonModal);
+
+    QElapsedTimer relogio;
+    relogio.start();
+    int32_t edicoes = 0;
+    while (MenuExercicio->Verificando() && relogio.elapsed() < 60000) {
+        // The student edits the machine, and the window runs a slice.
+        ++edicoes;
+        ACC = edicoes & 0xFF;
+        Memoria[0x10] = edicoes & 0xFF;
+        QCoreApplication::processEvents();
+        QCOMPARE(ACC, edicoes & 0xFF);
+        QCOMPARE(Memoria[0x10], edicoes & 0xFF);
+    }
+    QVERIFY(!MenuExercicio->Verificando());
+    QVERIFY2(edicoes > 2, "the check ran in one slice");
+    QTRY_VERIFY(!formPrincipal->findChild<QProgressDialog*>("progressoVerificacao"));
+
+    TformResultados* r = MenuExercicio->formResultados;
+    QVERIFY(r->isVisible());
+    QCOMPARE(r->l_resumo->text(), QStringLiteral("Todos os 100 casos passaram."));
+    QCOMPARE(PC, 0x43);
+    QCOMPARE(DisplayReg, 0x87);
+    QCOMPARE(BannerReg, std::string("MEU"));
+    QVERIFY(Running);
+}
+
+void TstExercicioJanela::cancelarVerificacao_data() {
+    QTest::addColumn<bool>("tecla"); // Esc, else "Cancelar"
+    QTest::newRow("Esc") << true;
+    QTest::newRow("Cancelar") << false;
+}
+
+// A program that never stops, under a limit of 100 million instructions per
+// case: the progress box drops the check, with the machine untouched and
+// no results.
+void TstExercicioJanela::cancelarVerificacao() {
+    QFETCH(bool, tecla);
+    MenuExercicio->AbreExercicio(QStringLiteral(DIR_DADOS "/exercicios/sem_fim.toml"));
+    MenuExercicio->formResultados->hide();
+    formPrincipal->editor->setPlainText(QStringLiteral("L: JMP L\n"));
+    MaquinaDoAluno();
+    MenuExercicio->Verificar1->trigger();
+    QVERIFY(MenuExercicio->Verificando());
+    QTest::qWait(20);
+    QVERIFY(MenuExercicio->Verificando());
+    auto* caixa = formPrincipal->findChild<QProgressDialog*>("progressoVerificacao");
+    QVERIFY(caixa);
+    if (tecla) {
+        QTest::keyClick(caixa, Qt::Key_Escape);
+    } else {
+        auto* cancelar = caixa->findChild<QPushButton*>();
+        QVERIFY(cancelar);
+        QCOMPARE(cancelar->text(), QStringLiteral("Cancelar"));
+        cancelar->click();
+    }
+    QVERIFY(!MenuExercicio->Verificando());
+    QVERIFY(!MenuExercicio->TimerVerificacao->isActive());
+    QTRY_VERIFY(!formPrincipal->findChild<QProgressDialog*>("progressoVerificacao"));
+    QVERIFY(MenuExercicio->formResultados->isHidden());
+    QCOMPARE(PC, 0x43);
+    QCOMPARE(ACC, 0x21);
+    for (int32_t i = 0; i < 256; ++i)
+        QCOMPARE(Memoria[i], (i * 5 + 1) & 0xFF);
 }
 
 QTEST_MAIN(TstExercicioJanela)
