@@ -1,8 +1,10 @@
 #include "TEditorFonte.h"
 
+#include "uArquivoTexto.h"
 #include "uMapaFonte.h"
 #include "uRealce.h"
 
+#include <QHashFunctions>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -32,6 +34,7 @@ class TMargemEditor : public QWidget {
 namespace {
 
 const QColor CorMarca(255, 236, 140);
+const QColor CorMarcaAlterada(255, 170, 110); // the running line's instruction was overwritten
 const QColor CorMargem(236, 236, 236);
 const QColor CorParada(210, 30, 30);
 
@@ -89,10 +92,16 @@ void TEditorFonte::PintaMargem(QPaintEvent* E) {
         const int altura = qRound(blockBoundingRect(bloco).height());
         const int linha = bloco.blockNumber() + 1;
         if (bloco.isVisible() && topo + altura >= E->rect().top()) {
-            if (linha == linhaMarcada) p.fillRect(0, topo, margem->width(), altura, CorMarca);
-            p.setPen(QColor(120, 120, 120));
+            const bool marcada = linha == linhaMarcada;
+            if (marcada)
+                p.fillRect(0, topo, margem->width(), altura,
+                           marcaAlterada ? CorMarcaAlterada : CorMarca);
+            // An overwritten instruction's line number also reads "*12".
+            const bool avisa = marcada && marcaAlterada;
+            p.setPen(avisa ? QColor(Qt::black) : QColor(120, 120, 120));
             p.drawText(0, topo, margem->width() - diametro - 6, altura,
-                       Qt::AlignRight | Qt::AlignVCenter, QString::number(linha));
+                       Qt::AlignRight | Qt::AlignVCenter,
+                       avisa ? QLatin1Char('*') + QString::number(linha) : QString::number(linha));
             if (comParada.contains(linha)) {
                 p.setRenderHint(QPainter::Antialiasing);
                 p.setPen(Qt::NoPen);
@@ -170,10 +179,33 @@ std::vector<int32_t> TEditorFonte::EnderecosDasParadas() const {
     return enderecos;
 }
 
-void TEditorFonte::Montado(const std::vector<int32_t>& LinhasComErro) {
-    alterado = false;
+TEditorFonte::TIdentidade TEditorFonte::Identidade() const {
+    return {document()->characterCount(), qHash(QStringView(document()->toRawText()), 0)};
+}
+
+void TEditorFonte::EnderecaParadas() {
     for (TParada& p : paradas)
         p.Ender = MapaFonte.EnderecoDaLinha(p.Posicao.blockNumber() + 1);
+}
+
+void TEditorFonte::DefineMontado(const TIdentidade& Texto) {
+    montado = Texto;
+    alterado = !(Identidade() == montado);
+    if (alterado) {
+        // The breakpoints stop nothing of a text the editor does not hold.
+        for (TParada& p : paradas)
+            p.Ender = -1;
+        if (linhaMarcada != 0) MarcaLinha(0);
+    } else {
+        EnderecaParadas();
+    }
+    emit ParadasMudaram();
+}
+
+void TEditorFonte::Montado(const std::vector<int32_t>& LinhasComErro) {
+    montado = Identidade();
+    alterado = false;
+    EnderecaParadas();
 
     // Underline the lines with errors now, and no longer the others.
     std::size_t k = 0;
@@ -202,7 +234,9 @@ void TEditorFonte::TextoMudou(int Posicao, int Removidos, int Inseridos) {
     if (Posicao == 0 && Removidos >= tamanhoAnterior - 1 && tamanhoAnterior > 1) paradas.clear();
     tamanhoAnterior = tamanho;
     if (Removidos == 0 && Inseridos == 0) return;
-    alterado = true;
+    const bool estavaAlterado = alterado;
+    // The digest is taken only when the length is that of the assembled text.
+    alterado = tamanho != montado.Tamanho || !(Identidade() == montado);
     // Two breakpoints whose lines were joined become one.
     for (int i = paradas.size() - 1; i > 0; --i)
         for (int j = 0; j < i; ++j)
@@ -210,21 +244,28 @@ void TEditorFonte::TextoMudou(int Posicao, int Removidos, int Inseridos) {
                 paradas.removeAt(i);
                 break;
             }
-    if (linhaMarcada != 0) MarcaLinha(0);
+    if (alterado && linhaMarcada != 0) MarcaLinha(0);
     margem->update();
+    if (estavaAlterado && !alterado) {
+        EnderecaParadas();
+        emit ParadasMudaram();
+        emit VoltouAoMontado();
+    }
 }
 
-void TEditorFonte::MarcaLinha(int Linha) {
+void TEditorFonte::MarcaLinha(int Linha, bool Alterada) {
     if (Linha < 0 || Linha > blockCount()) Linha = 0;
-    if (Linha == linhaMarcada) {
+    if (Linha == 0) Alterada = false;
+    if (Linha == linhaMarcada && Alterada == marcaAlterada) {
         if (Linha != 0) MostraMarca();
         return;
     }
     linhaMarcada = Linha;
+    marcaAlterada = Alterada;
     QList<QTextEdit::ExtraSelection> selecoes;
     if (Linha != 0) {
         QTextEdit::ExtraSelection s;
-        s.format.setBackground(CorMarca);
+        s.format.setBackground(Alterada ? CorMarcaAlterada : CorMarca);
         s.format.setProperty(QTextFormat::FullWidthSelection, true);
         s.cursor = QTextCursor(document()->findBlockByNumber(Linha - 1));
         selecoes.append(s);
@@ -252,4 +293,9 @@ void TEditorFonte::VaiParaLinha(int Linha) {
     setTextCursor(c);
     centerCursor();
     setFocus();
+}
+
+std::string FonteDoEditor(const QPlainTextEdit& Editor) {
+    const QByteArray utf8 = Editor.document()->toRawText().toUtf8();
+    return TextoDeFonte(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }

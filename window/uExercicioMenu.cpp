@@ -1,5 +1,6 @@
 #include "uExercicioMenu.h"
 
+#include "TDepuracao.h"
 #include "TformEnunciado.h"
 #include "TformResultados.h"
 #include "uAcao.h"
@@ -7,6 +8,7 @@
 #include "uDialogos.h"
 #include "uHex.h"
 #include "uMirlato.h"
+#include "uSessao.h"
 #include "uSimula.h"
 
 #include <QAction>
@@ -86,6 +88,8 @@ void TExercicioMenu::AbreExercicio(const QString& Caminho) {
     // random cases are then left out, with a note in the results.
     opcoes.SemSolucaoSemAleatorios = true;
     try {
+        // A reference solution is assembled and run on the one machine.
+        const TGuardaSessao guarda(janela->Depuracao->Depurador);
         exercicio = CarregaExercicio(Caminho.toStdString(), opcoes);
     } catch (const ErroDeArquivo& e) {
         throw ErroDeAcao(QStringLiteral("Não foi possível abrir o exercício %1: %2.")
@@ -95,6 +99,7 @@ void TExercicioMenu::AbreExercicio(const QString& Caminho) {
                          Texto(e.what()));
     }
     ultimaPasta = QFileInfo(Caminho).absolutePath();
+    textoVerificado = {};
     ultimo.reset();
     formResultados->hide();
     MostrarEnunciado1Click();
@@ -117,12 +122,17 @@ void TExercicioMenu::Verificar1Click() {
                                                    "\"Exercício\", \"Abrir exercício…\"."));
         return;
     }
-    // The editor's text as it stands, saved or not; the check puts the
-    // machine back as it was.
-    const QByteArray fonte = janela->editor->toPlainText().toUtf8();
-    ultimo = VerificaFonte(
-        *exercicio, std::string_view(fonte.constData(), static_cast<std::size_t>(fonte.size())),
-        NomeArq.toStdString());
+    // The editor's text as it stands, saved or not, read as "Compilar" reads
+    // it. The whole session is put back afterwards: the machine, the last
+    // assembly's source map and the debugger's history, so the running line,
+    // the dump marks and "Voltar um passo" go on as before.
+    const std::string fonte = FonteDoEditor(*janela->editor);
+    {
+        const TGuardaSessao guarda(janela->Depuracao->Depurador);
+        ultimo = VerificaFonte(*exercicio, fonte, NomeArq.toStdString());
+    }
+    if (auto* editor = qobject_cast<TEditorFonte*>(janela->editor))
+        textoVerificado = editor->Identidade();
     formResultados->setWindowTitle(QStringLiteral("Resultado da verificação - ") +
                                    Texto(exercicio->Titulo));
     QString aviso;
@@ -143,8 +153,12 @@ void TExercicioMenu::CarregaCaso(int Indice) {
                                         .arg(Texto(caso.Nome)));
         return;
     }
-    // What the student asked for: the machine now holds the case.
-    PreparaCaso(ultimo->Montado, caso);
+    // What the student asked for: the machine now holds the case, and the
+    // source map the lines of the text checked.
+    EstadoDoCaso(ultimo->Montado, caso).Restaura();
+    MapaFonte = ultimo->Montado.Mapa;
+    if (auto* editor = qobject_cast<TEditorFonte*>(janela->editor))
+        editor->DefineMontado(textoVerificado);
     janela->AtualizaInterface();
     QString nota = QStringLiteral("Caso \"%1\" carregado no simulador.").arg(Texto(caso.Nome));
     if (!caso.Inicio.Entrada.empty()) {

@@ -5,6 +5,7 @@
 // touching the student's machine or editor. A double-click on a visible case
 // of the results loads that case into the simulator.
 
+#include "TEditorFonte.h"
 #include "uExercicio.h"
 #include "uVerifica.h"
 
@@ -42,7 +43,9 @@ class TExercicioMenu : public QObject {
     void AbreExercicio(const QString& Caminho);
 
     // Loads case Indice of the last check into the simulator: the program as
-    // it was assembled then, the case's memory words, switches and PC.
+    // it was assembled then, the case's memory words, switches and PC, and
+    // that assembly's source map, so the running line shows while the
+    // editor holds the text checked.
     void CarregaCaso(int Indice);
 
     const std::optional<TExercicio>& Exercicio() const { return exercicio; }
@@ -50,7 +53,8 @@ class TExercicioMenu : public QObject {
   private:
     TformPrincipal* janela;
     std::optional<TExercicio> exercicio;
-    std::optional<TResultadoPrograma> ultimo; // the last check
+    std::optional<TResultadoPrograma> ultimo;  // the last check
+    TEditorFonte::TIdentidade textoVerificado; // the editor's text it assembled
     QString ultimaPasta;
 };
 
