@@ -108,7 +108,11 @@ arquivos_tidy() {
 # build in build/.
 tidy() {
   local lista
-  lista=$(arquivos_tidy)
+  # Only the files this build compiles: without their compile commands (the
+  # benchmarks when they are not built) clang-tidy cannot find their headers.
+  lista=$(arquivos_tidy | while read -r f; do
+    grep -q -F "\"file\": \"$PWD/$f\"" build/compile_commands.json && echo "$f"
+  done || true)
   if [ -z "$lista" ]; then echo "no C++ file changed since main"; return 0; fi
   echo "$(echo "$lista" | wc -l) files"
   # clang-tidy's exit status and the filter's are not the verdict: the log is.
