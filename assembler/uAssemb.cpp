@@ -13,6 +13,16 @@ int32_t NumErros = 0;
 std::unique_ptr<TTabSimbolos> TabSimbolos;
 TListagem* ListagemAtual = nullptr;
 
+TEstadoAssembler TEstadoAssembler::Captura() {
+    return {::LC, ::Passo, ::NumErros};
+}
+
+void TEstadoAssembler::Restaura() const {
+    ::LC = LC;
+    ::Passo = Passo;
+    ::NumErros = NumErros;
+}
+
 namespace {
 
 // Highest value the location counter reaches: far beyond the memory, yet

@@ -122,6 +122,19 @@ extern int32_t NumErros; // errors reported in this assembly
 extern std::unique_ptr<TTabSimbolos> TabSimbolos;
 extern TListagem* ListagemAtual;
 
+// The assembler's module-level numbers as a value, saved and put back with
+// the rest of a session. Between assemblies TabSimbolos and ListagemAtual
+// are always empty, so the three numbers are all an assembly leaves here.
+struct TEstadoAssembler {
+    int32_t LC = 0;
+    int32_t Passo = 0;
+    int32_t NumErros = 0;
+
+    static TEstadoAssembler Captura();
+    void Restaura() const;
+    bool operator==(const TEstadoAssembler&) const = default;
+};
+
 // Splits a text into lines at line feeds. A final line feed ends the last
 // line instead of starting an empty one ("a\nb\n" has two lines, "" none),
 // and a carriage return just before a line feed is dropped.

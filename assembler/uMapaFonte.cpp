@@ -2,10 +2,17 @@
 
 TMapaFonte MapaFonte;
 
+namespace {
+
+// The last generation given to any map of the process.
+uint32_t UltimaGeracao = 0;
+
+} // namespace
+
 void TMapaFonte::Limpa() {
     linhas.fill(0);
     marcas.fill(0);
-    ++geracao;
+    geracao = ++UltimaGeracao;
 }
 
 void TMapaFonte::Coloca(int32_t Ender, int32_t Linha, bool Instrucao) {

@@ -40,8 +40,12 @@ class TMapaFonte {
     // when that line placed no instruction.
     int32_t EnderecoDaLinha(int32_t Linha) const;
 
-    // Counts the assemblies: it changes at every Limpa.
+    // Names the assembly: every Limpa in the process gives a new number, so
+    // a map saved and put back keeps its own, and a map taken from another
+    // assembly never passes for the one it replaces.
     uint32_t Geracao() const { return geracao; }
+
+    bool operator==(const TMapaFonte&) const = default;
 
   private:
     static constexpr uint8_t BitInstrucao = 1;

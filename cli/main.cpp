@@ -65,7 +65,10 @@ run
                    endereço, instrução e operando como o simulador os mostra
                    (@ para indireto), e ACC, N e Z depois dela; quando uma
                    linha do fonte colocou a instrução, a linha termina com
-                   "  ; linha N: " e o texto dessa linha.
+                   "  ; linha N: " e o texto dessa linha, ou com
+                   "  ; linha N (alterada): " quando o próprio programa já
+                   escreveu (STA) sobre a instrução ou o seu operando: o que
+                   executa não é mais o que a linha diz.
   --explain        no lugar do --trace, uma frase por instrução executada,
                    em português, com os valores envolvidos (os dois juntos
                    são recusados).
@@ -275,15 +278,16 @@ int RodaPrograma(const TOpcoes& Opcoes) {
         }
         if (Opcoes.Explicar) {
             const int32_t ender = PC;
+            const std::string sufixo = SufixoFonte(ender, linhas);
             depurador.Passo();
-            saida += Hexa2(ender) + ": " + depurador.Explicacoes().back().Texto +
-                     SufixoFonte(ender, linhas) + "\n";
+            saida += Hexa2(ender) + ": " + depurador.Explicacoes().back().Texto + sufixo + "\n";
             depurador.LimpaExplicacoes();
         } else if (Opcoes.Rastro) {
             // Decoded before it runs: the instruction may overwrite itself.
             const TInstrucao instrucao = DecodificaInstrucao(PC);
+            const std::string sufixo = SufixoFonte(instrucao.Ender, linhas);
             depurador.Passo();
-            saida += LinhaDeRastro(instrucao) + SufixoFonte(instrucao.Ender, linhas) + "\n";
+            saida += LinhaDeRastro(instrucao) + sufixo + "\n";
         } else {
             depurador.Passo();
         }

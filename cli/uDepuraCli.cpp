@@ -1,12 +1,14 @@
 #include "uDepuraCli.h"
 
+#include "uDepurador.h"
 #include "uHex.h"
 #include "uMapaFonte.h"
 
 std::string SufixoFonte(int32_t Ender, const std::vector<std::string_view>& Fonte) {
     const int32_t linha = MapaFonte.Linha(Ender);
     if (linha <= 0 || static_cast<std::size_t>(linha) > Fonte.size()) return {};
-    std::string sufixo = "  ; linha " + std::to_string(linha) + ": ";
+    std::string sufixo = "  ; linha " + std::to_string(linha);
+    sufixo += InstrucaoAlterada(Ender) ? " (alterada): " : ": ";
     sufixo.append(Apara(Fonte[static_cast<std::size_t>(linha - 1)]));
     return sufixo;
 }

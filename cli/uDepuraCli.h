@@ -8,7 +8,10 @@
 #include <vector>
 
 // "  ; linha N: " and line N of Fonte, trimmed, for the source line that
-// placed the word at Ender; empty when no line placed it.
+// placed the word at Ender; empty when no line placed it. When the running
+// program has overwritten the instruction there (InstrucaoAlterada), the
+// line is not what runs, and the text reads "  ; linha N (alterada): ".
+// Taken before the instruction runs.
 std::string SufixoFonte(int32_t Ender, const std::vector<std::string_view>& Fonte);
 
 // The addresses of the instructions that the lines Linhas placed. A line

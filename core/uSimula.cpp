@@ -1,5 +1,7 @@
 #include "uSimula.h"
 
+#include <algorithm>
+
 int32_t ACC = 0;
 int32_t PC = 0;
 bool ALU_N = false;
@@ -13,6 +15,40 @@ int32_t KeyStatusReg = 0;
 std::string BannerReg;
 int32_t Memoria[256] = {};
 bool Running = false;
+
+TEstadoMaquina TEstadoMaquina::Captura() {
+    TEstadoMaquina e;
+    e.ACC = ::ACC;
+    e.PC = ::PC;
+    e.N = ALU_N;
+    e.Z = ALU_Z;
+    e.InstReg = ::InstReg;
+    e.OperandReg = ::OperandReg;
+    e.EndIndireto = ::EndIndireto;
+    e.DisplayReg = ::DisplayReg;
+    e.KeyReg = ::KeyReg;
+    e.KeyStatusReg = ::KeyStatusReg;
+    e.BannerReg = ::BannerReg;
+    std::copy(std::begin(::Memoria), std::end(::Memoria), e.Memoria.begin());
+    e.Running = ::Running;
+    return e;
+}
+
+void TEstadoMaquina::Restaura() const {
+    ::ACC = ACC;
+    ::PC = PC;
+    ALU_N = N;
+    ALU_Z = Z;
+    ::InstReg = InstReg;
+    ::OperandReg = OperandReg;
+    ::EndIndireto = EndIndireto;
+    ::DisplayReg = DisplayReg;
+    ::KeyReg = KeyReg;
+    ::KeyStatusReg = KeyStatusReg;
+    ::BannerReg = BannerReg;
+    std::copy(Memoria.begin(), Memoria.end(), std::begin(::Memoria));
+    ::Running = Running;
+}
 
 void ZeraMemoria() {
     for (int32_t& palavra : Memoria)

@@ -68,3 +68,40 @@ void AtualizaNZ();
 // Executes the one instruction at PC.
 // Pre: ACC, PC and Memoria hold 0..255. Post: they still do.
 void ExecutaInstrucao();
+
+// Every variable of the machine above, as a value: the one place outside
+// this unit that lists them. Whatever saves the machine whole and puts it
+// back (the exercise checker, loading a case, the tests) goes through it.
+struct TEstadoMaquina {
+    int32_t ACC = 0;
+    int32_t PC = 0;
+    bool N = false;
+    bool Z = false;
+    int32_t InstReg = 0;
+    int32_t OperandReg = 0;
+    bool EndIndireto = false;
+    int32_t DisplayReg = 0;
+    int32_t KeyReg = 0;
+    int32_t KeyStatusReg = 0;
+    std::string BannerReg;
+    std::array<int32_t, 256> Memoria{};
+    bool Running = false;
+
+    // The machine as it stands.
+    static TEstadoMaquina Captura();
+    // Makes the machine exactly this state.
+    void Restaura() const;
+    bool operator==(const TEstadoMaquina&) const = default;
+};
+
+// Saves the machine when made and puts it back when destroyed.
+class TGuardaMaquina {
+  public:
+    TGuardaMaquina() : estado(TEstadoMaquina::Captura()) {}
+    ~TGuardaMaquina() { estado.Restaura(); }
+    TGuardaMaquina(const TGuardaMaquina&) = delete;
+    TGuardaMaquina& operator=(const TGuardaMaquina&) = delete;
+
+  private:
+    TEstadoMaquina estado;
+};

@@ -18,28 +18,28 @@ void TDepurador::DefineParadas(const std::vector<int32_t>& Enderecos) {
         if (e >= 0 && e <= MaxMemoria) paradas[static_cast<std::size_t>(e)] = true;
 }
 
+bool InstrucaoAlterada(int32_t Ender, const TMapaFonte& Mapa) {
+    const int32_t e = Ender & 0xFF;
+    if (Mapa.Alterada(e)) return true;
+    return TemOperando((Memoria[e] >> 4) & 0x0F) && Mapa.Alterada((e + 1) & 0xFF);
+}
+
 void TDepurador::TomaEstado() {
-    conhecido.Pc = PC;
-    conhecido.Acc = ACC;
-    conhecido.Display = DisplayReg;
-    conhecido.Key = KeyReg;
-    conhecido.KeyStatus = KeyStatusReg;
-    conhecido.N = ALU_N;
-    conhecido.Z = ALU_Z;
-    conhecido.Banner = BannerReg;
-    std::copy(std::begin(Memoria), std::end(Memoria), conhecido.Memoria.begin());
-    conhecido.Geracao = mapa.Geracao();
+    conhecido = TEstadoMaquina::Captura();
+    geracao = mapa.Geracao();
 }
 
 void TDepurador::Sincroniza() {
-    const bool novaMontagem = conhecido.Geracao != mapa.Geracao();
-    const bool memoriaIgual =
-        std::equal(std::begin(Memoria), std::end(Memoria), conhecido.Memoria.begin());
-    if (!novaMontagem && memoriaIgual && conhecido.Pc == PC && conhecido.Acc == ACC &&
-        conhecido.Display == DisplayReg && conhecido.Key == KeyReg &&
-        conhecido.KeyStatus == KeyStatusReg && conhecido.N == ALU_N && conhecido.Z == ALU_Z &&
-        conhecido.Banner == BannerReg)
-        return;
+    const bool novaMontagem = geracao != mapa.Geracao();
+    TEstadoMaquina agora = TEstadoMaquina::Captura();
+    // The instruction registers only say what ran last, and "Executar" and
+    // "Parar" switch Running: none of them is a change by hand.
+    agora.InstReg = conhecido.InstReg;
+    agora.OperandReg = conhecido.OperandReg;
+    agora.EndIndireto = conhecido.EndIndireto;
+    agora.Running = conhecido.Running;
+    if (!novaMontagem && agora == conhecido) return;
+    const bool memoriaIgual = agora.Memoria == conhecido.Memoria;
     if (!memoriaIgual) {
         for (std::size_t i = 0; i < conhecido.Memoria.size(); ++i) {
             if (Memoria[i] == conhecido.Memoria[i]) continue;
@@ -59,10 +59,10 @@ void TDepurador::Passo() {
 }
 
 void TDepurador::AnotaRegistradores() {
-    conhecido.Pc = PC;
-    conhecido.Acc = ACC;
-    conhecido.Display = DisplayReg;
-    conhecido.KeyStatus = KeyStatusReg;
+    conhecido.PC = PC;
+    conhecido.ACC = ACC;
+    conhecido.DisplayReg = DisplayReg;
+    conhecido.KeyStatusReg = KeyStatusReg;
     conhecido.N = ALU_N;
     conhecido.Z = ALU_Z;
 }
@@ -120,7 +120,7 @@ void TDepurador::PassoSemAnotar() {
         if (Memoria[alvo] != r.ValorEscrito) alteradasNoLote[static_cast<std::size_t>(alvo)] = true;
         conhecido.Memoria[static_cast<std::size_t>(alvo)] = Memoria[alvo];
     }
-    if (r.TamBanner >= 0) conhecido.Banner = BannerReg;
+    if (r.TamBanner >= 0) conhecido.BannerReg = BannerReg;
     if (!historico.empty()) {
         if (++proximo == historico.size()) proximo = 0;
         if (quantos < historico.size()) ++quantos;
@@ -198,6 +198,40 @@ bool TDepurador::VoltaPasso() {
     }
     TomaEstado();
     return true;
+}
+
+TDepurador::THistorico TDepurador::Historico() const {
+    THistorico h;
+    h.Passos.reserve(quantos);
+    const std::size_t n = historico.size();
+    for (std::size_t i = 0; i < quantos; ++i)
+        h.Passos.push_back(historico[(proximo + n - quantos + i) % n]);
+    h.Conhecido = conhecido;
+    h.Geracao = geracao;
+    h.UltimaEscrita = ultimaEscrita;
+    h.AlteradasNoLote = alteradasNoLote;
+    h.NumeroPasso = numeroPasso;
+    h.IgnoraParada = ignoraParada;
+    h.ParouEmParada = parouEmParada;
+    h.Explicacoes = explicacoes;
+    return h;
+}
+
+void TDepurador::RetomaHistorico(const THistorico& Historico) {
+    const std::size_t n = std::min(Historico.Passos.size(), historico.size());
+    std::copy(Historico.Passos.end() - static_cast<std::ptrdiff_t>(n), Historico.Passos.end(),
+              historico.begin());
+    quantos = n;
+    proximo = historico.empty() ? 0 : n % historico.size();
+    conhecido = Historico.Conhecido;
+    geracao = Historico.Geracao;
+    ultimaEscrita = Historico.UltimaEscrita;
+    alteradasNoLote = Historico.AlteradasNoLote;
+    numeroPasso = Historico.NumeroPasso;
+    ignoraParada = Historico.IgnoraParada;
+    parouEmParada = Historico.ParouEmParada;
+    explicacoes = Historico.Explicacoes;
+    ++revisaoExplicacoes;
 }
 
 void TDepurador::LimpaExplicacoes() {

@@ -29,7 +29,7 @@ struct TPassoGuardado {
     uint8_t ValorEscrito = 0;   // its value before
     int16_t UltimaEscrita = -1; // the depurador's last written word before
     int8_t TamBanner = -1;      // the banner before OUT 2 or 3; -1 when untouched
-    char Banner[MaxBanner];     // read only when TamBanner >= 0
+    char Banner[MaxBanner]{};   // read only when TamBanner >= 0
 
     static constexpr uint8_t BitN = 1;
     static constexpr uint8_t BitZ = 2;
@@ -37,6 +37,8 @@ struct TPassoGuardado {
     static constexpr uint8_t BitRunning = 8;
     static constexpr uint8_t BitEscrita = 16;  // the instruction was an STA
     static constexpr uint8_t BitAlterada = 32; // the map knew the word as changed
+
+    bool operator==(const TPassoGuardado&) const = default;
 };
 
 // One explained instruction: its step number, its address and the sentence.
@@ -44,7 +46,13 @@ struct TExplicacao {
     uint64_t Passo = 0;
     int32_t Ender = 0;
     std::string Texto;
+    bool operator==(const TExplicacao&) const = default;
 };
+
+// True when the running program has written (STA) the word at Ender or,
+// for an instruction that takes one, its operand word: what runs there is
+// then not what the word's source line says.
+bool InstrucaoAlterada(int32_t Ender, const TMapaFonte& Mapa = MapaFonte);
 
 class TDepurador {
   public:
@@ -113,6 +121,28 @@ class TDepurador {
     uint64_t RevisaoExplicacoes() const { return revisaoExplicacoes; }
     void LimpaExplicacoes();
 
+    // Everything the debugger learnt from the run so far, as a value: the
+    // steps it can undo (oldest first), the machine as the last of them left
+    // it, the last written word, the marks of the last batch, the step count
+    // and the explanations. A session snapshot holds one; breakpoints and
+    // whether it explains are settings and stay out.
+    struct THistorico {
+        std::vector<TPassoGuardado> Passos;
+        TEstadoMaquina Conhecido;
+        uint32_t Geracao = 0;
+        int32_t UltimaEscrita = -1;
+        std::array<bool, 256> AlteradasNoLote{};
+        uint64_t NumeroPasso = 0;
+        bool IgnoraParada = false;
+        bool ParouEmParada = false;
+        std::deque<TExplicacao> Explicacoes;
+        bool operator==(const THistorico&) const = default;
+    };
+    THistorico Historico() const;
+    // Makes the debugger exactly as when Historico was taken. Steps beyond
+    // its capacity are dropped, the oldest first.
+    void RetomaHistorico(const THistorico& Historico);
+
   private:
     // Passo without noting the registers it left (a batch notes them once).
     void PassoSemAnotar();
@@ -136,12 +166,8 @@ class TDepurador {
     std::deque<TExplicacao> explicacoes;
     uint64_t revisaoExplicacoes = 0;
 
-    // The machine as the last recorded instruction left it.
-    struct TConhecido {
-        int32_t Pc = 0, Acc = 0, Display = 0, Key = 0, KeyStatus = 0;
-        bool N = false, Z = false;
-        std::string Banner;
-        std::array<int32_t, 256> Memoria{};
-        uint32_t Geracao = 0;
-    } conhecido;
+    // The machine as the last recorded instruction left it, and the
+    // assembly it came from.
+    TEstadoMaquina conhecido;
+    uint32_t geracao = 0;
 };

@@ -3,45 +3,12 @@
 #include "uArquivoTexto.h"
 #include "uAssemb.h"
 #include "uHex.h"
+#include "uMapaFonte.h"
 #include "uSimula.h"
 
 #include <algorithm>
 #include <limits>
 #include <memory>
-
-TEstadoMaquina TEstadoMaquina::Captura() {
-    TEstadoMaquina e;
-    e.ACC = ::ACC;
-    e.PC = ::PC;
-    e.N = ALU_N;
-    e.Z = ALU_Z;
-    e.InstReg = ::InstReg;
-    e.OperandReg = ::OperandReg;
-    e.EndIndireto = ::EndIndireto;
-    e.DisplayReg = ::DisplayReg;
-    e.KeyReg = ::KeyReg;
-    e.KeyStatusReg = ::KeyStatusReg;
-    e.BannerReg = ::BannerReg;
-    std::copy(std::begin(::Memoria), std::end(::Memoria), e.Memoria.begin());
-    e.Running = ::Running;
-    return e;
-}
-
-void TEstadoMaquina::Restaura() const {
-    ::ACC = ACC;
-    ::PC = PC;
-    ALU_N = N;
-    ALU_Z = Z;
-    ::InstReg = InstReg;
-    ::OperandReg = OperandReg;
-    ::EndIndireto = EndIndireto;
-    ::DisplayReg = DisplayReg;
-    ::KeyReg = KeyReg;
-    ::KeyStatusReg = KeyStatusReg;
-    ::BannerReg = BannerReg;
-    std::copy(Memoria.begin(), Memoria.end(), std::begin(::Memoria));
-    ::Running = Running;
-}
 
 namespace {
 
@@ -164,22 +131,23 @@ TProgramaMontado MontaPrograma(std::string_view Fonte) {
     std::copy(std::begin(Memoria), std::end(Memoria), p.Memoria.begin());
     p.PC = PC;
     p.Erros = std::move(erros.Erros);
+    p.Mapa = MapaFonte;
     return p;
 }
 
-void PreparaCaso(const TProgramaMontado& Programa, const TCaso& Caso) {
-    InicMaquina(true);
-    BannerReg.clear();
-    Running = false;
-    InstReg = 0;
-    OperandReg = 0;
-    EndIndireto = false;
-    std::copy(Programa.Memoria.begin(), Programa.Memoria.end(), std::begin(Memoria));
-    PC = Programa.PC;
+TEstadoMaquina EstadoDoCaso(const TProgramaMontado& Programa, const TCaso& Caso) {
+    TEstadoMaquina e;
+    e.Memoria = Programa.Memoria;
+    e.PC = Programa.PC;
     for (const TPalavra& p : Caso.Inicio.Memoria)
-        Memoria[p.Ender] = p.Valor;
-    if (Caso.Inicio.Chaves) KeyReg = *Caso.Inicio.Chaves;
-    if (Caso.Inicio.PC) PC = *Caso.Inicio.PC;
+        e.Memoria[static_cast<std::size_t>(p.Ender)] = p.Valor;
+    if (Caso.Inicio.Chaves) e.KeyReg = *Caso.Inicio.Chaves;
+    if (Caso.Inicio.PC) e.PC = *Caso.Inicio.PC;
+    return e;
+}
+
+void PreparaCaso(const TProgramaMontado& Programa, const TCaso& Caso) {
+    EstadoDoCaso(Programa, Caso).Restaura();
 }
 
 bool RodaCaso(const std::vector<int32_t>& Entrada, int64_t MaxInstrucoes, int64_t& Executadas) {

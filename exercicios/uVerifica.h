@@ -11,6 +11,8 @@
 // (a student's session in the window) is exactly as it was.
 
 #include "uExercicio.h"
+#include "uMapaFonte.h"
+#include "uSimula.h"
 
 #include <array>
 #include <cstdint>
@@ -18,53 +20,25 @@
 #include <string_view>
 #include <vector>
 
-// Every variable of the machine, to be put back later.
-struct TEstadoMaquina {
-    int32_t ACC = 0;
-    int32_t PC = 0;
-    bool N = false;
-    bool Z = false;
-    int32_t InstReg = 0;
-    int32_t OperandReg = 0;
-    bool EndIndireto = false;
-    int32_t DisplayReg = 0;
-    int32_t KeyReg = 0;
-    int32_t KeyStatusReg = 0;
-    std::string BannerReg;
-    std::array<int32_t, 256> Memoria{};
-    bool Running = false;
-
-    static TEstadoMaquina Captura();
-    void Restaura() const;
-    bool operator==(const TEstadoMaquina&) const = default;
-};
-
-// Saves the machine when made and puts it back when destroyed.
-class TGuardaMaquina {
-  public:
-    TGuardaMaquina() : estado(TEstadoMaquina::Captura()) {}
-    ~TGuardaMaquina() { estado.Restaura(); }
-    TGuardaMaquina(const TGuardaMaquina&) = delete;
-    TGuardaMaquina& operator=(const TGuardaMaquina&) = delete;
-
-  private:
-    TEstadoMaquina estado;
-};
-
 // A program assembled into a zeroed machine: what "Compilar" leaves.
 struct TProgramaMontado {
     std::vector<std::string> Erros;     // "linha 3: Instrução não reconhecida", in order
     std::array<int32_t, 256> Memoria{}; // the memory after the assembly
     int32_t PC = 0;                     // END's address
     int32_t Palavras = 0;               // words the assembly placed (instructions and DB)
+    TMapaFonte Mapa;                    // the line that placed each word
 };
 
-// Assembles Fonte (UTF-8 text) as "Compilar" does into a zeroed machine.
-// Changes the machine; the caller saves it first when it matters.
+// Assembles Fonte (UTF-8 text, lines ended by LF, as TextoDeFonte gives
+// it) as "Compilar" does into a zeroed machine. Changes the machine and
+// the source map; the caller saves them first when it matters.
 TProgramaMontado MontaPrograma(std::string_view Fonte);
 
-// Puts the case on a fresh machine: the assembled program, then the case's
+// The fresh machine of a case: the assembled program, then the case's
 // memory words, switches and PC. The input queue is not delivered here.
+TEstadoMaquina EstadoDoCaso(const TProgramaMontado& Programa, const TCaso& Caso);
+
+// Puts the case on the machine: EstadoDoCaso(Programa, Caso).Restaura().
 void PreparaCaso(const TProgramaMontado& Programa, const TCaso& Caso);
 
 // Runs from the machine as it stands, delivering Entrada, for at most

@@ -115,7 +115,13 @@ TCores CoresDe(const QPalette& Paleta) {
     c.LinhaExecucao = Ajusta(c.Escura ? QColor(255, 214, 100) : QColor(110, 70, 0),
                              {{c.Fundo, 9.0}, {c.Margem, 9.0}});
     c.TextoExecucao = Contraste(c.Fundo, c.LinhaExecucao) >= 4.5 ? c.Fundo : c.Texto;
-    c.Parada = Ajusta(QColor(220, 30, 30), {{c.Margem, 3.0}, {c.LinhaExecucao, 3.0}});
+    // The same band in purple when the program overwrote the instruction
+    // there; its gutter number also reads "*12".
+    c.LinhaAlterada = Ajusta(c.Escura ? QColor(240, 170, 255) : QColor(110, 0, 110),
+                             {{c.Fundo, 9.0}, {c.Margem, 9.0}});
+    c.TextoAlterada = Contraste(c.Fundo, c.LinhaAlterada) >= 4.5 ? c.Fundo : c.Texto;
+    c.Parada = Ajusta(QColor(220, 30, 30),
+                      {{c.Margem, 3.0}, {c.LinhaExecucao, 3.0}, {c.LinhaAlterada, 3.0}});
     c.Erro = Ajusta(QColor(220, 0, 0), {{c.Fundo, 3.0}});
 
     const QColor sintaxe[8] = {QColor(128, 0, 128),

@@ -28,6 +28,8 @@ struct TCores {
     QColor NumeroLinha;   // the gutter's line numbers
     QColor LinhaExecucao; // the running line's background, and its sign in the gutter
     QColor TextoExecucao; // the running line's text
+    QColor LinhaAlterada; // the running line when the program overwrote its instruction
+    QColor TextoAlterada; // that line's text
     QColor Parada;        // the breakpoint dot
     QColor Erro;          // the wavy underline of a line with errors
 

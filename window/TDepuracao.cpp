@@ -133,10 +133,19 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
     connect(Parar1, &QAction::triggered, this,
             Protegido(janela, [this] { janela->b_pararClick(); }));
 
-    if (TEditorFonte* editor = Editor())
+    if (TEditorFonte* editor = Editor()) {
         connect(editor, &TEditorFonte::ParadasMudaram, this, Protegido(janela, [this] {
                     Depurador.DefineParadas(Editor()->EnderecosDasParadas());
                 }));
+        connect(editor, &TEditorFonte::VoltouAoMontado, this,
+                Protegido(janela, [this] { MarcaLinhaAtual(); }));
+    }
+    // Nothing to undo, nothing to offer: the entry (and F7) wait for a step.
+    VoltarPasso1->setEnabled(false);
+    connect(Depurar1, &QMenu::aboutToShow, this, Protegido(janela, [this] {
+                Depurador.Sincroniza();
+                VoltarPasso1->setEnabled(Depurador.PassosGuardados() > 0);
+            }));
 
     janela->dumpMem->setItemDelegate(new TMarcasDump(janela->dumpMem, Depurador));
     connect(janela->dumpMem, &QListWidget::itemClicked, this, [this](QListWidgetItem* Escolhido) {
@@ -176,10 +185,19 @@ void TDepuracao::Montou() {
     Depurador.Sincroniza();
 }
 
+void TDepuracao::MarcaLinhaAtual() {
+    TEditorFonte* editor = Editor();
+    if (!editor) return;
+    if (editor->AlteradoDesdeMontagem())
+        editor->MarcaLinha(0);
+    else
+        editor->MarcaLinha(MapaFonte.Linha(PC), InstrucaoAlterada(PC));
+}
+
 void TDepuracao::Atualiza() {
     Depurador.Sincroniza();
-    if (TEditorFonte* editor = Editor())
-        editor->MarcaLinha(editor->AlteradoDesdeMontagem() ? 0 : MapaFonte.Linha(PC));
+    MarcaLinhaAtual();
+    VoltarPasso1->setEnabled(Depurador.PassosGuardados() > 0);
     janela->dumpMem->viewport()->update();
     MarcaLinhaDoPC(janela->dumpMem, PC);
     if (formExplicacao->isVisible()) formExplicacao->Atualiza();

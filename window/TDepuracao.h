@@ -29,7 +29,8 @@ class TDepuracao : public QObject {
     void ComecaExecucao();
     // After "Compilar": the editor's text is the assembled one.
     void Montou();
-    // At the end of every refresh: the mark, the dump, the explanations.
+    // At the end of every refresh: the mark, the dump, the explanations,
+    // and "Voltar um passo" enabled only while there is a step to undo.
     void Atualiza();
 
     // Commands of the menu.
@@ -60,6 +61,10 @@ class TDepuracao : public QObject {
 
   private:
     TEditorFonte* Editor() const;
+    // The running line: the line that placed the instruction at PC, while
+    // the editor holds the text assembled, in its own colour when the
+    // program has overwritten that instruction.
+    void MarcaLinhaAtual();
     // The source line that the listing line Indice leads to, 0 for none.
     int32_t LinhaDaListagem(int Indice) const;
     void VigiaListagem();

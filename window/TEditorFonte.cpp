@@ -1,9 +1,11 @@
 #include "TEditorFonte.h"
 
+#include "uArquivoTexto.h"
 #include "uMapaFonte.h"
 #include "uPaleta.h"
 #include "uRealce.h"
 
+#include <QHashFunctions>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -88,20 +90,24 @@ void TEditorFonte::PintaMargem(QPaintEvent* E) {
         const int linha = bloco.blockNumber() + 1;
         if (bloco.isVisible() && topo + altura >= E->rect().top()) {
             // The running line's sign: a triangle at the gutter's left edge,
-            // so the line is found without telling colours apart.
-            if (linha == linhaMarcada) {
+            // so the line is found without telling colours apart; an
+            // overwritten instruction's line number also reads "*12".
+            const bool marcada = linha == linhaMarcada;
+            const bool avisa = marcada && marcaAlterada;
+            if (marcada) {
                 const int meio = topo + altura / 2;
                 const int lado = std::max(4, altura / 2 - 1);
                 const QPoint pontas[3] = {QPoint(1, meio - lado), QPoint(1, meio + lado),
                                           QPoint(1 + lado, meio)};
                 p.setRenderHint(QPainter::Antialiasing);
                 p.setPen(Qt::NoPen);
-                p.setBrush(cores.LinhaExecucao);
+                p.setBrush(avisa ? cores.LinhaAlterada : cores.LinhaExecucao);
                 p.drawPolygon(pontas, 3);
             }
-            p.setPen(cores.NumeroLinha);
+            p.setPen(avisa ? cores.LinhaAlterada : cores.NumeroLinha);
             p.drawText(0, topo, margem->width() - diametro - 6, altura,
-                       Qt::AlignRight | Qt::AlignVCenter, QString::number(linha));
+                       Qt::AlignRight | Qt::AlignVCenter,
+                       avisa ? QLatin1Char('*') + QString::number(linha) : QString::number(linha));
             if (comParada.contains(linha)) {
                 p.setRenderHint(QPainter::Antialiasing);
                 p.setPen(Qt::NoPen);
@@ -179,10 +185,33 @@ std::vector<int32_t> TEditorFonte::EnderecosDasParadas() const {
     return enderecos;
 }
 
-void TEditorFonte::Montado(const std::vector<int32_t>& LinhasComErro) {
-    alterado = false;
+TEditorFonte::TIdentidade TEditorFonte::Identidade() const {
+    return {document()->characterCount(), qHash(QStringView(document()->toRawText()), 0)};
+}
+
+void TEditorFonte::EnderecaParadas() {
     for (TParada& p : paradas)
         p.Ender = MapaFonte.EnderecoDaLinha(p.Posicao.blockNumber() + 1);
+}
+
+void TEditorFonte::DefineMontado(const TIdentidade& Texto) {
+    montado = Texto;
+    alterado = !(Identidade() == montado);
+    if (alterado) {
+        // The breakpoints stop nothing of a text the editor does not hold.
+        for (TParada& p : paradas)
+            p.Ender = -1;
+        if (linhaMarcada != 0) MarcaLinha(0);
+    } else {
+        EnderecaParadas();
+    }
+    emit ParadasMudaram();
+}
+
+void TEditorFonte::Montado(const std::vector<int32_t>& LinhasComErro) {
+    montado = Identidade();
+    alterado = false;
+    EnderecaParadas();
 
     // Underline the lines with errors now, and no longer the others.
     std::size_t k = 0;
@@ -211,7 +240,9 @@ void TEditorFonte::TextoMudou(int Posicao, int Removidos, int Inseridos) {
     if (Posicao == 0 && Removidos >= tamanhoAnterior - 1 && tamanhoAnterior > 1) paradas.clear();
     tamanhoAnterior = tamanho;
     if (Removidos == 0 && Inseridos == 0) return;
-    alterado = true;
+    const bool estavaAlterado = alterado;
+    // The digest is taken only when the length is that of the assembled text.
+    alterado = tamanho != montado.Tamanho || !(Identidade() == montado);
     // Two breakpoints whose lines were joined become one.
     for (int i = paradas.size() - 1; i > 0; --i)
         for (int j = 0; j < i; ++j)
@@ -219,22 +250,29 @@ void TEditorFonte::TextoMudou(int Posicao, int Removidos, int Inseridos) {
                 paradas.removeAt(i);
                 break;
             }
-    if (linhaMarcada != 0) MarcaLinha(0);
+    if (alterado && linhaMarcada != 0) MarcaLinha(0);
     margem->update();
+    if (estavaAlterado && !alterado) {
+        EnderecaParadas();
+        emit ParadasMudaram();
+        emit VoltouAoMontado();
+    }
 }
 
-void TEditorFonte::MarcaLinha(int Linha) {
+void TEditorFonte::MarcaLinha(int Linha, bool Alterada) {
     if (Linha < 0 || Linha > blockCount()) Linha = 0;
-    if (Linha == linhaMarcada) {
+    if (Linha == 0) Alterada = false;
+    if (Linha == linhaMarcada && Alterada == marcaAlterada) {
         if (Linha != 0) MostraMarca();
         return;
     }
     linhaMarcada = Linha;
+    marcaAlterada = Alterada;
     QList<QTextEdit::ExtraSelection> selecoes;
     if (Linha != 0) {
         QTextEdit::ExtraSelection s;
-        s.format.setBackground(Cores().LinhaExecucao);
-        s.format.setForeground(Cores().TextoExecucao);
+        s.format.setBackground(Alterada ? Cores().LinhaAlterada : Cores().LinhaExecucao);
+        s.format.setForeground(Alterada ? Cores().TextoAlterada : Cores().TextoExecucao);
         s.format.setProperty(QTextFormat::FullWidthSelection, true);
         s.cursor = QTextCursor(document()->findBlockByNumber(Linha - 1));
         selecoes.append(s);
@@ -262,4 +300,9 @@ void TEditorFonte::VaiParaLinha(int Linha) {
     setTextCursor(c);
     centerCursor();
     setFocus();
+}
+
+std::string FonteDoEditor(const QPlainTextEdit& Editor) {
+    const QByteArray utf8 = Editor.document()->toRawText().toUtf8();
+    return TextoDeFonte(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }

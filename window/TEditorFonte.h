@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 class TRealce;
@@ -31,16 +33,34 @@ class TEditorFonte : public QPlainTextEdit {
     // line set after an edit, until the next "Compilar").
     std::vector<int32_t> EnderecosDasParadas() const;
 
+    // Tells one text of the editor from another: its length and a 64-bit
+    // hash, so that the assembled text need not be kept whole.
+    struct TIdentidade {
+        int Tamanho = -1;
+        std::size_t Resumo = 0;
+        bool operator==(const TIdentidade&) const = default;
+    };
+    // The identity of the text now in the editor.
+    TIdentidade Identidade() const;
+
     // The text now in the editor was just assembled; LinhasComErro are the
     // lines the listing reported errors for.
     void Montado(const std::vector<int32_t>& LinhasComErro);
-    // The text changed since the last "Compilar" (or there was none).
+    // The text Texto is the one now assembled in memory, its lines in the
+    // source map (a case of the last check loaded into the machine): the
+    // marks apply while the editor holds that text.
+    void DefineMontado(const TIdentidade& Texto);
+    // The editor does not hold the text last assembled (or there was none).
+    // Undoing back to exactly that text makes it false again.
     bool AlteradoDesdeMontagem() const { return alterado; }
 
     // Marks line Linha as the running one (0: none) and scrolls it into
     // view, leaving the caret, the selection and the undo history alone.
-    void MarcaLinha(int Linha);
+    // Alterada: the program has overwritten the instruction there, so what
+    // runs is not what the line says; the mark then has its own colour.
+    void MarcaLinha(int Linha, bool Alterada = false);
     int LinhaMarcada() const { return linhaMarcada; }
+    bool MarcaDeAlterada() const { return marcaAlterada; }
 
     // Puts the caret on line Linha, selects it and shows it.
     void VaiParaLinha(int Linha);
@@ -50,6 +70,8 @@ class TEditorFonte : public QPlainTextEdit {
   signals:
     // A breakpoint was set or removed, or the addresses they stop changed.
     void ParadasMudaram();
+    // An edit (an undo) brought back exactly the text last assembled.
+    void VoltouAoMontado();
 
   protected:
     void resizeEvent(QResizeEvent* E) override;
@@ -67,12 +89,22 @@ class TEditorFonte : public QPlainTextEdit {
     void AtualizaMargem(const QRect& R, int Dy);
     int IndiceDaParada(int Linha) const;
     int32_t EnderecoDaLinha(int Linha) const;
+    // Each breakpoint stops the instruction its line placed in the source map.
+    void EnderecaParadas();
     void MostraMarca();
 
     QWidget* margem = nullptr;
     TRealce* realce = nullptr;
     QList<TParada> paradas;
     bool alterado = true;
+    TIdentidade montado; // the text last assembled
     int linhaMarcada = 0;
+    bool marcaAlterada = false;
     int tamanhoAnterior = 1;
 };
+
+// The source as every command that assembles the editor's text reads it
+// ("Compilar", "Verificar"): the document's raw text, its lines read by
+// TextoDeFonte as those of a file holding it. Not toPlainText, which turns
+// a no-break space into a space.
+std::string FonteDoEditor(const QPlainTextEdit& Editor);

@@ -2,7 +2,6 @@
 
 #include "TVisaoListagem.h"
 #include "uAcao.h"
-#include "uArquivoTexto.h"
 
 #include <QClipboard>
 #include <QFont>
@@ -50,11 +49,8 @@ void TformAssembler::resizeEvent(QResizeEvent* Evento) {
     listagem->setGeometry(0, 24, width(), qMax(0, height() - 24));
 }
 
-void TformAssembler::Compila(const QString& Nome, const QString& Texto) {
-    const QByteArray utf8 = Texto.toUtf8();
-    const std::string fonte =
-        TextoDeFonte(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    const std::vector<std::string_view> linhas = DivideLinhas(fonte);
+void TformAssembler::Compila(const QString& Nome, std::string_view Fonte) {
+    const std::vector<std::string_view> linhas = DivideLinhas(Fonte);
     const QByteArray nome = Nome.toUtf8();
 
     compilando = true;
@@ -62,7 +58,7 @@ void TformAssembler::Compila(const QString& Nome, const QString& Texto) {
     // Room for every listing line (24 columns before the source line) and
     // a symbol line per source line, so the text is never copied to grow:
     // pages reserved and never written cost no memory.
-    texto.reserve(static_cast<std::size_t>(fonte.size()) + 64 * linhas.size() + 4096);
+    texto.reserve(Fonte.size() + 64 * linhas.size() + 4096);
     ::Compila(std::string_view(nome.constData(), static_cast<std::size_t>(nome.size())), linhas,
               *this, DataDeHoje(), *OrdemDoLocal());
     compilando = false;

@@ -24,11 +24,10 @@ class TformAssembler : public QWidget, public TListagem {
     // Lays out only the lines in view, so a huge listing is shown at once.
     TVisaoListagem* listagem = nullptr;
 
-    // Assembles Texto (an editor's raw text, its blocks separated by U+2029)
-    // into the machine and replaces the listing with the new one. The lines
-    // are read by TextoDeFonte, as a file holding Texto in UTF-8 would be.
-    // Nome is the source file's name for the title.
-    void Compila(const QString& Nome, const QString& Texto);
+    // Assembles Fonte (the editor's text as FonteDoEditor reads it: UTF-8,
+    // lines ended by LF) into the machine and replaces the listing with the
+    // new one. Nome is the source file's name for the title.
+    void Compila(const QString& Nome, std::string_view Fonte);
 
     // Copies the selected text of the listing to the clipboard, or all of it
     // when nothing is selected (leaving nothing selected).

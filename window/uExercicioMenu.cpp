@@ -1,5 +1,6 @@
 #include "uExercicioMenu.h"
 
+#include "TDepuracao.h"
 #include "TformEnunciado.h"
 #include "TformResultados.h"
 #include "uAcao.h"
@@ -7,6 +8,7 @@
 #include "uDialogos.h"
 #include "uHex.h"
 #include "uMirlato.h"
+#include "uSessao.h"
 #include "uSimula.h"
 
 #include <QAction>
@@ -95,6 +97,8 @@ void TExercicioMenu::AbreExercicio(const QString& Caminho) {
     // random cases are then left out, with a note in the results.
     opcoes.SemSolucaoSemAleatorios = true;
     try {
+        // A reference solution is assembled and run on the one machine.
+        const TGuardaSessao guarda(janela->Depuracao->Depurador);
         exercicio = CarregaExercicio(Caminho.toStdString(), opcoes);
     } catch (const ErroDeArquivo& e) {
         throw ErroDeAcao(QStringLiteral("Não foi possível abrir o exercício %1: %2.")
@@ -106,6 +110,7 @@ void TExercicioMenu::AbreExercicio(const QString& Caminho) {
     // A check under way refers to the exercise that was open.
     CancelaVerificacao();
     ultimaPasta = QFileInfo(Caminho).absolutePath();
+    textoVerificado = {};
     ultimo.reset();
     formResultados->hide();
     MostrarEnunciado1Click();
@@ -131,10 +136,11 @@ void TExercicioMenu::Verificar1Click() {
     // A check under way starts over with the editor's text of now.
     CancelaVerificacao();
     verificacao = std::make_unique<TVerificacao>(*exercicio, NomeArq.toStdString());
-    // The editor's text as it stands, saved or not; the check puts the
-    // machine back as it was.
-    const QByteArray fonte = janela->editor->toPlainText().toUtf8();
-    MontaParaVerificar(std::string_view(fonte.constData(), static_cast<std::size_t>(fonte.size())));
+    // The editor's text as it stands, saved or not, read as "Compilar" reads
+    // it; the check puts the machine back as it was after every slice.
+    MontaParaVerificar(FonteDoEditor(*janela->editor));
+    if (auto* editor = qobject_cast<TEditorFonte*>(janela->editor))
+        textoEmVerificacao = editor->Identidade();
     // A short check ends here, in its first slice, without a progress box.
     if (RodaFatia()) return;
 
@@ -158,6 +164,11 @@ void TExercicioMenu::Verificar1Click() {
 }
 
 void TExercicioMenu::MontaParaVerificar(std::string_view Fonte) {
+    // Assembling for the check refills the source map and the assembler's
+    // numbers: the whole session is put back afterwards (the machine, the
+    // last assembly's source map, the debugger's history), so the running
+    // line, the dump marks and "Voltar um passo" go on as before.
+    const TGuardaSessao guarda(janela->Depuracao->Depurador);
     verificacao->Monta(Fonte);
 }
 
@@ -202,6 +213,7 @@ void TExercicioMenu::CancelaVerificacao() {
 
 void TExercicioMenu::MostraResultado() {
     ultimo = verificacao->Resultado();
+    textoVerificado = textoEmVerificacao;
     CancelaVerificacao();
     formResultados->setWindowTitle(QStringLiteral("Resultado da verificação - ") +
                                    Texto(exercicio->Titulo));
@@ -223,8 +235,12 @@ void TExercicioMenu::CarregaCaso(int Indice) {
                                         .arg(Texto(caso.Nome)));
         return;
     }
-    // What the student asked for: the machine now holds the case.
-    PreparaCaso(ultimo->Montado, caso);
+    // What the student asked for: the machine now holds the case, and the
+    // source map the lines of the text checked.
+    EstadoDoCaso(ultimo->Montado, caso).Restaura();
+    MapaFonte = ultimo->Montado.Mapa;
+    if (auto* editor = qobject_cast<TEditorFonte*>(janela->editor))
+        editor->DefineMontado(textoVerificado);
     janela->AtualizaInterface();
     QString nota = QStringLiteral("Caso \"%1\" carregado no simulador.").arg(Texto(caso.Nome));
     if (!caso.Inicio.Entrada.empty()) {

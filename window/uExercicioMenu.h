@@ -9,6 +9,7 @@
 // by a timer, so the window stays usable; a check that does not end in its
 // first slice shows a progress box whose "Cancelar" (or Esc) drops it.
 
+#include "TEditorFonte.h"
 #include "uExercicio.h"
 #include "uVerifica.h"
 
@@ -50,7 +51,9 @@ class TExercicioMenu : public QObject {
     void AbreExercicio(const QString& Caminho);
 
     // Loads case Indice of the last check into the simulator: the program as
-    // it was assembled then, the case's memory words, switches and PC.
+    // it was assembled then, the case's memory words, switches and PC, and
+    // that assembly's source map, so the running line shows while the
+    // editor holds the text checked.
     void CarregaCaso(int Indice);
 
     const std::optional<TExercicio>& Exercicio() const { return exercicio; }
@@ -82,6 +85,8 @@ class TExercicioMenu : public QObject {
     std::optional<TExercicio> exercicio;
     std::optional<TResultadoPrograma> ultimo;  // the last check
     std::unique_ptr<TVerificacao> verificacao; // the check under way
+    TEditorFonte::TIdentidade textoVerificado;    // the editor's text it assembled
+    TEditorFonte::TIdentidade textoEmVerificacao; // the text of the check under way
     QString ultimaPasta;
 };
 

@@ -606,6 +606,15 @@ void TformPrincipal::FormResize() {
 void TformPrincipal::AtualizaInterface() {
     PoeTexto(l_display, Hex2(DisplayReg));
     PoeTexto(l_teclado, Hex2(KeyReg));
+    // The switch pictures follow KeyReg too: besides the switches
+    // themselves, loading an exercise's case sets it.
+    for (int k = 0; k < 8; ++k) {
+        const bool ligada = (KeyReg & chOn[k]->Tag) != 0;
+        if (chOn[k]->isHidden() == ligada) {
+            chOn[k]->setVisible(ligada);
+            chOff[k]->setVisible(!ligada);
+        }
+    }
     AtualizaLeds();
 
     const TInstrucao proxima = DecodificaInstrucao(PC & 0xFF);

@@ -134,6 +134,23 @@ class TstCli : public QObject {
         QVERIFY(r.Saida.startsWith("00: LDA 07   ACC=05 N=0 Z=0\n"));
     }
 
+    // An instruction the program overwrote before it ran is not what its
+    // line says: its trace line and its sentence say "(alterada)".
+    void RastroDeInstrucaoAlterada() {
+        const TResultado r = Executa({"run", "altera.asm", "--trace"});
+        QCOMPARE(r.Codigo, 0);
+        QCOMPARE(r.Saida.split('\n').mid(0, 3),
+                 (QList<QByteArray>{"00: LDA 06   ACC=F0 N=1 Z=0  ; linha 2: INICIO: LDA NOVO",
+                                    "02: STA 04   ACC=F0 N=1 Z=0  ; linha 3: STA ALVO",
+                                    "04: HLT      ACC=F0 N=1 Z=0  ; linha 4 (alterada): ALVO:   "
+                                    "NOP"}));
+        const TResultado e = Executa({"run", "altera.asm", "--explain"});
+        QCOMPARE(e.Codigo, 0);
+        QVERIFY2(e.Saida.split('\n')[2].startsWith("04: HLT ") &&
+                     e.Saida.split('\n')[2].endsWith("  ; linha 4 (alterada): ALVO:   NOP"),
+                 e.Saida.constData());
+    }
+
     // --explain: one sentence per instruction instead of the trace lines.
     void Explicacao() {
         const TResultado r = Executa({"run", "banner.asm", "--switches", "3C", "--explain"});

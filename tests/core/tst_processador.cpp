@@ -1,5 +1,6 @@
 // The processor model: initialisation, flags and one instruction of every
-// kind, driven from a table of machine states before and after.
+// kind, driven from a table of machine states before and after; the machine
+// saved and put back whole.
 
 #include "uSimula.h"
 
@@ -292,6 +293,80 @@ class TstProcessador : public QObject {
                     QVERIFY(Memoria[i] >= 0 && Memoria[i] <= 255);
             }
         }
+    }
+
+    // The saved state holds every variable of the machine: changing any one
+    // of them alone makes the machine differ from what was saved, and
+    // putting the saved state back undoes exactly that change.
+    void estadoMaquina_data() {
+        QTest::addColumn<QString>("variavel");
+        for (const char* v :
+             {"ACC", "PC", "ALU_N", "ALU_Z", "InstReg", "OperandReg", "EndIndireto", "DisplayReg",
+              "KeyReg", "KeyStatusReg", "BannerReg", "Memoria[0]", "Memoria[FF]", "Running"})
+            QTest::newRow(v) << QString::fromLatin1(v);
+    }
+    void estadoMaquina() {
+        QFETCH(QString, variavel);
+        for (int i = 0; i < 256; ++i)
+            Memoria[i] = (i * 3 + 1) & 0xFF;
+        ACC = 0x11;
+        PC = 0x22;
+        InstReg = 3;
+        OperandReg = 0x44;
+        DisplayReg = 0x55;
+        KeyReg = 0x66;
+        KeyStatusReg = 0;
+        BannerReg = "OLA";
+        ALU_N = ALU_Z = EndIndireto = Running = false;
+        const TEstadoMaquina salvo = TEstadoMaquina::Captura();
+
+        if (variavel == "ACC") ACC = 0x99;
+        if (variavel == "PC") PC = 0x99;
+        if (variavel == "ALU_N") ALU_N = true;
+        if (variavel == "ALU_Z") ALU_Z = true;
+        if (variavel == "InstReg") InstReg = 9;
+        if (variavel == "OperandReg") OperandReg = 0x99;
+        if (variavel == "EndIndireto") EndIndireto = true;
+        if (variavel == "DisplayReg") DisplayReg = 0x99;
+        if (variavel == "KeyReg") KeyReg = 0x99;
+        if (variavel == "KeyStatusReg") KeyStatusReg = 1;
+        if (variavel == "BannerReg") BannerReg = "OLA!";
+        if (variavel == "Memoria[0]") Memoria[0] = 0x99;
+        if (variavel == "Memoria[FF]") Memoria[0xFF] = 0x99;
+        if (variavel == "Running") Running = true;
+        QVERIFY(!(TEstadoMaquina::Captura() == salvo));
+
+        salvo.Restaura();
+        QVERIFY(TEstadoMaquina::Captura() == salvo);
+        QCOMPARE(ACC, 0x11);
+        QCOMPARE(PC, 0x22);
+        QVERIFY(!ALU_N && !ALU_Z && !EndIndireto && !Running);
+        QCOMPARE(InstReg, 3);
+        QCOMPARE(OperandReg, 0x44);
+        QCOMPARE(DisplayReg, 0x55);
+        QCOMPARE(KeyReg, 0x66);
+        QCOMPARE(KeyStatusReg, 0);
+        QCOMPARE(BannerReg, std::string("OLA"));
+        QCOMPARE(Memoria[0], 1);
+        QCOMPARE(Memoria[0xFF], (0xFF * 3 + 1) & 0xFF);
+    }
+
+    // The guard puts the machine back when its scope ends, however the
+    // scope changed it.
+    void guardaMaquina() {
+        Memoria[0x10] = 0x20;
+        ACC = 7;
+        const TEstadoMaquina antes = TEstadoMaquina::Captura();
+        {
+            const TGuardaMaquina guarda;
+            InicMaquina(true);
+            BannerReg = "XYZ";
+            Running = true;
+            PC = 0x40;
+        }
+        QVERIFY(TEstadoMaquina::Captura() == antes);
+        QCOMPARE(Memoria[0x10], 0x20);
+        QCOMPARE(ACC, 7);
     }
 };
 

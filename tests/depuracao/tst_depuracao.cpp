@@ -6,6 +6,7 @@
 #include "uDepurador.h"
 #include "uListagemFonte.h"
 #include "uMapaFonte.h"
+#include "uSessao.h"
 #include "uSimula.h"
 
 #include <QFile>
@@ -16,19 +17,8 @@
 namespace {
 
 // Every part of the machine that a program or a step back can touch.
-struct TEstado {
-    int32_t Pc, Acc, Inst, Oper, Display, Key, Status;
-    bool N, Z, Indireto, Rodando;
-    std::string Banner;
-    std::array<int32_t, 256> Mem;
-    bool operator==(const TEstado&) const = default;
-};
-
-TEstado Estado() {
-    TEstado e{PC,    ACC,   InstReg,     OperandReg, DisplayReg, KeyReg, KeyStatusReg,
-              ALU_N, ALU_Z, EndIndireto, Running,    BannerReg,  {}};
-    std::copy(std::begin(Memoria), std::end(Memoria), e.Mem.begin());
-    return e;
+TEstadoMaquina Estado() {
+    return TEstadoMaquina::Captura();
 }
 
 void Monta(const char* Fonte) {
@@ -195,10 +185,10 @@ class TstDepuracao : public QObject {
         OperandReg = 0x77;
         EndIndireto = true;
         TDepurador d;
-        const TEstado antes = Estado();
+        const TEstadoMaquina antes = Estado();
 
         d.Passo();
-        const TEstado depois = Estado();
+        const TEstadoMaquina depois = Estado();
         const auto hex = [](int V) {
             return QByteArray::number(V, 16).toUpper().rightJustified(2, '0');
         };
@@ -228,10 +218,10 @@ class TstDepuracao : public QObject {
         Running = true;
         for (int i = 0; i < 2345; ++i)
             ExecutaInstrucao();
-        const TEstado marco = Estado();
+        const TEstadoMaquina marco = Estado();
         for (int i = 0; i < 10000; ++i)
             ExecutaInstrucao();
-        const TEstado fim = Estado();
+        const TEstadoMaquina fim = Estado();
 
         InicMaquina(true);
         for (int i = 0; i < laco.size(); ++i)
@@ -359,6 +349,92 @@ class TstDepuracao : public QObject {
             d.PassoUnico();
         QCOMPARE(d.Explicacoes().size(), TDepurador::MaxExplicacoes);
         QCOMPARE(d.Explicacoes().front().Passo, uint64_t(6));
+    }
+
+    // Another assembly and run on the one machine in between (what checking
+    // an exercise does) leave no trace once the session is put back: the
+    // debugger keeps its steps and its last written word, and steps back
+    // through them to the very start.
+    void sessaoGuardada() {
+        Monta("   LDI 7\n   STA X\n   LDI 9\n   HLT\nX: DB 1\n");
+        const TEstadoMaquina inicio = Estado();
+        TDepurador d;
+        d.PassoUnico();
+        d.PassoUnico();
+        QCOMPARE(d.UltimaEscrita(), 0x07);
+        const TEstadoSessao antes = TEstadoSessao::Captura(d);
+        const TMapaFonte mapa = MapaFonte;
+        {
+            const TGuardaSessao guarda(d);
+            Monta("   ORG 10H\n   LDI 1\n   STA 0\n   HLT\n   HLT\n");
+            Running = true;
+            while (Running)
+                ExecutaInstrucao();
+            d.Sincroniza(); // a refresh in between: the debugger saw a new assembly
+            QCOMPARE(d.PassosGuardados(), std::size_t(0));
+            QVERIFY(!(MapaFonte == mapa));
+            QVERIFY(NumErros == 0 && LC != antes.Assembler.LC);
+        }
+        QVERIFY(TEstadoSessao::Captura(d) == antes);
+        QVERIFY(MapaFonte == mapa);
+        QCOMPARE(MapaFonte.Linha(0x02), 2);
+        d.Sincroniza();
+        QCOMPARE(d.PassosGuardados(), std::size_t(2));
+        QCOMPARE(d.UltimaEscrita(), 0x07);
+        QVERIFY(d.VoltaPasso());
+        QCOMPARE(PC, 0x02);
+        QCOMPARE(d.UltimaEscrita(), -1);
+        QVERIFY(d.VoltaPasso());
+        QVERIFY(Estado() == inicio);
+        QVERIFY(!d.VoltaPasso());
+    }
+
+    // A history put into a debugger that holds fewer steps keeps the newest.
+    void historicoNoutraCapacidade() {
+        TDepurador grande; // memory of NOPs
+        for (int i = 0; i < 5; ++i)
+            grande.PassoUnico();
+        TDepurador pequeno(MapaFonte, 3);
+        pequeno.RetomaHistorico(grande.Historico());
+        QCOMPARE(pequeno.PassosGuardados(), std::size_t(3));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(pequeno.VoltaPasso());
+        QCOMPARE(PC, 2);
+        QVERIFY(!pequeno.VoltaPasso());
+    }
+
+    // The instruction at an address was overwritten by the program when
+    // STA wrote its first word or, for one that takes it, its operand word.
+    void instrucaoAlterada_data() {
+        QTest::addColumn<QByteArray>("fonte");
+        QTest::addColumn<int>("passos");
+        QTest::addColumn<int>("ender");
+        QTest::addColumn<bool>("alterada");
+        // 00: LDA 10 / 02: STA 04 (the NOP) / 04: NOP / 05: HLT
+        const QByteArray sobreNop =
+            "   LDA X\n   STA ALVO\nALVO: NOP\n   HLT\n   ORG 10H\nX: DB 0F0H\n";
+        QTest::newRow("antes do STA") << sobreNop << 1 << 0x04 << false;
+        QTest::newRow("STA sobre a instrução") << sobreNop << 2 << 0x04 << true;
+        QTest::newRow("outra instrução") << sobreNop << 2 << 0x05 << false;
+        // 00: LDI 80 / 02: STA 05 (LDA's operand) / 04: LDA 10 / 06: HLT
+        const QByteArray sobreOperando = "   LDI 80H\n   STA 5\n   LDA 10H\n   HLT\n";
+        QTest::newRow("STA sobre o operando") << sobreOperando << 2 << 0x04 << true;
+        QTest::newRow("o operando sozinho") << sobreOperando << 2 << 0x05 << true;
+        // 00: LDI 0 / 02: STA 05 (the word after NOT, a one-word instruction)
+        const QByteArray depoisDoNot = "   LDI 0\n   STA 5\n   NOT\n   HLT\n";
+        QTest::newRow("palavra depois de NOT") << depoisDoNot << 2 << 0x04 << false;
+    }
+    void instrucaoAlterada() {
+        QFETCH(QByteArray, fonte);
+        QFETCH(int, passos);
+        QFETCH(int, ender);
+        QFETCH(bool, alterada);
+        Monta(fonte.constData());
+        QCOMPARE(NumErros, 0);
+        TDepurador d;
+        for (int i = 0; i < passos; ++i)
+            d.PassoUnico();
+        QCOMPARE(InstrucaoAlterada(ender), alterada);
     }
 
     // The golden listing of erros.asm: errors stand above lines 3 and 5;

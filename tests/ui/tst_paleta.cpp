@@ -79,6 +79,7 @@ class TstPaleta : public QObject {
             // Texts.
             {"texto no editor", c.Texto, c.Fundo, 4.5},
             {"texto da linha em execução", c.TextoExecucao, c.LinhaExecucao, 4.5},
+            {"texto da linha alterada", c.TextoAlterada, c.LinhaAlterada, 4.5},
             {"números da margem", c.NumeroLinha, c.Margem, 4.5},
             {"rótulo", c.Sintaxe[0], c.Fundo, 4.5},
             {"mnemônico", c.Sintaxe[1], c.Fundo, 4.5},
@@ -100,6 +101,9 @@ class TstPaleta : public QObject {
             {"sinal da linha na margem", c.LinhaExecucao, c.Margem, 3},
             {"ponto de parada na margem", c.Parada, c.Margem, 3},
             {"ponto de parada e sinal da linha", c.Parada, c.LinhaExecucao, 3},
+            {"linha alterada no editor", c.LinhaAlterada, c.Fundo, 3},
+            {"sinal da linha alterada na margem", c.LinhaAlterada, c.Margem, 3},
+            {"ponto de parada e linha alterada", c.Parada, c.LinhaAlterada, 3},
             {"sublinhado de erro", c.Erro, c.Fundo, 3},
             {"PC no dump", c.MarcaPC, c.Fundo, 3},
             {"última escrita no dump", c.MarcaEscrita, c.Fundo, 3},

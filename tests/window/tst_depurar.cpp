@@ -328,6 +328,96 @@ class TstDepurar : public QObject {
         QCOMPARE(w->Depuracao->Depurador.PassosGuardados(), std::size_t(0));
     }
 
+    // "Voltar um passo" is offered only while there is a step to undo; F7
+    // with nothing to undo does nothing. Real keys, as a student steps.
+    void voltarPassoSoComPasso() {
+        Compila(Contador);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QAction* voltar = w->Depuracao->VoltarPasso1;
+        QVERIFY(!voltar->isEnabled());
+        QTest::keyClick(w->editor, Qt::Key_F7);
+        QCOMPARE(PC, 0x00);
+
+        QTest::keyClick(w->editor, Qt::Key_F8);
+        QTest::keyClick(w->editor, Qt::Key_F8);
+        QCOMPARE(PC, 0x04);
+        QVERIFY(voltar->isEnabled());
+        QTest::keyClick(w->editor, Qt::Key_F7);
+        QCOMPARE(PC, 0x02);
+        QVERIFY(voltar->isEnabled());
+        QTest::keyClick(w->editor, Qt::Key_F7);
+        QCOMPARE(PC, 0x00);
+        QVERIFY(!voltar->isEnabled());
+
+        // A change by hand is a new starting point: nothing left to undo.
+        QTest::keyClick(w->editor, Qt::Key_F8);
+        QVERIFY(voltar->isEnabled());
+        w->b_resetClick();
+        QVERIFY(!voltar->isEnabled());
+    }
+
+    // Typing drops the running line; undoing back to exactly the text
+    // compiled brings it back, and the breakpoints stop again.
+    void marcaVoltaComDesfazer() {
+        Compila(ComHLT);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        editor->AlternaParada(4);
+        w->b_passoAPassoClick();
+        QCOMPARE(editor->LinhaMarcada(), 2);
+
+        w->editor->setFocus();
+        QTest::keyClick(w->editor, Qt::Key_X);
+        QVERIFY(editor->AlteradoDesdeMontagem());
+        QCOMPARE(editor->LinhaMarcada(), 0);
+        QTest::keyClick(w->editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w->editor->toPlainText(), QString::fromUtf8(ComHLT));
+        QVERIFY(!editor->AlteradoDesdeMontagem());
+        QCOMPARE(editor->LinhaMarcada(), 2);
+        QCOMPARE(editor->EnderecosDasParadas(), std::vector<int32_t>{0x06});
+
+        // Not the compiled text, though as long: no mark.
+        QTest::keyClick(w->editor, Qt::Key_Delete);
+        QTest::keyClick(w->editor, Qt::Key_Y);
+        QCOMPARE(w->editor->toPlainText().size(), QString::fromUtf8(ComHLT).size());
+        QVERIFY(editor->AlteradoDesdeMontagem());
+        QCOMPARE(editor->LinhaMarcada(), 0);
+    }
+
+    // PC at an instruction the program overwrote: the running line gets its
+    // own colour, the gutter its "*", and the register box shows what will
+    // really run. The step back undoes the write and the mark with it.
+    void marcaDeInstrucaoAlterada() {
+        Compila("        LDA NOVO\n"  // 1  00
+                "        STA ALVO\n"  // 2  02
+                "        OUT 0\n"     // 3  04
+                "ALVO:   NOP\n"       // 4  06
+                "        HLT\n"       // 5  07
+                "NOVO:   DB 0F0H\n"); // 6  08
+        w->b_passoAPassoClick();
+        w->b_passoAPassoClick();
+        QCOMPARE(editor->LinhaMarcada(), 3);
+        QVERIFY(!editor->MarcaDeAlterada());
+        const QColor normal = editor->extraSelections()[0].format.background().color();
+        w->b_passoAPassoClick();
+        QCOMPARE(PC, 0x06);
+        QCOMPARE(editor->LinhaMarcada(), 4);
+        QVERIFY(editor->MarcaDeAlterada());
+        QVERIFY(editor->extraSelections()[0].format.background().color() != normal);
+        QCOMPARE(w->l_instrucao->text(), QStringLiteral("HLT"));
+
+        w->Depuracao->VoltarPasso1->trigger();
+        w->Depuracao->VoltarPasso1->trigger();
+        QCOMPARE(PC, 0x02);
+        QCOMPARE(editor->LinhaMarcada(), 2);
+        QVERIFY(!editor->MarcaDeAlterada());
+        QCOMPARE(Memoria[0x06], 0x00);
+        w->b_passoAPassoClick();
+        w->b_passoAPassoClick();
+        QVERIFY(editor->MarcaDeAlterada());
+    }
+
     // Dump marks keep the 28-character lines; a click fills the memory fields.
     void cliqueNoDump() {
         Compila(Contador);

@@ -1,13 +1,19 @@
 // The "Exercício" menu of the real main window: its place in the menu bar,
 // opening an exercise (the shipped folder first), "Verificar" leaving the
-// machine and the editor exactly as they were, the results table, and a
-// visible case loaded into the simulator by a double-click.
+// machine, the editor and the debugging session exactly as they were and
+// reading the editor as "Compilar" does, the results table, and a visible
+// case loaded into the simulator by a double-click.
 
 #include "Respostas.h"
+#include "TDepuracao.h"
+#include "TEditorFonte.h"
+#include "TVisaoListagem.h"
+#include "TformAssembler.h"
 #include "TformEnunciado.h"
 #include "TformResultados.h"
 #include "uExercicioMenu.h"
 #include "uMirlato.h"
+#include "uSessao.h"
 #include "uSimula.h"
 
 #include <QAction>
@@ -80,10 +86,14 @@ class TstExercicioJanela : public QObject {
     void verificarEmFatias();
     void cancelarVerificacao_data();
     void cancelarVerificacao();
+    void verificarGuardaOsPassos();
+    void mesmoErroNoCompilarENoVerificar();
+    void casoMostraChavesELinha();
 };
 
 void TstExercicioJanela::initTestCase() {
     formPrincipal = new TformPrincipal;
+    formAssembler = new TformAssembler(formPrincipal);
     formPrincipal->show();
     QVERIFY(QTest::qWaitForWindowExposed(formPrincipal));
     QVERIFY(MenuExercicio);
@@ -346,6 +356,99 @@ void TstExercicioJanela::cancelarVerificacao() {
     QCOMPARE(ACC, 0x21);
     for (int32_t i = 0; i < 256; ++i)
         QCOMPARE(Memoria[i], (i * 5 + 1) & 0xFF);
+}
+
+// Step a compiled program, "Verificar" with Ctrl+Enter, then F7, as a
+// student would: the check puts back the whole session (machine, source
+// map, the debugger's steps and marks), so F7 steps back as before.
+void TstExercicioJanela::verificarGuardaOsPassos() {
+    MenuExercicio->AbreExercicio(Exercicio("02_soma"));
+    auto* editor = qobject_cast<TEditorFonte*>(formPrincipal->editor);
+    QVERIFY(editor);
+    editor->setPlainText(Solucao("02_soma"));
+    formPrincipal->Compilar1->trigger();
+    formPrincipal->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(formPrincipal));
+    editor->setFocus();
+    for (int i = 0; i < 3; ++i) // LDA, ADD, STA 82H
+        QTest::keyClick(editor, Qt::Key_F8);
+    TDepurador& depurador = formPrincipal->Depuracao->Depurador;
+    QCOMPARE(depurador.PassosGuardados(), std::size_t(3));
+    QCOMPARE(depurador.UltimaEscrita(), 0x82);
+    QCOMPARE(editor->LinhaMarcada(), 5); // OUT 0
+    const TEstadoSessao antes = TEstadoSessao::Captura(depurador);
+
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(MenuExercicio->formResultados->isVisible());
+    formPrincipal->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(formPrincipal));
+    formPrincipal->AtualizaInterface(); // as coming back to the window does
+    QVERIFY(TEstadoSessao::Captura(depurador) == antes);
+    QCOMPARE(depurador.PassosGuardados(), std::size_t(3));
+    QCOMPARE(depurador.UltimaEscrita(), 0x82);
+    QCOMPARE(editor->LinhaMarcada(), 5);
+    QVERIFY(formPrincipal->Depuracao->VoltarPasso1->isEnabled());
+
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_F7);
+    QCOMPARE(PC, 0x04); // back before STA 82H
+    QCOMPARE(editor->LinhaMarcada(), 4);
+    QCOMPARE(depurador.PassosGuardados(), std::size_t(2));
+    QCOMPARE(depurador.UltimaEscrita(), -1);
+}
+
+// A no-break space between a mnemonic and its operand: "Compilar" and
+// "Verificar" read the editor alike, so both report the same error.
+void TstExercicioJanela::mesmoErroNoCompilarENoVerificar() {
+    MenuExercicio->AbreExercicio(Exercicio("02_soma"));
+    formPrincipal->editor->setPlainText(
+        QStringLiteral("INICIO: LDA\u00A080H\n        ADD 81H\n        STA 82H\n"
+                       "        OUT 0\n        HLT\n        END INICIO\n"));
+    formPrincipal->Compilar1->trigger();
+    const QString listagem = formAssembler->listagem->Texto();
+    QVERIFY2(listagem.contains(QStringLiteral("********* Erro: Instrução não reconhecida\n   1 ")),
+             qPrintable(listagem));
+    QVERIFY(listagem.endsWith(QStringLiteral("Número de erros encontrados: 1")));
+
+    MenuExercicio->Verificar1->trigger();
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(Celula(i, TformResultados::ColResultado), QStringLiteral("✘ erro de montagem"));
+        QCOMPARE(Celula(i, TformResultados::ColEsperado),
+                 QStringLiteral("linha 1: Instrução não reconhecida"));
+    }
+}
+
+// A double-click on a case sets the switches: the label and the eight
+// pictures alike. The text checked was never compiled, yet the case's
+// program comes from it: its running line is marked, and follows a step.
+void TstExercicioJanela::casoMostraChavesELinha() {
+    // The switches at 80, clicked as a student would.
+    formPrincipal->AtualizaInterface();
+    for (TBotaoImagem* on : formPrincipal->chOn)
+        if (!on->isHidden()) QTest::mouseClick(on, Qt::LeftButton);
+    QTest::mouseClick(formPrincipal->chOff[0], Qt::LeftButton);
+    QCOMPARE(formPrincipal->l_teclado->text(), QStringLiteral("80"));
+
+    MenuExercicio->AbreExercicio(Exercicio("04_chaves"));
+    auto* editor = qobject_cast<TEditorFonte*>(formPrincipal->editor);
+    editor->setPlainText(QStringLiteral("; só verificado\n") + Solucao("04_chaves"));
+    QVERIFY(editor->AlteradoDesdeMontagem());
+    MenuExercicio->Verificar1->trigger();
+    emit MenuExercicio->formResultados->tabela->cellDoubleClicked(0, 1); // chaves em 05
+
+    QCOMPARE(KeyReg, 0x05);
+    QCOMPARE(formPrincipal->l_teclado->text(), QStringLiteral("05"));
+    QString chaves;
+    for (int k = 0; k < 8; ++k) {
+        QVERIFY(formPrincipal->chOn[k]->isHidden() != formPrincipal->chOff[k]->isHidden());
+        chaves += formPrincipal->chOn[k]->isHidden() ? QLatin1Char('0') : QLatin1Char('1');
+    }
+    QCOMPARE(chaves, QStringLiteral("00000101"));
+
+    QVERIFY(!editor->AlteradoDesdeMontagem());
+    QCOMPARE(editor->LinhaMarcada(), 3); // INICIO: IN 0
+    formPrincipal->b_passoAPassoClick();
+    QCOMPARE(editor->LinhaMarcada(), 4); // STA T
 }
 
 QTEST_MAIN(TstExercicioJanela)
