@@ -83,8 +83,8 @@ class TExercicioMenu : public QObject {
 
     TformPrincipal* janela;
     std::optional<TExercicio> exercicio;
-    std::optional<TResultadoPrograma> ultimo;  // the last check
-    std::unique_ptr<TVerificacao> verificacao; // the check under way
+    std::optional<TResultadoPrograma> ultimo;     // the last check
+    std::unique_ptr<TVerificacao> verificacao;    // the check under way
     TEditorFonte::TIdentidade textoVerificado;    // the editor's text it assembled
     TEditorFonte::TIdentidade textoEmVerificacao; // the text of the check under way
     QString ultimaPasta;
