@@ -7,10 +7,10 @@
 #include "uDialogos.h"
 #include "uHex.h"
 #include "uMirlato.h"
+#include "uPastasDados.h"
 #include "uSimula.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -30,11 +30,8 @@ QString Texto(const std::string& S) {
 } // namespace
 
 QString PastaDosExercicios() {
-    const QStringList pastas = {
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/rarezarizu/exercicios"),
-        QStringLiteral(ZEVO_DIR_EXERCICIOS),
-        QStringLiteral("/usr/share/rarezarizu/exercicios"),
-    };
+    const QStringList pastas =
+        PastasDoPrograma({QStringLiteral(ZEVO_DIR_EXERCICIOS)}, QStringLiteral("exercicios"));
     for (const QString& p : pastas)
         if (QFileInfo(p).isDir()) return QDir::cleanPath(p);
     return {};
