@@ -75,7 +75,8 @@ class TstRealce : public QObject {
                 QString::fromUtf8(bytes.left(static_cast<qsizetype>(p.Trecho.Inicio))).size());
             const auto fim = static_cast<int>(
                 QString::fromUtf8(bytes.left(static_cast<qsizetype>(p.Trecho.Fim))).size());
-            esperadas << Descreve(inicio, fim - inicio, realce.Formato(TRealce::TipoDaPeca(p.Classe), false));
+            esperadas << Descreve(inicio, fim - inicio,
+                                  realce.Formato(TRealce::TipoDaPeca(p.Classe), false));
         }
         QCOMPARE(pintadas, esperadas);
     }
