@@ -105,10 +105,13 @@ arquivos_tidy() {
 }
 
 # Checks the naming rules of .clang-tidy with the compile commands of the
-# build in build/.
+# build in build/. A file that build does not compile (a benchmark, when they
+# are off) has no compile command and is left out.
 tidy() {
   local lista
-  lista=$(arquivos_tidy)
+  lista=$(arquivos_tidy | while read -r f; do
+            grep -q -F "\"file\": \"$PWD/$f\"" build/compile_commands.json && echo "$f"
+          done || true)
   if [ -z "$lista" ]; then echo "no C++ file changed since main"; return 0; fi
   echo "$(echo "$lista" | wc -l) files"
   # clang-tidy's exit status and the filter's are not the verdict: the log is.
