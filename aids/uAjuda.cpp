@@ -3,6 +3,7 @@
 #include "uAcao.h"
 #include "uArquivoTexto.h"
 #include "uDialogos.h"
+#include "uPastasDados.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,28 +50,7 @@ QString LeResumo(const QString& Caminho) {
     return decodificador.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-// The real path of an existing folder, the cleaned text otherwise.
-QString Canonica(const QString& Pasta) {
-    const QString real = QFileInfo(Pasta).canonicalFilePath();
-    return real.isEmpty() ? QDir::cleanPath(Pasta) : real;
-}
-
 } // namespace
-
-QStringList PastasDeAjuda(const QString& PastaDoExecutavel, const QString& ArvoreDeBuild,
-                          const QStringList& PastasDaArvore) {
-    const QString executavel = QDir::cleanPath(PastaDoExecutavel);
-    QStringList pastas{QDir::cleanPath(executavel + QStringLiteral("/../share/rarezarizu"))};
-    const QString arvore = QDir::cleanPath(ArvoreDeBuild);
-    if (!ArvoreDeBuild.isEmpty() &&
-        (executavel == arvore || executavel.startsWith(arvore + QLatin1Char('/')))) {
-        for (const QString& pasta : PastasDaArvore)
-            pastas << QDir::cleanPath(pasta);
-    }
-    pastas << PastaDoSistema;
-    pastas.removeDuplicates();
-    return pastas;
-}
 
 QString LocalizaArquivoAjuda(const QString& Nome, const QStringList& Pastas) {
     for (const QString& pasta : Pastas) {
@@ -85,9 +65,7 @@ void LocalizaAjuda() {
     // built: the compiled document lies in the build tree's docs folder, the
     // summary in the source tree's.
     const QStringList pastas =
-        PastasDeAjuda(Canonica(QCoreApplication::applicationDirPath()),
-                      Canonica(QStringLiteral(ZEVO_ARVORE_BUILD)),
-                      {QStringLiteral(ZEVO_AJUDA_COMPILADA), QStringLiteral(ZEVO_AJUDA_FONTE)});
+        PastasDoPrograma({QStringLiteral(ZEVO_AJUDA_COMPILADA), QStringLiteral(ZEVO_AJUDA_FONTE)});
     ArquivoResumo = LocalizaArquivoAjuda(NomeResumo, pastas);
     DocumentoAjuda = LocalizaArquivoAjuda(NomeDocumento, pastas);
 }

@@ -18,17 +18,8 @@ extern QString ArquivoResumo;     // "/usr/share/rarezarizu/zevovizazo.txt"
 extern QString DocumentoAjuda;    // "/usr/share/rarezarizu/zevovizazo.chm"
 extern QString VisualizadorAjuda; // "xchm", looked up on the search path
 
-// The folders searched for the help files, in this order:
-// - PastaDoExecutavel/../share/rarezarizu, the installation the program
-//   belongs to, whatever its prefix;
-// - when PastaDoExecutavel lies inside ArvoreDeBuild (non-empty), each of
-//   PastasDaArvore: the help files of the build tree the program was built in;
-// - /usr/share/rarezarizu, the system folder.
-// Paths are cleaned; a folder is listed once.
-QStringList PastasDeAjuda(const QString& PastaDoExecutavel, const QString& ArvoreDeBuild,
-                          const QStringList& PastasDaArvore);
-
-// Pasta/Nome for the first of Pastas that holds a regular file named Nome;
+// Pasta/Nome for the first of Pastas (the folders PastasDeDados gives, in
+// ui/uPastasDados) that holds a regular file named Nome;
 // when none does, the path in the last folder (the system folder), so that
 // the messages name the usual place. Pre: Pastas is not empty.
 QString LocalizaArquivoAjuda(const QString& Nome, const QStringList& Pastas);

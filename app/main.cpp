@@ -1,12 +1,9 @@
 // The program entry: creates the six windows in order and runs the event
 // loop until the main window is closed.
 
-#include "TformAssembler.h"
-#include "TformHex.h"
-#include "uAbout.h"
 #include "uAjuda.h"
 #include "uAplicacao.h"
-#include "uAutoPrg.h"
+#include "uJanelas.h"
 #include "uMirlato.h"
 
 #include <QLibraryInfo>
@@ -36,17 +33,11 @@ int main(int argc, char** argv) {
 
     // The main window first; the secondary windows are its children, created
     // hidden, and live until the program ends.
-    formPrincipal = new TformPrincipal;
-    formHex = new TformHex(formPrincipal);
-    AboutBox = new TAboutBox(formPrincipal);
-    formAutoMonta = new TformAutoMonta(formPrincipal, formPrincipal->editor);
-    formAjuda = new TformAjuda(formPrincipal);
-    formAssembler = new TformAssembler(formPrincipal);
-    QObject::connect(formPrincipal, &TformPrincipal::Fechada, &aplicacao, &QApplication::quit);
+    TformPrincipal* principal = CriaJanelas();
+    QObject::connect(principal, &TformPrincipal::Fechada, &aplicacao, &QApplication::quit);
 
-    formPrincipal->show();
+    principal->show();
     const int resultado = TAplicacao::exec();
-    delete formPrincipal;
-    formPrincipal = nullptr;
+    DestroiJanelas();
     return resultado;
 }

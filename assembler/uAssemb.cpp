@@ -52,11 +52,6 @@ void Reporta(std::string_view S) {
     if (ListagemAtual) ListagemAtual->MostraErro(S);
 }
 
-// Reports a line error; CompilaLinha speaks only in pass 2.
-void ReportaNoPasso2(std::string_view S) {
-    if (Passo == 2) Reporta(S);
-}
-
 void AvancaLC(int32_t N) {
     LC = std::min(LC + N, LimiteLC);
 }
@@ -105,10 +100,12 @@ bool EhDigito(char C) {
     return C >= '0' && C <= '9';
 }
 
-// One line of the symbol table's section: name, defining line, value.
+// One line of the symbol table's section: name, defining line, value. A
+// longer name is cut at the last whole character that fits its 15 bytes,
+// and the spaces that pad it keep the columns after it in place.
 void EscreveSimbolo(std::string& S, std::string_view Nome, const TInfoSimbolo& Info) {
     S.clear();
-    JuntaEsquerda(S, Nome, 15);
+    JuntaEsquerda(S, CortaNoCaractere(Nome, 15), 15);
     JuntaDireita(S, std::to_string(Info.Linha), 6);
     JuntaDireita(S, IntToHex(Info.Ender, 3), 6);
 }
@@ -189,76 +186,160 @@ std::vector<std::string_view> DivideLinhas(std::string_view Texto) {
     return linhas;
 }
 
-std::string PegaToken(std::string_view& S) {
-    const std::size_t p = S.find(' ');
-    std::string token = EmMaiusculas(S.substr(0, p));
-    S = p == std::string_view::npos ? std::string_view{} : Apara(S.substr(p + 1));
+TTokens TTokens::DaLinha(std::string_view Linha) {
+    TTokens t(Linha);
+    while (t.pos < t.fim && static_cast<unsigned char>(Linha[t.pos]) <= 32)
+        ++t.pos;
+    while (t.fim > t.pos && static_cast<unsigned char>(Linha[t.fim - 1]) <= 32)
+        --t.fim;
+    return t;
+}
+
+TTrecho TTokens::Proximo() {
+    const std::size_t espaco = texto.substr(0, fim).find(' ', pos);
+    if (espaco == std::string_view::npos) {
+        const TTrecho token{pos, fim};
+        pos = fim;
+        return token;
+    }
+    const TTrecho token{pos, espaco};
+    pos = espaco + 1;
+    while (pos < fim && static_cast<unsigned char>(texto[pos]) <= 32)
+        ++pos;
+    while (fim > pos && static_cast<unsigned char>(texto[fim - 1]) <= 32)
+        --fim;
     return token;
+}
+
+std::string PegaToken(std::string_view& S) {
+    TTokens tokens(S);
+    const TTrecho token = tokens.Proximo();
+    std::string maiusculas = EmMaiusculas(tokens.Texto(token));
+    S = tokens.Texto(tokens.Resto());
+    return maiusculas;
+}
+
+namespace {
+
+// The rules of CompilaLinha over the tokens Tokens gives.
+void Analisa(TTokens Tokens, TLinhaAnalisada& L) {
+    L.Tipo = TTipoOper::Nulo;
+    L.Rotulo.clear();
+    L.Instrucao = -1;
+    L.Operando.clear();
+    L.Indireto = false;
+    L.ExigeOperando = false;
+    L.Pecas.clear();
+    L.Erros.clear();
+
+    auto peca = [&](TTrecho Trecho, TClassePeca Classe) { L.Pecas.push_back({Trecho, Classe}); };
+    // A token that starts a comment; the comment runs to the end of the line.
+    auto comentario = [&](TTrecho Token) {
+        if (!ComecaComentario(Tokens.Texto(Token))) return false;
+        peca({Token.Inicio, Tokens.Resto().Fim}, TClassePeca::Comentario);
+        return true;
+    };
+
+    TTrecho token = Tokens.Proximo();
+    if (token.Vazio() || comentario(token)) return;
+
+    std::string palavra = EmMaiusculas(Tokens.Texto(token));
+    if (palavra.back() == ':') {
+        palavra.pop_back();
+        L.Rotulo = std::move(palavra);
+        peca(token, TClassePeca::Rotulo);
+        token = Tokens.Proximo();
+        if (token.Vazio() || comentario(token)) return;
+        palavra = EmMaiusculas(Tokens.Texto(token));
+    }
+
+    const auto mnemonico = std::find(TabInstrucoes.begin(), TabInstrucoes.end(), palavra);
+    if (mnemonico != TabInstrucoes.end()) {
+        L.Instrucao = static_cast<int32_t>(mnemonico - TabInstrucoes.begin());
+        L.Tipo = TTipoOper::Operacao;
+        L.ExigeOperando = TemOperando(L.Instrucao);
+        peca(token, TClassePeca::Mnemonico);
+    } else if (palavra == "ORG" || palavra == "END") {
+        if (!L.Rotulo.empty()) L.Erros.push_back(MsgRotuloEmDiretiva);
+        L.Tipo = palavra == "ORG" ? TTipoOper::Org : TTipoOper::_End;
+        L.ExigeOperando = true;
+        peca(token, TClassePeca::Diretiva);
+    } else if (palavra == "DS" || palavra == "DB") {
+        L.Tipo = palavra == "DS" ? TTipoOper::DS : TTipoOper::DB;
+        L.ExigeOperando = true;
+        peca(token, TClassePeca::Diretiva);
+    } else {
+        const TTrecho nome = token;
+        token = Tokens.Proximo();
+        if (!IguaisSemCaixa(Tokens.Texto(token), "EQU")) {
+            L.Tipo = TTipoOper::Invalido;
+            L.Erros.push_back(MsgNaoReconhecida);
+            return;
+        }
+        L.Rotulo = std::move(palavra);
+        L.Tipo = TTipoOper::Equ;
+        L.ExigeOperando = true;
+        peca(nome, TClassePeca::Rotulo);
+        peca(token, TClassePeca::Diretiva);
+    }
+
+    token = Tokens.Proximo();
+    const bool comentarioNoOperando = comentario(token);
+    TTrecho operando = token;
+    if (!operando.Vazio() && Tokens.Texto(operando).front() == '@') {
+        L.Indireto = true;
+        peca({operando.Inicio, operando.Inicio + 1}, TClassePeca::Arroba);
+        ++operando.Inicio;
+    }
+    const std::string_view textoOperando = Tokens.Texto(operando);
+    if (operando.Vazio() || ComecaComentario(textoOperando)) {
+        if (!L.ExigeOperando) {
+            // Nothing more is read: what follows the '@' is a comment, or
+            // else the word after a lone '@' may be one.
+            if (!comentarioNoOperando && !comentario(operando)) comentario(Tokens.Proximo());
+            return;
+        }
+        L.Erros.push_back(MsgFaltouOperando);
+    } else if (!L.ExigeOperando) {
+        L.Erros.push_back(MsgNaoUsaOperando);
+    }
+    if (!comentarioNoOperando && !operando.Vazio())
+        peca(operando,
+             EhDigito(textoOperando.front()) ? TClassePeca::Literal : TClassePeca::Simbolo);
+    L.Operando = EmMaiusculas(textoOperando);
+
+    // The word after the operand must start a comment (which, after a
+    // comment in the operand's place, is already part of it).
+    token = Tokens.Proximo();
+    const bool comentado =
+        comentarioNoOperando ? ComecaComentario(Tokens.Texto(token)) : comentario(token);
+    if (!token.Vazio() && !comentado) L.Erros.push_back(MsgComentario);
+}
+
+// Reads one line into Linha and reports its errors in pass 2.
+void Classifica(std::string_view S, TLinhaAnalisada& Linha) {
+    Analisa(TTokens(S), Linha);
+    if (Passo == 2)
+        for (std::string_view erro : Linha.Erros)
+            Reporta(erro);
+}
+
+} // namespace
+
+void AnalisaLinha(std::string_view Linha, TLinhaAnalisada& Analise) {
+    Analisa(TTokens::DaLinha(Linha), Analise);
 }
 
 void CompilaLinha(std::string_view S, TTipoOper& TipoInstrucao, std::string& Rotulo,
                   int32_t& Instrucao, std::string& Operando, bool& Indireto, bool& ExigeOperando) {
-    TipoInstrucao = TTipoOper::Nulo;
-    Rotulo.clear();
-    Instrucao = -1;
-    Operando.clear();
-    Indireto = false;
-    ExigeOperando = false;
-
-    std::string token = PegaToken(S);
-    if (token.empty() || ComecaComentario(token)) return;
-
-    if (token.back() == ':') {
-        token.pop_back();
-        Rotulo = std::move(token);
-        token = PegaToken(S);
-    }
-    if (token.empty() || ComecaComentario(token)) return;
-
-    const auto mnemonico = std::find(TabInstrucoes.begin(), TabInstrucoes.end(), token);
-    if (mnemonico != TabInstrucoes.end()) {
-        Instrucao = static_cast<int32_t>(mnemonico - TabInstrucoes.begin());
-        TipoInstrucao = TTipoOper::Operacao;
-        ExigeOperando = TemOperando(Instrucao);
-    } else if (token == "ORG") {
-        if (!Rotulo.empty()) ReportaNoPasso2(MsgRotuloEmDiretiva);
-        TipoInstrucao = TTipoOper::Org;
-        ExigeOperando = true;
-    } else if (token == "DS") {
-        TipoInstrucao = TTipoOper::DS;
-        ExigeOperando = true;
-    } else if (token == "DB") {
-        TipoInstrucao = TTipoOper::DB;
-        ExigeOperando = true;
-    } else if (token == "END") {
-        if (!Rotulo.empty()) ReportaNoPasso2(MsgRotuloEmDiretiva);
-        TipoInstrucao = TTipoOper::_End;
-        ExigeOperando = true;
-    } else if (PegaToken(S) == "EQU") {
-        Rotulo = std::move(token);
-        TipoInstrucao = TTipoOper::Equ;
-        ExigeOperando = true;
-    } else {
-        TipoInstrucao = TTipoOper::Invalido;
-        ReportaNoPasso2(MsgNaoReconhecida);
-        return;
-    }
-
-    token = PegaToken(S);
-    if (!token.empty() && token.front() == '@') {
-        Indireto = true;
-        token.erase(0, 1);
-    }
-    if (token.empty() || ComecaComentario(token)) {
-        if (!ExigeOperando) return;
-        ReportaNoPasso2(MsgFaltouOperando);
-    } else if (!ExigeOperando) {
-        ReportaNoPasso2(MsgNaoUsaOperando);
-    }
-    Operando = std::move(token);
-
-    token = PegaToken(S);
-    if (!token.empty() && !ComecaComentario(token)) ReportaNoPasso2(MsgComentario);
+    TLinhaAnalisada l;
+    Classifica(S, l);
+    TipoInstrucao = l.Tipo;
+    Rotulo = std::move(l.Rotulo);
+    Instrucao = l.Instrucao;
+    Operando = std::move(l.Operando);
+    Indireto = l.Indireto;
+    ExigeOperando = l.ExigeOperando;
 }
 
 // ---------------------------------------------------------------------------
@@ -324,29 +405,10 @@ void InsereTabSimb(std::string_view Rotulo, int32_t Linha, int32_t Valor) {
     }
 }
 
-namespace {
-
-// What CompilaLinha tells of one source line.
-struct TLinha {
-    TTipoOper Tipo = TTipoOper::Nulo;
-    std::string Rotulo;
-    int32_t Instrucao = -1;
-    std::string Operando;
-    bool Indireto = false;
-    bool ExigeOperando = false;
-};
-
-void Classifica(std::string_view S, TLinha& Linha) {
-    CompilaLinha(S, Linha.Tipo, Linha.Rotulo, Linha.Instrucao, Linha.Operando, Linha.Indireto,
-                 Linha.ExigeOperando);
-}
-
-} // namespace
-
 void Passo1(std::span<const std::string_view> Linhas) {
     Passo = 1;
     LC = 0;
-    TLinha c;
+    TLinhaAnalisada c;
     bool erro;
     for (std::size_t l = 0; l < Linhas.size(); ++l) {
         const std::string_view s = Apara(Linhas[l]);
@@ -383,7 +445,7 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
     Listagem.Escreve("");
     LC = 0;
     MapaFonte.Limpa();
-    TLinha c;
+    TLinhaAnalisada c;
     std::string enderS, codS, linhaListagem;
     bool erro;
     for (std::size_t l = 0; l < Linhas.size(); ++l) {

@@ -141,10 +141,85 @@ struct TEstadoAssembler {
 // The views point into Texto.
 std::vector<std::string_view> DivideLinhas(std::string_view Texto);
 
+// A stretch of a line's bytes: from Inicio up to, not including, Fim.
+struct TTrecho {
+    std::size_t Inicio = 0;
+    std::size_t Fim = 0;
+    bool Vazio() const { return Fim <= Inicio; }
+    std::size_t Tamanho() const { return Vazio() ? 0 : Fim - Inicio; }
+    bool operator==(const TTrecho&) const = default;
+};
+
+// The assembler's token rule, keeping where each token lies: a token is the
+// bytes before the next space (code 32); the token and that one space are
+// taken off, then every byte of code 32 or less at both ends of what
+// remains. So only the space separates words, and a tab glued to a word
+// belongs to it. Positions count bytes from the start of the text given.
+class TTokens {
+  public:
+    // The tokens of S as PegaToken takes them, one after the other.
+    explicit TTokens(std::string_view S) : texto(S), fim(S.size()) {}
+
+    // The tokens of a source line as the passes read it: the line trimmed
+    // first of every byte of code 32 or less at both ends.
+    static TTokens DaLinha(std::string_view Linha);
+
+    // Takes the next token. An empty stretch at the end when none is left.
+    TTrecho Proximo();
+
+    // What is left: the text after the tokens taken, trimmed.
+    TTrecho Resto() const { return {pos, fim}; }
+
+    std::string_view Texto(TTrecho T) const { return texto.substr(T.Inicio, T.Tamanho()); }
+
+  private:
+    std::string_view texto;
+    std::size_t pos = 0;
+    std::size_t fim = 0;
+};
+
 // Takes the next token off the front of S: the bytes before the first
 // space, upper-cased. S loses the token and that one space, then every byte
 // of code 32 or less at both ends. An empty S gives an empty token.
 std::string PegaToken(std::string_view& S);
+
+// What a part of a source line is, as the assembler reads it.
+enum class TClassePeca : uint8_t {
+    Rotulo,    // a label with its ':', or the name that EQU defines
+    Mnemonico, // a machine instruction
+    Diretiva,  // ORG, DS, DB, END or EQU
+    Literal,   // an operand that starts with a decimal digit: read as a number
+    Simbolo,   // any other operand: a name
+    Arroba,    // the '@' of an indirect operand
+    Comentario // from a token that starts with ';' to the end of the line
+};
+
+struct TPeca {
+    TTrecho Trecho;
+    TClassePeca Classe;
+    bool operator==(const TPeca&) const = default;
+};
+
+// One source line read by CompilaLinha's rules: its six outputs, the parts
+// of the line in order with where each lies, and the errors of the line in
+// the order CompilaLinha reports them. Words the assembler takes for no
+// part (a statement it does not know, a word where a comment belongs) are
+// in no part.
+struct TLinhaAnalisada {
+    TTipoOper Tipo = TTipoOper::Nulo;
+    std::string Rotulo;
+    int32_t Instrucao = -1;
+    std::string Operando;
+    bool Indireto = false;
+    bool ExigeOperando = false;
+    std::vector<TPeca> Pecas;
+    std::vector<std::string_view> Erros;
+};
+
+// Reads one source line as the passes do: trimmed at both ends, then taken
+// apart by CompilaLinha's rules. Reports nothing. Positions count bytes
+// from the start of Linha, so a caller may give the line untrimmed.
+void AnalisaLinha(std::string_view Linha, TLinhaAnalisada& Analise);
 
 // Classifies one trimmed source line. Reports its errors through
 // ListagemAtual only while Passo is 2; in pass 1 the outputs are the same.

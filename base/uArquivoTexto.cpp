@@ -1,5 +1,7 @@
 #include "uArquivoTexto.h"
 
+#include "uTexto.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -287,52 +289,12 @@ namespace {
 // True when Bytes is well-formed UTF-8: shortest forms only, no surrogates,
 // nothing above U+10FFFF.
 bool EhUtf8(std::string_view Bytes) {
-    std::size_t i = 0;
-    const std::size_t n = Bytes.size();
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(Bytes[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t extra;
-        unsigned char menor = 0x80, maior = 0xBF; // range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            extra = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            extra = 2;
-            if (c == 0xE0) menor = 0xA0;
-            if (c == 0xED) maior = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            extra = 3;
-            if (c == 0xF0) menor = 0x90;
-            if (c == 0xF4) maior = 0x8F;
-        } else {
-            return false;
-        }
-        if (n - i <= extra) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto b = static_cast<unsigned char>(Bytes[i + k]);
-            const unsigned char lo = k == 1 ? menor : 0x80;
-            const unsigned char hi = k == 1 ? maior : 0xBF;
-            if (b < lo || b > hi) return false;
-        }
-        i += extra + 1;
+    for (std::size_t i = 0; i < Bytes.size();) {
+        const std::size_t n = TamanhoCaractereUtf8(Bytes, i);
+        if (n == 0) return false;
+        i += n;
     }
     return true;
-}
-
-void JuntaUtf8(std::string& S, char32_t Codigo) {
-    if (Codigo < 0x80) {
-        S += static_cast<char>(Codigo);
-    } else if (Codigo < 0x800) {
-        S += static_cast<char>(0xC0 | (Codigo >> 6));
-        S += static_cast<char>(0x80 | (Codigo & 0x3F));
-    } else {
-        S += static_cast<char>(0xE0 | (Codigo >> 12));
-        S += static_cast<char>(0x80 | ((Codigo >> 6) & 0x3F));
-        S += static_cast<char>(0x80 | (Codigo & 0x3F));
-    }
 }
 
 // Windows-1252: Latin-1 except for 80..9F, which hold typographic signs.

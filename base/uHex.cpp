@@ -14,9 +14,8 @@ std::string_view Apara(std::string_view S) {
 
 int32_t HexToInt(std::string_view S) {
     uint32_t valor = 0;
-    for (unsigned char c : Apara(S)) {
-        if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
-        unsigned codigo = c;
+    for (const char c : Apara(S)) {
+        unsigned codigo = static_cast<unsigned char>(Maiuscula(c));
         if (codigo >= 'A') codigo -= 7;
         valor = valor * 16 + (codigo & 0x0F);
     }

@@ -1,8 +1,10 @@
 #pragma once
-// Letter case of byte strings. Text is UTF-8 held as bytes, and folding
-// changes only the ASCII letters: every other byte, including each byte of
-// a multi-byte character, stays as it is.
+// Byte strings as text: letter case, cutting to a width, and a readable
+// quoted form. Text is UTF-8 held as bytes, and folding changes only the
+// ASCII letters: every other byte, including each byte of a multi-byte
+// character, stays as it is.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -33,3 +35,23 @@ inline constexpr std::size_t MaxCitacao = 60;
 // characters, else its first MaxCitacao characters and "…". Cuts only
 // between characters (UTF-8 sequences stay whole).
 std::string Citacao(std::string_view Texto);
+// The bytes of the character that starts at S[I]: 1 for ASCII, 2 to 4 for a
+// well-formed UTF-8 sequence (shortest form, no surrogate, nothing above
+// U+10FFFF), 0 when none starts there (a continuation byte, a byte that
+// never starts one, a sequence cut short or ill-formed). Pre: I < S.size().
+std::size_t TamanhoCaractereUtf8(std::string_view S, std::size_t I);
+
+// Appends the UTF-8 form of the character Codigo to S.
+// Pre: Codigo is at most U+10FFFF and no surrogate.
+void JuntaUtf8(std::string& S, char32_t Codigo);
+
+// The longest start of S that has at most Limite bytes and does not end
+// inside a character: a well-formed UTF-8 sequence that would not fit whole
+// is left out entirely. A byte that starts no well-formed sequence counts as
+// a character of its own, so invalid text is cut at Limite.
+std::string_view CortaNoCaractere(std::string_view S, std::size_t Limite);
+
+// S between double quotes, with every byte outside printable ASCII written
+// as \xHH and the quote and the backslash preceded by a backslash, so that
+// any banner or text shows on one line.
+std::string BannerLegivel(std::string_view S);

@@ -197,23 +197,6 @@ int MontaArquivo(const TOpcoes& Opcoes) {
     return erros == 0 ? SaidaOk : SaidaErros;
 }
 
-// The banner between quotes, with every byte outside printable ASCII, the
-// quote and the backslash written as escapes, so the line stays one line.
-std::string FormataBanner() {
-    std::string texto = "\"";
-    for (unsigned char c : BannerReg) {
-        if (c == '"' || c == '\\') {
-            texto += '\\';
-            texto += static_cast<char>(c);
-        } else if (c < 32 || c >= 127) {
-            texto += "\\x" + Hexa2(c);
-        } else {
-            texto += static_cast<char>(c);
-        }
-    }
-    return texto + "\"";
-}
-
 // One trace line: the instruction as the register box shows it, and ACC,
 // N and Z after it ran (without the line end).
 std::string LinhaDeRastro(const TInstrucao& Instrucao) {
@@ -308,7 +291,7 @@ int RodaPrograma(const TOpcoes& Opcoes) {
     saida += std::string("N: ") + (ALU_N ? "1" : "0") + "\n";
     saida += std::string("Z: ") + (ALU_Z ? "1" : "0") + "\n";
     saida += "Visor: " + Hexa2(DisplayReg) + "\n";
-    saida += "Banner: " + FormataBanner() + "\n";
+    saida += "Banner: " + BannerLegivel(BannerReg) + "\n";
     for (int32_t ender = 0; ender < 256; ender += 8)
         saida += LinhaDump(ender) + "\n";
     Escreve(stdout, saida);

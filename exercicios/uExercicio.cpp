@@ -72,13 +72,6 @@ class TSorteio {
     uint64_t estado;
 };
 
-std::string Minusculas(std::string_view S) {
-    std::string r(S);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return r;
-}
-
 // Reads the parsed document into an exercise, gathering every fault.
 class TLeitor {
   public:
@@ -252,7 +245,7 @@ class TLeitor {
             return;
         }
         for (auto&& [chave, valor] : *t) {
-            const std::string k = Minusculas(chave.str());
+            const std::string k = EmMinusculas(chave.str());
             if (k == "visor")
                 E.Visor = Byte(valor, k);
             else if (k == "acc")
@@ -282,7 +275,7 @@ class TLeitor {
         c.Linha = static_cast<int32_t>(T.source().begin.line);
         bool temNome = false;
         for (auto&& [chave, valor] : T) {
-            const std::string k = Minusculas(chave.str());
+            const std::string k = EmMinusculas(chave.str());
             if (k == "nome") {
                 if (const auto n = Texto(valor, k)) {
                     c.Nome = *n;
@@ -318,7 +311,7 @@ class TLeitor {
         R.Coluna = static_cast<int32_t>(t->source().begin.column);
         bool temConfere = false;
         for (auto&& [chave, valor] : *t) {
-            const std::string k = Minusculas(chave.str());
+            const std::string k = EmMinusculas(chave.str());
             if (k == "casos") {
                 R.Casos = static_cast<int32_t>(Inteiro(valor, k, 0, 1000).value_or(0));
             } else if (k == "semente") {
@@ -351,7 +344,7 @@ class TLeitor {
                 }
                 R.EntradaTamanho = TFaixa{0, 0};
                 for (auto&& [ce, ve] : *e) {
-                    const std::string ke = Minusculas(ce.str());
+                    const std::string ke = EmMinusculas(ce.str());
                     if (ke == "tamanho") {
                         if (const auto f = Faixa(ve, "entrada.tamanho", 0, 1000))
                             R.EntradaTamanho = f;
@@ -388,7 +381,7 @@ class TLeitor {
                 Erro(item, "'confere' deve ser uma lista de textos, como [\"visor\", \"82\"]");
                 continue;
             }
-            const std::string k = Minusculas(*s);
+            const std::string k = EmMinusculas(*s);
             if (k == "visor")
                 R.Visor = true;
             else if (k == "banner")
@@ -464,30 +457,38 @@ std::string Descricao(const toml::parse_error& E) {
     return "o arquivo não é TOML válido: " + std::string(E.description());
 }
 
-} // namespace
+// An exercise as its file describes it, while it is being read: the
+// document, the faults found, and what the later steps need of it.
+struct TLeitura {
+    toml::table Doc;
+    TLeitor Leitor;
+    TExercicio Ex;
+    TRegraAleatoria Regra;
+    const toml::node* NoSolucao = nullptr; // where the file names its solution
+};
 
-TExercicio LeExercicio(std::string_view Texto, const std::string& Caminho,
-                       const TOpcoesCarga& Opcoes) {
-    toml::table doc;
+// Step 1: parses the TOML text and reads it into L.Ex and L.Regra.
+// Throws ErroDeExercicio with every fault of the file.
+void LeArquivo(std::string_view Texto, const std::string& Caminho, TLeitura& L) {
     try {
-        doc = toml::parse(Texto, Caminho);
+        L.Doc = toml::parse(Texto, Caminho);
     } catch (const toml::parse_error& e) {
         throw ErroDeExercicio(Caminho,
                               {{static_cast<int32_t>(e.source().begin.line),
                                 static_cast<int32_t>(e.source().begin.column), Descricao(e)}});
     }
 
-    TLeitor l;
-    TExercicio ex;
+    TLeitor& l = L.Leitor;
+    TExercicio& ex = L.Ex;
     ex.Arquivo = Caminho;
-    TRegraAleatoria regra;
-    const toml::node* noSolucao = nullptr;
+    TRegraAleatoria& regra = L.Regra;
+    const toml::node*& noSolucao = L.NoSolucao;
     const toml::node* noAleatorio = nullptr;
     bool temTitulo = false;
     bool temEnunciado = false;
     std::set<std::string> nomes;
-    for (auto&& [chave, valor] : doc) {
-        const std::string k = Minusculas(chave.str());
+    for (auto&& [chave, valor] : L.Doc) {
+        const std::string k = EmMinusculas(chave.str());
         if (k == "titulo") {
             if (const auto t = l.Texto(valor, k)) {
                 ex.Titulo = *t;
@@ -539,10 +540,18 @@ TExercicio LeExercicio(std::string_view Texto, const std::string& Caminho,
         l.Erro(*noAleatorio, "falta a solução de referência (solucao = \"arquivo.asm\") para os "
                              "casos aleatórios");
     if (!l.Erros.empty()) throw ErroDeExercicio(Caminho, std::move(l.Erros));
-    if (!noSolucao) return ex;
+}
 
-    // The reference solution: beside the exercise file, else in the folder
-    // of solutions.
+// Step 2: the text of the reference solution, beside the exercise file or
+// else in the folder of solutions; L.Ex.Solucao becomes its path. Nothing
+// when it cannot be read and Opcoes says to go on without the random cases
+// (then L.Ex says so in AvisoAleatorios). Throws ErroDeExercicio when it
+// cannot be read otherwise.
+// Pre: L.NoSolucao.
+std::optional<std::string> LocalizaSolucao(const std::string& Caminho, const TOpcoesCarga& Opcoes,
+                                           TLeitura& L) {
+    TLeitor& l = L.Leitor;
+    TExercicio& ex = L.Ex;
     namespace fs = std::filesystem;
     const fs::path relativo(ex.Solucao);
     fs::path caminho =
@@ -556,21 +565,33 @@ TExercicio LeExercicio(std::string_view Texto, const std::string& Caminho,
     } catch (const ErroDeArquivo& e) {
         if (Opcoes.SemSolucaoSemAleatorios) {
             ex.Solucao.clear();
-            if (regra.Casos > 0)
+            if (L.Regra.Casos > 0)
                 ex.AvisoAleatorios = "a solução de referência " + relativo.string() +
-                                     " não está à mão: os " + std::to_string(regra.Casos) +
+                                     " não está à mão: os " + std::to_string(L.Regra.Casos) +
                                      " casos aleatórios ficam de fora, só os casos fixos são "
                                      "verificados";
-            return ex;
+            return std::nullopt;
         }
-        l.Erro(*noSolucao, "solução de referência não encontrada ou ilegível: " +
-                               Citacao(ex.Solucao) + " (" + e.Motivo + ")");
+        l.Erro(*L.NoSolucao, "solução de referência não encontrada ou ilegível: " +
+                                 Citacao(ex.Solucao) + " (" + e.Motivo + ")");
         throw ErroDeExercicio(Caminho, std::move(l.Erros));
     }
     ex.Solucao = caminho.string();
+    return fonte;
+}
 
+// Step 3: runs the reference solution Fonte on every fixed case, which it
+// must pass, then draws the random cases from the seed and takes their
+// expected values from it. Throws ErroDeExercicio when the solution does
+// not assemble, fails a fixed case or does not stop.
+// Pre: L.NoSolucao. Leaves the machine as it was.
+void CompletaCasos(const std::string& Caminho, const std::string& Fonte, TLeitura& L) {
+    TLeitor& l = L.Leitor;
+    TExercicio& ex = L.Ex;
+    const TRegraAleatoria& regra = L.Regra;
+    const toml::node* noSolucao = L.NoSolucao;
     const TGuardaMaquina guarda;
-    const TProgramaMontado solucao = MontaPrograma(fonte);
+    const TProgramaMontado solucao = MontaPrograma(Fonte);
     if (!solucao.Erros.empty()) {
         std::string lista;
         for (const std::string& e : solucao.Erros)
@@ -628,7 +649,18 @@ TExercicio LeExercicio(std::string_view Texto, const std::string& Caminho,
         ex.Casos.push_back(std::move(caso));
     }
     if (!l.Erros.empty()) throw ErroDeExercicio(Caminho, std::move(l.Erros));
-    return ex;
+}
+
+} // namespace
+
+TExercicio LeExercicio(std::string_view Texto, const std::string& Caminho,
+                       const TOpcoesCarga& Opcoes) {
+    TLeitura leitura;
+    LeArquivo(Texto, Caminho, leitura);
+    if (!leitura.NoSolucao) return std::move(leitura.Ex);
+    const std::optional<std::string> fonte = LocalizaSolucao(Caminho, Opcoes, leitura);
+    if (fonte) CompletaCasos(Caminho, *fonte, leitura);
+    return std::move(leitura.Ex);
 }
 
 TExercicio CarregaExercicio(const std::string& Caminho, const TOpcoesCarga& Opcoes) {

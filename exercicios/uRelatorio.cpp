@@ -1,17 +1,8 @@
 #include "uRelatorio.h"
 
+#include "uTexto.h"
+
 namespace {
-
-std::string Minusculas(std::string_view S) {
-    std::string r(S);
-    for (char& c : r)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return r;
-}
-
-bool TerminaCom(std::string_view Texto, std::string_view Fim) {
-    return Texto.size() >= Fim.size() && Minusculas(Texto.substr(Texto.size() - Fim.size())) == Fim;
-}
 
 // A CSV field: quoted when it holds a comma, a quote or a line end, quotes doubled.
 std::string CampoCsv(std::string_view S) {
@@ -144,9 +135,9 @@ std::string RelatorioJUnit(const TExercicio& Exercicio,
 } // namespace
 
 std::optional<TFormatoRelatorio> FormatoDoRelatorio(std::string_view Caminho) {
-    if (TerminaCom(Caminho, ".csv")) return TFormatoRelatorio::Csv;
-    if (TerminaCom(Caminho, ".json")) return TFormatoRelatorio::Json;
-    if (TerminaCom(Caminho, ".xml")) return TFormatoRelatorio::JUnit;
+    if (TerminaComSemCaixa(Caminho, ".csv")) return TFormatoRelatorio::Csv;
+    if (TerminaComSemCaixa(Caminho, ".json")) return TFormatoRelatorio::Json;
+    if (TerminaComSemCaixa(Caminho, ".xml")) return TFormatoRelatorio::JUnit;
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "uHex.h"
 #include "uMapaFonte.h"
 #include "uSimula.h"
+#include "uTexto.h"
 
 #include <algorithm>
 #include <limits>
@@ -320,19 +321,4 @@ std::string_view NomeDaSituacao(TSituacao Situacao) {
         return "tempo esgotado";
     }
     return "falhou";
-}
-
-std::string BannerLegivel(std::string_view Banner) {
-    std::string texto = "\"";
-    for (const unsigned char c : Banner) {
-        if (c == '"' || c == '\\') {
-            texto += '\\';
-            texto += static_cast<char>(c);
-        } else if (c < 32 || c >= 127) {
-            texto += "\\x" + Hexa2(c);
-        } else {
-            texto += static_cast<char>(c);
-        }
-    }
-    return texto + "\"";
 }

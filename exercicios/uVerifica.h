@@ -152,7 +152,3 @@ TResultadoPrograma VerificaArquivo(const TExercicio& Exercicio, const std::strin
 
 // The words of a situation: "passou", "falhou", "não parou", ...
 std::string_view NomeDaSituacao(TSituacao Situacao);
-
-// The banner between quotes, bytes outside printable ASCII, the quote and
-// the backslash as escapes, so it stays one line.
-std::string BannerLegivel(std::string_view Banner);

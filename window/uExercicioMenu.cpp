@@ -8,11 +8,11 @@
 #include "uDialogos.h"
 #include "uHex.h"
 #include "uMirlato.h"
+#include "uPastasDados.h"
 #include "uSessao.h"
 #include "uSimula.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -35,11 +35,8 @@ QString Texto(const std::string& S) {
 } // namespace
 
 QString PastaDosExercicios() {
-    const QStringList pastas = {
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/rarezarizu/exercicios"),
-        QStringLiteral(ZEVO_DIR_EXERCICIOS),
-        QStringLiteral("/usr/share/rarezarizu/exercicios"),
-    };
+    const QStringList pastas =
+        PastasDoPrograma({QStringLiteral(ZEVO_DIR_EXERCICIOS)}, QStringLiteral("exercicios"));
     for (const QString& p : pastas)
         if (QFileInfo(p).isDir()) return QDir::cleanPath(p);
     return {};

@@ -90,7 +90,8 @@ class TExercicioMenu : public QObject {
     QString ultimaPasta;
 };
 
-// The folder "Abrir exercício…" opens first: the exercises installed beside
+// The folder "Abrir exercício…" opens first: the first of the program's data
+// folders (PastasDoPrograma) that holds the exercises: those installed beside
 // the program, else those of the source tree (a run from the build folder),
 // else the system's; empty when none exists.
 QString PastaDosExercicios();

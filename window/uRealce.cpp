@@ -1,35 +1,62 @@
 #include "uRealce.h"
 
-#include "uSimula.h"
+#include "uAssemb.h"
+#include "uTexto.h"
 
 #include "uPaleta.h"
 
 #include <QColor>
 
+#include <string>
+#include <vector>
+
 namespace {
 
-// The word folded to ASCII upper case when it has one to three letters,
-// the assembler's longest statement word; empty otherwise.
-QString Palavra(const QString& Texto, int Inicio, int Fim) {
-    if (Fim - Inicio < 1 || Fim - Inicio > 3) return {};
-    QString s = Texto.mid(Inicio, Fim - Inicio);
-    for (QChar& c : s)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-    return s;
-}
-
-bool EhMnemonico(const QString& P) {
-    for (std::string_view m : TabInstrucoes)
-        if (P == QLatin1String(m.data(), static_cast<qsizetype>(m.size()))) return true;
-    return false;
-}
-
-bool EhDiretiva(const QString& P) {
-    return P == QLatin1String("ORG") || P == QLatin1String("DS") || P == QLatin1String("DB") ||
-           P == QLatin1String("END");
+// Texto in UTF-8, as "Compilar" hands it to the assembler, and for each byte
+// (and one past the last) the position in Texto of the character it belongs
+// to. A lone surrogate, which has no UTF-8 form, is read as U+FFFD.
+void EmUtf8(const QString& Texto, std::string& Bytes, std::vector<int>& Posicao) {
+    Bytes.clear();
+    Posicao.clear();
+    const auto n = static_cast<int>(Texto.size());
+    for (int i = 0; i < n;) {
+        char32_t c = Texto[i].unicode();
+        int unidades = 1;
+        if (Texto[i].isHighSurrogate() && i + 1 < n && Texto[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(Texto[i], Texto[i + 1]);
+            unidades = 2;
+        } else if (Texto[i].isSurrogate()) {
+            c = 0xFFFD;
+        }
+        const std::size_t antes = Bytes.size();
+        JuntaUtf8(Bytes, c);
+        Posicao.insert(Posicao.end(), Bytes.size() - antes, i);
+        i += unidades;
+    }
+    Posicao.push_back(n);
 }
 
 } // namespace
+
+TRealce::TTipo TRealce::TipoDaPeca(TClassePeca Classe) {
+    switch (Classe) {
+    case TClassePeca::Rotulo:
+        return Rotulo;
+    case TClassePeca::Mnemonico:
+        return Mnemonico;
+    case TClassePeca::Diretiva:
+        return Diretiva;
+    case TClassePeca::Literal:
+        return Literal;
+    case TClassePeca::Simbolo:
+        return Simbolo;
+    case TClassePeca::Arroba:
+        return Arroba;
+    case TClassePeca::Comentario:
+        return Comentario;
+    }
+    return Outro;
+}
 
 TRealce::TRealce(QTextDocument* Documento) : QSyntaxHighlighter(Documento) {
     const QColor* cores = Cores().Sintaxe;
@@ -51,66 +78,23 @@ void TRealce::highlightBlock(const QString& Texto) {
     const auto* dados = dynamic_cast<const TDadosLinha*>(currentBlockUserData());
     const bool erro = dados && dados->Erro;
 
-    // The line trimmed of every character up to the space, as the assembler does.
-    int fim = static_cast<int>(Texto.size());
-    while (fim > 0 && Texto[fim - 1].unicode() <= 32)
-        --fim;
-    int i = 0;
-    while (i < fim && Texto[i].unicode() <= 32)
-        ++i;
-    if (i >= fim) return;
-    if (erro) setFormat(i, fim - i, Formato(Outro, true));
-
-    // The next token: up to the next space; the blanks after it are skipped.
-    int tokIni = 0;
-    int tokFim = 0;
-    auto proximo = [&] {
-        tokIni = i;
-        while (i < fim && Texto[i] != QLatin1Char(' '))
-            ++i;
-        tokFim = i;
-        while (i < fim && Texto[i].unicode() <= 32)
-            ++i;
-        return tokFim > tokIni;
-    };
-    auto pinta = [&](TTipo Tipo, int Inicio, int N) { setFormat(Inicio, N, Formato(Tipo, erro)); };
-    auto comentario = [&] {
-        if (tokFim > tokIni && Texto[tokIni] == QLatin1Char(';')) {
-            pinta(Comentario, tokIni, fim - tokIni);
-            return true;
-        }
-        return false;
+    // The assembler reads the line's bytes; each part it finds is coloured
+    // over the characters those bytes encode.
+    std::string bytes;
+    std::vector<int> posicao;
+    EmUtf8(Texto, bytes, posicao);
+    auto pinta = [&](TTipo Tipo, TTrecho Trecho) {
+        const int inicio = posicao[Trecho.Inicio];
+        setFormat(inicio, posicao[Trecho.Fim] - inicio, Formato(Tipo, erro));
     };
 
-    if (!proximo() || comentario()) return;
-    if (Texto[tokFim - 1] == QLatin1Char(':')) {
-        pinta(Rotulo, tokIni, tokFim - tokIni);
-        if (!proximo() || comentario()) return;
+    // A line with an error is underlined from its first to its last word.
+    if (erro) {
+        const TTrecho linha = TTokens::DaLinha(bytes).Resto();
+        if (!linha.Vazio()) pinta(Outro, linha);
     }
-
-    const QString palavra = Palavra(Texto, tokIni, tokFim);
-    if (EhMnemonico(palavra)) {
-        pinta(Mnemonico, tokIni, tokFim - tokIni);
-    } else if (EhDiretiva(palavra)) {
-        pinta(Diretiva, tokIni, tokFim - tokIni);
-    } else {
-        // NAME EQU value, or a statement the assembler does not know.
-        const int nomeIni = tokIni;
-        const int nomeFim = tokFim;
-        if (!proximo() || Palavra(Texto, tokIni, tokFim) != QLatin1String("EQU")) return;
-        pinta(Rotulo, nomeIni, nomeFim - nomeIni);
-        pinta(Diretiva, tokIni, tokFim - tokIni);
-    }
-
-    if (!proximo() || comentario()) return;
-    int operando = tokIni;
-    if (Texto[operando] == QLatin1Char('@')) {
-        pinta(Arroba, operando, 1);
-        ++operando;
-    }
-    if (operando < tokFim)
-        pinta(Texto[operando].isDigit() && Texto[operando].unicode() < 128 ? Literal : Simbolo,
-              operando, tokFim - operando);
-
-    if (proximo()) comentario();
+    TLinhaAnalisada analise;
+    AnalisaLinha(bytes, analise);
+    for (const TPeca& p : analise.Pecas)
+        pinta(TipoDaPeca(p.Classe), p.Trecho);
 }

@@ -1,18 +1,21 @@
 #pragma once
-// Syntax highlighting of the source editor, by the assembler's own rules:
-// tokens separated by spaces, the ends of a line trimmed, letter case
-// ignored in mnemonics and directives, ';' starting a comment. Lines that
-// the last "Compilar" reported with errors are underlined.
+// Syntax highlighting of the source editor: the assembler itself takes each
+// line apart (AnalisaLinha), and each part it finds gets the colour of its
+// kind. Lines that the last "Compilar" reported with errors are underlined.
 
 #include <QSyntaxHighlighter>
 #include <QTextBlockUserData>
 #include <QTextCharFormat>
+
+#include <cstdint>
 
 // What the editor knows of one line beyond its text.
 class TDadosLinha : public QTextBlockUserData {
   public:
     bool Erro = false; // the last assembly reported an error on this line
 };
+
+enum class TClassePeca : uint8_t;
 
 class TRealce : public QSyntaxHighlighter {
     Q_OBJECT
@@ -26,6 +29,9 @@ class TRealce : public QSyntaxHighlighter {
     const QTextCharFormat& Formato(TTipo Tipo, bool Sublinhado) const {
         return formatos[Sublinhado ? 1 : 0][Tipo];
     }
+
+    // The kind of text of a part the assembler finds in a line.
+    static TTipo TipoDaPeca(TClassePeca Classe);
 
   protected:
     void highlightBlock(const QString& Texto) override;

@@ -3,6 +3,7 @@
 
 #include "uAjuda.h"
 #include "uDialogos.h"
+#include "uPastasDados.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,39 +244,54 @@ void TstResumo::programaInexistente() {
 void TstResumo::pastasDeAjuda_data() {
     QTest::addColumn<QString>("executavel");
     QTest::addColumn<QString>("arvore");
+    QTest::addColumn<QString>("subpasta");
     QTest::addColumn<QStringList>("pastas");
 
     QTest::newRow("installed under /usr")
-        << "/usr/bin" << QString() << QStringList{"/usr/share/rarezarizu"};
+        << "/usr/bin" << QString() << QString() << QStringList{"/usr/share/rarezarizu"};
     QTest::newRow("installed under /usr/local")
-        << "/usr/local/bin" << QString()
+        << "/usr/local/bin" << QString() << QString()
         << QStringList{"/usr/local/share/rarezarizu", "/usr/share/rarezarizu"};
     QTest::newRow("installed under /opt, build tree elsewhere")
         << "/opt/zevo/bin"
-        << "/home/ana/zevo/build"
+        << "/home/ana/zevo/build" << QString()
         << QStringList{"/opt/zevo/share/rarezarizu", "/usr/share/rarezarizu"};
     QTest::newRow("run from the build tree")
         << "/home/ana/zevo/build/app"
-        << "/home/ana/zevo/build"
+        << "/home/ana/zevo/build" << QString()
         << QStringList{"/home/ana/zevo/build/share/rarezarizu", "/home/ana/zevo/build/docs",
                        "/home/ana/zevo/docs", "/usr/share/rarezarizu"};
     QTest::newRow("build tree given with a trailing slash")
         << "/home/ana/zevo/build/app"
-        << "/home/ana/zevo/build/"
+        << "/home/ana/zevo/build/" << QString()
         << QStringList{"/home/ana/zevo/build/share/rarezarizu", "/home/ana/zevo/build/docs",
                        "/home/ana/zevo/docs", "/usr/share/rarezarizu"};
     QTest::newRow("sibling folder whose name starts like the build tree")
         << "/home/ana/zevo/build2/app"
-        << "/home/ana/zevo/build"
+        << "/home/ana/zevo/build" << QString()
         << QStringList{"/home/ana/zevo/build2/share/rarezarizu", "/usr/share/rarezarizu"};
+    // The exercises: a subfolder of the installed and the system folders;
+    // the build tree's folders are given whole.
+    QTest::newRow("exercises installed under /usr/local")
+        << "/usr/local/bin" << QString() << "exercicios"
+        << QStringList{"/usr/local/share/rarezarizu/exercicios",
+                       "/usr/share/rarezarizu/exercicios"};
+    QTest::newRow("exercises, run from the build tree")
+        << "/home/ana/zevo/build/app"
+        << "/home/ana/zevo/build"
+        << "exercicios"
+        << QStringList{"/home/ana/zevo/build/share/rarezarizu/exercicios",
+                       "/home/ana/zevo/build/docs", "/home/ana/zevo/docs",
+                       "/usr/share/rarezarizu/exercicios"};
 }
 
 void TstResumo::pastasDeAjuda() {
     QFETCH(QString, executavel);
     QFETCH(QString, arvore);
+    QFETCH(QString, subpasta);
     QFETCH(QStringList, pastas);
     const QStringList daArvore = {"/home/ana/zevo/build/docs", "/home/ana/zevo/docs"};
-    QCOMPARE(PastasDeAjuda(executavel, arvore, daArvore), pastas);
+    QCOMPARE(PastasDeDados(executavel, arvore, daArvore, subpasta), pastas);
 }
 
 void TstResumo::arquivoEscolhido_data() {

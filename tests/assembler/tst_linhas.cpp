@@ -105,6 +105,9 @@ class TstLinhas : public QObject {
         QTest::newRow("comentario colado no lugar do operando")
             << "LDA ;comentário" << T::Operacao << "" << 2 << ";COMENTáRIO" << false << true
             << QStringList{"Faltou operando"};
+        QTest::newRow("comentario depois do comentario no lugar do operando")
+            << "LDA ; ;x" << T::Operacao << "" << 2 << ";" << false << true
+            << QStringList{"Faltou operando"};
         QTest::newRow("operando a mais") << "HLT 5" << T::Operacao << "" << 15 << "5" << false
                                          << false << QStringList{"Instrução não usa operando"};
         QTest::newRow("palavra a mais") << "LDA X Y" << T::Operacao << "" << 2 << "X" << false
@@ -174,6 +177,70 @@ class TstLinhas : public QObject {
             QCOMPARE(saida.Linhas, passo == 2 ? esperadas : QStringList{});
             QCOMPARE(NumErros, passo == 2 ? esperadas.size() : 0);
         }
+    }
+
+    // The parts of a line and where they lie: what the editor colours. Each
+    // part is "class|text": R label, M mnemonic, D directive, L literal,
+    // S symbol, A '@', C comment.
+    void AnalisaLinha_data() {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<QStringList>("pecas");
+
+        QTest::newRow("rotulo, arroba e comentario")
+            << "Volta: lda @x ; c" << QStringList{"R|Volta:", "M|lda", "A|@", "S|x", "C|; c"};
+        QTest::newRow("brancos em volta") << "  \t ORG 10H \t" << QStringList{"D|ORG", "L|10H"};
+        QTest::newRow("equ") << "TAM EQU 4" << QStringList{"R|TAM", "D|EQU", "L|4"};
+        QTest::newRow("rotulo antes do equ")
+            << "L: x equ 0FH ;c" << QStringList{"R|L:", "R|x", "D|equ", "L|0FH", "C|;c"};
+        QTest::newRow("db") << "dado: DB 5" << QStringList{"R|dado:", "D|DB", "L|5"};
+        QTest::newRow("ds com comentario")
+            << "buf: ds 3 ; reserva" << QStringList{"R|buf:", "D|ds", "L|3", "C|; reserva"};
+        QTest::newRow("linha de comentario") << "  ;LDA 5  " << QStringList{"C|;LDA 5"};
+        QTest::newRow("rotulo sozinho") << "fim:" << QStringList{"R|fim:"};
+        QTest::newRow("rotulo e comentario") << "X: ;nada" << QStringList{"R|X:", "C|;nada"};
+        QTest::newRow("dois pontos sozinho") << ": NOP" << QStringList{"R|:", "M|NOP"};
+        QTest::newRow("rotulo de digitos") << "10: JMP 10" << QStringList{"R|10:", "M|JMP", "L|10"};
+        QTest::newRow("tab colado ao mnemonico") << "LDA\tX Y" << QStringList{};
+        QTest::newRow("tab colado depois de brancos") << "\tADD\t 5" << QStringList{};
+        QTest::newRow("espaco antes do tab") << "LDA \tX" << QStringList{"M|LDA", "S|X"};
+        QTest::newRow("tab e comentario colados ao operando")
+            << "LDA X\t;c" << QStringList{"M|LDA", "S|X\t;c"};
+        QTest::newRow("comentario no lugar do operando")
+            << "LDA ; comentário" << QStringList{"M|LDA", "C|; comentário"};
+        QTest::newRow("comentario colado no lugar do operando")
+            << "LDA ;x y" << QStringList{"M|LDA", "C|;x y"};
+        QTest::newRow("arroba sozinho e comentario")
+            << "NOP @ ; c" << QStringList{"M|NOP", "A|@", "C|; c"};
+        QTest::newRow("comentario colado a arroba sem operando")
+            << "NOP @;x y" << QStringList{"M|NOP", "A|@", "C|;x y"};
+        QTest::newRow("arroba sozinho") << "LDA @" << QStringList{"M|LDA", "A|@"};
+        QTest::newRow("ponto e virgula depois da arroba")
+            << "LDA @;x" << QStringList{"M|LDA", "A|@", "S|;x"};
+        QTest::newRow("operando a mais") << "HLT 5" << QStringList{"M|HLT", "L|5"};
+        QTest::newRow("palavra onde vai o comentario")
+            << "LDA X Y ;c" << QStringList{"M|LDA", "S|X"};
+        QTest::newRow("acentos") << "Ação: JMP ação ; é"
+                                 << QStringList{"R|Ação:", "M|JMP", "S|ação", "C|; é"};
+        QTest::newRow("end") << "END INICIO" << QStringList{"D|END", "S|INICIO"};
+        QTest::newRow("org com rotulo") << "A: ORG 10H" << QStringList{"R|A:", "D|ORG", "L|10H"};
+        QTest::newRow("desconhecida") << "xyz abc" << QStringList{};
+        QTest::newRow("desconhecida com rotulo") << "X: xyz" << QStringList{"R|X:"};
+        QTest::newRow("vazia") << "   " << QStringList{};
+    }
+    void AnalisaLinha() {
+        QFETCH(QString, linha);
+        QFETCH(QStringList, pecas);
+        const std::string bytes = Bytes(linha);
+        TLinhaAnalisada analise;
+        ::AnalisaLinha(bytes, analise);
+        QStringList obtidas;
+        for (const TPeca& p : analise.Pecas) {
+            QVERIFY(p.Trecho.Fim <= bytes.size());
+            obtidas << QString("RMDLSAC"[static_cast<int>(p.Classe)]) + '|' +
+                           QString::fromUtf8(bytes.data() + p.Trecho.Inicio,
+                                             static_cast<qsizetype>(p.Trecho.Tamanho()));
+        }
+        QCOMPARE(obtidas, pecas);
     }
 
     void PegaValor_data() {

@@ -418,6 +418,43 @@ class TstMontagem : public QObject {
         ConfereMemoria("00=00 01=F0 02=80 03=01 04=80 05=00");
     }
 
+    // A name longer than its column is cut at the last whole character that
+    // fits in 15 bytes, and padded with spaces to those 15 bytes: the line
+    // stays valid UTF-8 and the columns after the name stay in place.
+    void NomesLongosNaTabela_data() {
+        QTest::addColumn<QByteArray>("nome");
+        QTest::addColumn<QByteArray>("coluna"); // the first 15 bytes of the symbol line
+
+        QTest::newRow("ASCII cortado")
+            << QByteArray("ABCDEFGHIJKLMNOPQRS") << QByteArray("ABCDEFGHIJKLMNO");
+        QTest::newRow("acento no corte") << QByteArray("AB\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                                                       "\xc3\xa9\xc3\xa9")
+                                         << QByteArray("AB\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"
+                                                       "\xc3\xa9 ");
+        QTest::newRow("acentos cabem exatos")
+            << QByteArray("A\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9X")
+            << QByteArray("A\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9");
+        QTest::newRow("tres bytes no corte")
+            << QByteArray("ABCDEFGHIJKLM\xe2\x82\xac") << QByteArray("ABCDEFGHIJKLM  ");
+        QTest::newRow("quatro bytes no corte")
+            << QByteArray("ABCDEFGHIJKL\xf0\x9f\x98\x80Z") << QByteArray("ABCDEFGHIJKL   ");
+        QTest::newRow("curto com acento")
+            << QByteArray("\xc3\x89POCA") << QByteArray("\xc3\x89POCA         ");
+        // Bytes that are no UTF-8 are characters of one byte each.
+        QTest::newRow("bytes invalidos")
+            << QByteArray("ABCDEFGHIJKLMN\xc3\xc3\xc3") << QByteArray("ABCDEFGHIJKLMN\xc3");
+    }
+    void NomesLongosNaTabela() {
+        QFETCH(QByteArray, nome);
+        QFETCH(QByteArray, coluna);
+        const std::string fonte = nome.toStdString() + ": NOP\n";
+        TListagemTexto saida;
+        Compila("t.asm", DivideLinhas(fonte), saida, "hoje", TOrdemNomes());
+        const std::string esperada = coluna.toStdString() + "     0   000\n";
+        QVERIFY2(saida.Texto.ends_with("Símbolo         Linha   Endereço\n" + esperada),
+                 saida.Texto.c_str());
+    }
+
     // The second title line: today's date in the short numeric form of
     // QLocale's default locale, which the test sets; the C locale names the
     // month in letters, so the date is written yyyy-MM-dd.

@@ -1,9 +1,6 @@
 #include "Janelas.h"
 
-#include "TformAssembler.h"
-#include "TformHex.h"
-#include "uAbout.h"
-#include "uAutoPrg.h"
+#include "uJanelas.h"
 #include "uMirlato.h"
 #include "uSimula.h"
 
@@ -21,25 +18,11 @@ TJanelas::TJanelas()
     NomeArq.clear();
     ExecucaoRapida = false;
 
-    formPrincipal = Principal = new TformPrincipal;
-    formHex = new TformHex(Principal);
-    AboutBox = new TAboutBox(Principal);
-    formAutoMonta = new TformAutoMonta(Principal, Principal->editor);
-    formAjuda = new TformAjuda(Principal);
-    formAssembler = new TformAssembler(Principal);
+    Principal = CriaJanelas();
 }
 
 TJanelas::~TJanelas() {
-    // Hidden first, so that a memory-edit field that loses the focus finds
-    // the window whole.
-    Principal->hide();
-    delete Principal;
-    formPrincipal = nullptr;
-    formHex = nullptr;
-    AboutBox = nullptr;
-    formAutoMonta = nullptr;
-    formAjuda = nullptr;
-    formAssembler = nullptr;
+    DestroiJanelas();
     Running = false;
 
     IniciaProcesso = iniciaProcesso;

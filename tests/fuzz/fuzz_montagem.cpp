@@ -1,7 +1,10 @@
 // A whole assembly of any source text, with the plain and with the locale's
 // order of names: memory and PC stay within 0..255, the error count equals
 // the number of error lines (and is written at the end when not 0), and the
-// symbol table lists no name twice, not even in another letter case.
+// symbol table holds no name twice, not even in another letter case, and
+// lists each of its names once, in order, in a column of 15 bytes. Names
+// longer than the column may look alike there; the table's whole names
+// are what must differ.
 
 #include "uFuzz.h"
 
@@ -11,6 +14,7 @@
 
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,18 +31,19 @@ std::vector<std::string_view> Linhas(std::string_view Texto) {
     return linhas;
 }
 
-// The name of a symbol table line: all but its last two fields (line and
-// address), without the spaces that pad it.
-std::string_view NomeDoSimbolo(std::string_view Linha) {
-    for (int campo = 0; campo < 2; ++campo) {
-        const std::size_t fim = Linha.find_last_not_of(' ');
-        Garante(fim != std::string_view::npos, "linha da tabela de símbolos sem campos");
-        const std::size_t espaco = Linha.find_last_of(' ', fim);
-        Garante(espaco != std::string_view::npos, "linha da tabela de símbolos sem nome");
-        Linha = Linha.substr(0, espaco);
-    }
-    const std::size_t fim = Linha.find_last_not_of(' ');
-    return Linha.substr(0, fim == std::string_view::npos ? 0 : fim + 1);
+// The whole names of the symbol table of Fonte, in the order it lists them:
+// pass 1 run again on a scratch listing.
+std::vector<std::string> NomesDaTabela(std::span<const std::string_view> Fonte,
+                                       const TOrdemNomes& Ordem) {
+    TListagemTexto rascunho;
+    InicAssembler(rascunho, Ordem);
+    Passo1(Fonte);
+    std::vector<std::string> nomes;
+    for (const TTabSimbolos::TEntrada* e : TabSimbolos->EmOrdem())
+        nomes.push_back(e->Nome);
+    FimAssembler();
+    ListagemAtual = nullptr;
+    return nomes;
 }
 
 void Monta(std::string_view Fonte, const TOrdemNomes& Ordem) {
@@ -61,15 +66,26 @@ void Monta(std::string_view Fonte, const TOrdemNomes& Ordem) {
         Garante(linhas.back() == "Número de erros encontrados: " + std::to_string(NumErros),
                 "a contagem de erros não fecha a listagem");
 
-    std::set<std::string> nomes;
+    std::vector<std::string_view> listados;
     bool naTabela = false;
     for (std::string_view l : linhas) {
         if (naTabela) {
             if (l.empty()) break;
-            Garante(nomes.insert(EmMaiusculas(NomeDoSimbolo(l))).second,
-                    "nome listado duas vezes na tabela de símbolos");
+            listados.push_back(l);
         }
         if (l == "Símbolo         Linha   Endereço") naTabela = true;
+    }
+
+    const std::vector<std::string> nomes = NomesDaTabela(fonte, Ordem);
+    std::set<std::string> dobrados;
+    for (const std::string& nome : nomes)
+        Garante(dobrados.insert(EmMaiusculas(nome)).second,
+                "nome listado duas vezes na tabela de símbolos");
+    Garante(listados.size() == nomes.size(), "a tabela listada não tem um nome por linha");
+    for (std::size_t i = 0; i < nomes.size(); ++i) {
+        std::string coluna(CortaNoCaractere(nomes[i], 15));
+        coluna.resize(15, ' ');
+        Garante(listados[i].starts_with(coluna), "linha da tabela sem o seu nome na coluna");
     }
 }
 

@@ -4,11 +4,7 @@
 // windows created as the program creates them.
 
 #include "Respostas.h"
-#include "TformAssembler.h"
-#include "TformHex.h"
-#include "uAbout.h"
-#include "uAjuda.h"
-#include "uAutoPrg.h"
+#include "uJanelas.h"
 #include "uMirlato.h"
 #include "uMostraJanela.h"
 #include "uSimula.h"
@@ -104,16 +100,8 @@ void TstMostraJanela::entradaRestauraMinimizada() {
     TRespostas caixas;
     InicMaquina(true);
     NomeArq.clear();
-    formPrincipal = new TformPrincipal;
-    formHex = new TformHex(formPrincipal);
-    AboutBox = new TAboutBox(formPrincipal);
-    formAutoMonta = new TformAutoMonta(formPrincipal, formPrincipal->editor);
-    formAjuda = new TformAjuda(formPrincipal);
-    formAssembler = new TformAssembler(formPrincipal);
-    const auto fim = qScopeGuard([] {
-        delete formPrincipal;
-        formPrincipal = nullptr;
-    });
+    CriaJanelas();
+    const auto fim = qScopeGuard([] { DestroiJanelas(); });
     formPrincipal->show();
     QVERIFY(QTest::qWaitForWindowExposed(formPrincipal));
 

@@ -1,0 +1,31 @@
+#include "uJanelas.h"
+
+#include "TformAssembler.h"
+#include "TformHex.h"
+#include "uAbout.h"
+#include "uAjuda.h"
+#include "uAutoPrg.h"
+#include "uMirlato.h"
+
+TformPrincipal* CriaJanelas() {
+    formPrincipal = new TformPrincipal;
+    formHex = new TformHex(formPrincipal);
+    AboutBox = new TAboutBox(formPrincipal);
+    formAutoMonta = new TformAutoMonta(formPrincipal, formPrincipal->editor);
+    formAjuda = new TformAjuda(formPrincipal);
+    formAssembler = new TformAssembler(formPrincipal);
+    return formPrincipal;
+}
+
+void DestroiJanelas() {
+    // Hidden first, so that a memory-edit field that loses the focus finds
+    // the window whole.
+    if (formPrincipal) formPrincipal->hide();
+    delete formPrincipal;
+    formPrincipal = nullptr;
+    formHex = nullptr;
+    AboutBox = nullptr;
+    formAutoMonta = nullptr;
+    formAjuda = nullptr;
+    formAssembler = nullptr;
+}
