@@ -3,6 +3,7 @@
 #include "uMapaFonte.h"
 #include "uRealce.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -35,6 +36,25 @@ const QColor CorMarca(255, 236, 140);
 const QColor CorMargem(236, 236, 236);
 const QColor CorParada(210, 30, 30);
 
+// Columns between tab stops, for the Tab key and for tab characters alike.
+constexpr int ColunasPorTabulacao = 8;
+
+// How many spaces take a caret that stands after Antes (the start of its
+// line) to the next tab stop; a tab character in Antes reaches a stop.
+int EspacosAteTabulacao(QStringView Antes) {
+    int coluna = 0;
+    for (const QChar c : Antes)
+        coluna = c == QLatin1Char('\t') ? (coluna / ColunasPorTabulacao + 1) * ColunasPorTabulacao
+                                        : coluna + 1;
+    return ColunasPorTabulacao - coluna % ColunasPorTabulacao;
+}
+
+// Draws a tab character up to the next tab stop of the editor's font.
+void AjustaTabulacao(QPlainTextEdit* Editor) {
+    Editor->setTabStopDistance(ColunasPorTabulacao *
+                               QFontMetricsF(Editor->font()).horizontalAdvance(QLatin1Char(' ')));
+}
+
 QFont FonteMargem(const QFont& FonteEditor) {
     QFont f = FonteEditor;
     f.setPixelSize(std::max(8, FonteEditor.pixelSize() - 3));
@@ -51,6 +71,30 @@ TEditorFonte::TEditorFonte(QWidget* Pai) : QPlainTextEdit(Pai) {
     connect(this, &QPlainTextEdit::updateRequest, this, &TEditorFonte::AtualizaMargem);
     connect(document(), &QTextDocument::contentsChange, this, &TEditorFonte::TextoMudou);
     setViewportMargins(LarguraMargem(), 0, 0, 0);
+    AjustaTabulacao(this);
+}
+
+void TEditorFonte::keyPressEvent(QKeyEvent* E) {
+    const bool soTab =
+        E->key() == Qt::Key_Tab && (E->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!soTab || isReadOnly()) {
+        QPlainTextEdit::keyPressEvent(E);
+        return;
+    }
+    // The spaces replace a selection, as a typed character would.
+    QTextCursor c = textCursor();
+    const QTextBlock bloco = document()->findBlock(c.selectionStart());
+    const int noBloco = c.selectionStart() - bloco.position();
+    c.insertText(
+        QString(EspacosAteTabulacao(QStringView(bloco.text()).left(noBloco)), QLatin1Char(' ')));
+    setTextCursor(c);
+    ensureCursorVisible();
+    E->accept();
+}
+
+void TEditorFonte::changeEvent(QEvent* E) {
+    QPlainTextEdit::changeEvent(E);
+    if (E->type() == QEvent::FontChange) AjustaTabulacao(this);
 }
 
 int TEditorFonte::LarguraMargem() const {

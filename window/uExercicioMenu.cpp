@@ -7,6 +7,7 @@
 #include "uDialogos.h"
 #include "uHex.h"
 #include "uMirlato.h"
+#include "uMostraJanela.h"
 #include "uSimula.h"
 
 #include <QAction>
@@ -107,8 +108,7 @@ void TExercicioMenu::MostrarEnunciado1Click() {
         return;
     }
     formEnunciado->Mostra(Texto(exercicio->Titulo), Texto(exercicio->Enunciado));
-    formEnunciado->show();
-    formEnunciado->raise();
+    MostraJanela(formEnunciado);
 }
 
 void TExercicioMenu::Verificar1Click() {
@@ -129,8 +129,7 @@ void TExercicioMenu::Verificar1Click() {
     if (!exercicio->AvisoAleatorios.empty())
         aviso = QStringLiteral("Nota: ") + Texto(exercicio->AvisoAleatorios) + QLatin1Char('.');
     formResultados->Mostra(*ultimo, aviso);
-    formResultados->show();
-    formResultados->raise();
+    MostraJanela(formResultados);
 }
 
 void TExercicioMenu::CarregaCaso(int Indice) {

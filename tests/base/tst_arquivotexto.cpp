@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -237,6 +238,14 @@ class TstArquivoTexto : public QObject {
         }
         QCOMPARE(Link(Caminho(QStringLiteral("link_fila"))), QStringLiteral("fila"));
         QCOMPARE(Le(Caminho(QStringLiteral("texto.txt"))), QByteArray("texto\n"));
+    }
+
+    // A folder that exists but takes no new files (the kernel's /proc) is
+    // named as such, not as a file that does not exist.
+    void pastaQueNaoAceitaArquivos() {
+        if (!QFileInfo(QStringLiteral("/proc/self")).isDir()) QSKIP("no /proc here");
+        QCOMPARE(FalhaAoGravar(QStringLiteral("/proc/prog.asm"), "HLT\n"),
+                 QStringLiteral("a pasta \"/proc\" não aceita arquivos"));
     }
 
     void limiteDeTamanho_data() {
