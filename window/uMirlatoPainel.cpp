@@ -136,9 +136,9 @@ void TformPrincipal::e_enderKeyUp(int Key) {
 // The value field was left: its text, cut to eight bits, is stored at the
 // address under edit, changed or not. A run goes on with the new word.
 // One exception: a field that was never typed in while the word under it
-// changed (a running program wrote it, or "Carregar Hexa" or "Zerar
-// memória" did while the field had the focus) shows an old value, and
-// storing it would undo that change; it is shown again instead.
+// changed (a running program wrote it, or "Carregar Hexa" or "Compilar" did
+// while the field had the focus) shows an old value, and storing it would
+// undo that change; the word is shown again instead.
 void TformPrincipal::e_valorExit() {
     const bool digitado = e_valor->isModified();
     e_valor->setModified(false);
@@ -174,5 +174,8 @@ void TformPrincipal::b_recuaClick() {
 void TformPrincipal::Zerarmemria1Click() {
     ZeraMemoria();
     AtualizaInterface();
+    // Asked for, not a refresh: the fields show the cleared word even when
+    // one of them has the focus.
+    MostraNovoAlterado();
     dumpMem->setCurrentRow(0);
 }

@@ -52,6 +52,7 @@ class TstPainel : public QObject {
     void campoIntocadoNaoDesfazGravacao();
     void enterNoEndereco_data();
     void enterNoEndereco();
+    void zerarMemoria_data();
     void zerarMemoria();
 
   private:
@@ -721,9 +722,17 @@ void TstPainel::enterNoEndereco() {
     QCOMPARE(EnderAlterado, 0x3D);
 }
 
+void TstPainel::zerarMemoria_data() {
+    QTest::addColumn<bool>("foco"); // "Novo valor" has the keyboard focus
+    QTest::newRow("sem foco") << false;
+    QTest::newRow("com foco em Novo valor") << true;
+}
+
 // "Zerar memória" clears every word without a question and leaves the
-// registers, the flags, the address under edit and a run alone.
+// registers, the flags, the address under edit and a run alone; "Novo
+// valor" shows the cleared word even when it has the focus.
 void TstPainel::zerarMemoria() {
+    QFETCH(bool, foco);
     for (int i = 0; i < 256; ++i)
         Memoria[i] = (i * 7 + 1) & 0xFF;
     PC = 0x05;
@@ -732,6 +741,13 @@ void TstPainel::zerarMemoria() {
     ALU_N = true;
     EnderAlterado = 0x42;
     w->AtualizaInterface();
+    if (foco) {
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->e_valor->setFocus();
+        QTRY_VERIFY(w->e_valor->hasFocus());
+    }
     Running = true;
 
     w->Zerarmemria1->trigger();
