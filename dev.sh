@@ -108,7 +108,10 @@ arquivos_tidy() {
 # build in build/.
 tidy() {
   local lista
-  lista=$(arquivos_tidy)
+  # Only files the build compiles (the benchmarks are left out of a quick build).
+  lista=$(arquivos_tidy | while read -r f; do
+    grep -qF "\"$PWD/$f\"" build/compile_commands.json && echo "$f"
+  done || true)
   if [ -z "$lista" ]; then echo "no C++ file changed since main"; return 0; fi
   echo "$(echo "$lista" | wc -l) files"
   # clang-tidy's exit status and the filter's are not the verdict: the log is.

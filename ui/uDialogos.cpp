@@ -28,9 +28,9 @@ void AlargaColunaTamanho(QFileDialog& Dialogo) {
     const int largura = cabecalho->fontMetrics().horizontalAdvance(QStringLiteral("1.023 bytes")) +
                         2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin) +
                         cabecalho->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
-    constexpr int ColunaTamanho = 1;
-    if (cabecalho->sectionSize(ColunaTamanho) < largura)
-        cabecalho->resizeSection(ColunaTamanho, largura);
+    constexpr int colunaTamanho = 1;
+    if (cabecalho->sectionSize(colunaTamanho) < largura)
+        cabecalho->resizeSection(colunaTamanho, largura);
 }
 
 QString EscolheArquivo(QWidget* Pai, bool Salvar, const QString& Filtro, const QString& Extensao,
