@@ -158,6 +158,12 @@ class TGravacao {
         const int erro = errno;
         if (erro == EACCES || erro == EPERM)
             Falha("sem permissão para criar arquivos na pasta \"" + Pasta + "\"");
+        // The folder was there a moment ago: a name that cannot be made in
+        // it means a folder that takes no new files (/proc), unless the
+        // folder itself has gone since.
+        struct stat pasta {};
+        if (erro == ENOENT && ::stat(Pasta.c_str(), &pasta) == 0)
+            Falha("a pasta \"" + Pasta + "\" não aceita arquivos");
         Falha(erro);
     }
 

@@ -84,9 +84,10 @@ std::string ExplicaInstrucao(const TInstrucao& I, const TAntesDaInstrucao& Antes
     case _JNZ:
         return Salto(I, inicio, !Antes.Z, "Z era " + Bit(Antes.Z));
     case _IN:
+        // Reading the switches clears "Pronto"; said only when it was lit.
         if (OperandReg == 0)
-            return inicio + Porta(I) + " leu as chaves, " + Hexa2(ACC) +
-                   ", para o ACC e apagou \"Pronto\".";
+            return inicio + Porta(I) + " leu as chaves, " + Hexa2(ACC) + ", para o ACC" +
+                   (Antes.KeyStatus != 0 ? " e apagou \"Pronto\"." : ".");
         if (OperandReg == 1)
             return inicio + Porta(I) + " leu o estado de \"Pronto\", " + Hexa2(ACC) +
                    ", para o ACC.";

@@ -1,6 +1,7 @@
 #pragma once
 // The one way the program opens a modal box: plain and error messages,
-// Yes/No questions, text input and file choosers. Tests install a
+// Yes/No questions, the question before unsaved work is dropped, text input
+// and file choosers. Tests install a
 // responder that answers instead of a person, so every handler runs headless.
 
 #include <QString>
@@ -11,11 +12,14 @@ class QWidget;
 
 class TDialogos {
   public:
-    enum class TTipo { Mensagem, Erro, Pergunta, Texto, Abrir, Salvar };
+    enum class TTipo { Mensagem, Erro, Pergunta, SalvaOuDescarta, Texto, Abrir, Salvar };
+
+    // The answers to the question before unsaved work is dropped.
+    enum class TEscolha { Salvar, Descartar, Cancelar };
 
     // What a box asks. Filtro, Extensao and Pasta belong to the file choosers;
     // Texto holds the message, the question or the input prompt; Preset the
-    // preset input text or the proposed file name.
+    // preset input text, the proposed file name or the question's detail.
     struct TPedido {
         TTipo Tipo;
         QString Titulo;
@@ -26,10 +30,12 @@ class TDialogos {
         QString Pasta;
     };
 
-    // The answer: Ok is OK/Yes/a file chosen; Texto the typed text or the path.
+    // The answer: Ok is OK/Yes/a file chosen; Texto the typed text or the
+    // path; Escolha the answer to SalvaOuDescarta.
     struct TResposta {
         bool Ok = false;
         QString Texto;
+        TEscolha Escolha = TEscolha::Cancelar;
     };
 
     using TRespondedor = std::function<TResposta(const TPedido&)>;
@@ -44,6 +50,11 @@ class TDialogos {
     static void Erro(QWidget* Pai, const QString& Texto);
     // Yes/No box captioned "Mirlato/X"; true for Yes.
     static bool Pergunta(QWidget* Pai, const QString& Texto);
+    // The question asked before unsaved work would be lost, captioned
+    // "Mirlato/X", with the buttons "Salvar", "Descartar" and "Cancelar".
+    // "Cancelar" is the default button and Esc's answer, so that a stray
+    // Enter or Esc never throws the work away.
+    static TEscolha SalvaOuDescarta(QWidget* Pai, const QString& Texto, const QString& Detalhe);
     // Input box with caption, prompt and preset text; true for OK, Texto then
     // holds the edited text.
     static bool PedeTexto(QWidget* Pai, const QString& Titulo, const QString& Rotulo,

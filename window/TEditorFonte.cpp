@@ -6,6 +6,7 @@
 #include "uRealce.h"
 
 #include <QHashFunctions>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -34,6 +35,25 @@ class TMargemEditor : public QWidget {
 
 namespace {
 
+// Columns between tab stops, for the Tab key and for tab characters alike.
+constexpr int ColunasPorTabulacao = 8;
+
+// How many spaces take a caret that stands after Antes (the start of its
+// line) to the next tab stop; a tab character in Antes reaches a stop.
+int EspacosAteTabulacao(QStringView Antes) {
+    int coluna = 0;
+    for (const QChar c : Antes)
+        coluna = c == QLatin1Char('\t') ? (coluna / ColunasPorTabulacao + 1) * ColunasPorTabulacao
+                                        : coluna + 1;
+    return ColunasPorTabulacao - coluna % ColunasPorTabulacao;
+}
+
+// Draws a tab character up to the next tab stop of the editor's font.
+void AjustaTabulacao(QPlainTextEdit* Editor) {
+    Editor->setTabStopDistance(ColunasPorTabulacao *
+                               QFontMetricsF(Editor->font()).horizontalAdvance(QLatin1Char(' ')));
+}
+
 QFont FonteMargem(const QFont& FonteEditor) {
     QFont f = FonteEditor;
     f.setPixelSize(std::max(8, FonteEditor.pixelSize() - 3));
@@ -50,6 +70,30 @@ TEditorFonte::TEditorFonte(QWidget* Pai) : QPlainTextEdit(Pai) {
     connect(this, &QPlainTextEdit::updateRequest, this, &TEditorFonte::AtualizaMargem);
     connect(document(), &QTextDocument::contentsChange, this, &TEditorFonte::TextoMudou);
     setViewportMargins(LarguraMargem(), 0, 0, 0);
+    AjustaTabulacao(this);
+}
+
+void TEditorFonte::keyPressEvent(QKeyEvent* E) {
+    const bool soTab =
+        E->key() == Qt::Key_Tab && (E->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!soTab || isReadOnly()) {
+        QPlainTextEdit::keyPressEvent(E);
+        return;
+    }
+    // The spaces replace a selection, as a typed character would.
+    QTextCursor c = textCursor();
+    const QTextBlock bloco = document()->findBlock(c.selectionStart());
+    const int noBloco = c.selectionStart() - bloco.position();
+    c.insertText(
+        QString(EspacosAteTabulacao(QStringView(bloco.text()).left(noBloco)), QLatin1Char(' ')));
+    setTextCursor(c);
+    ensureCursorVisible();
+    E->accept();
+}
+
+void TEditorFonte::changeEvent(QEvent* E) {
+    QPlainTextEdit::changeEvent(E);
+    if (E->type() == QEvent::FontChange) AjustaTabulacao(this);
 }
 
 int TEditorFonte::LarguraMargem() const {

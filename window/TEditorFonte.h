@@ -75,6 +75,12 @@ class TEditorFonte : public QPlainTextEdit {
 
   protected:
     void resizeEvent(QResizeEvent* E) override;
+    // Tab inserts spaces up to the next multiple of eight columns, since the
+    // language separates words by spaces only; every other key, Tab with a
+    // modifier included, is the text editor's own.
+    void keyPressEvent(QKeyEvent* E) override;
+    // Tab characters (from a file) are drawn eight columns wide, as Tab fills.
+    void changeEvent(QEvent* E) override;
 
   private:
     friend class TMargemEditor;

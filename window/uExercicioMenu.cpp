@@ -8,6 +8,7 @@
 #include "uDialogos.h"
 #include "uHex.h"
 #include "uMirlato.h"
+#include "uMostraJanela.h"
 #include "uPastasDados.h"
 #include "uSessao.h"
 #include "uSimula.h"
@@ -120,8 +121,7 @@ void TExercicioMenu::MostrarEnunciado1Click() {
         return;
     }
     formEnunciado->Mostra(Texto(exercicio->Titulo), Texto(exercicio->Enunciado));
-    formEnunciado->show();
-    formEnunciado->raise();
+    MostraJanela(formEnunciado);
 }
 
 void TExercicioMenu::Verificar1Click() {
@@ -218,8 +218,7 @@ void TExercicioMenu::MostraResultado() {
     if (!exercicio->AvisoAleatorios.empty())
         aviso = QStringLiteral("Nota: ") + Texto(exercicio->AvisoAleatorios) + QLatin1Char('.');
     formResultados->Mostra(*ultimo, aviso);
-    formResultados->show();
-    formResultados->raise();
+    MostraJanela(formResultados);
 }
 
 void TExercicioMenu::CarregaCaso(int Indice) {

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <array>
@@ -492,6 +493,7 @@ void TformPrincipal::Conecta() {
     connect(b_Z, &QPushButton::clicked, this, Acao(this, &T::b_ZClick));
     connect(b_N, &QPushButton::clicked, this, Acao(this, &T::b_NClick));
     connect(e_ender, &TEditLinha::Saiu, this, Acao(this, &T::e_enderExit));
+    connect(e_ender, &TEditLinha::TeclaSolta, this, Acao(this, &T::e_enderKeyUp));
     connect(e_valor, &TEditLinha::Saiu, this, Acao(this, &T::e_valorExit));
     connect(e_valor, &TEditLinha::TeclaSolta, this, Acao(this, &T::e_valorKeyUp));
     connect(b_recua, &QPushButton::clicked, this, Acao(this, &T::b_recuaClick));
@@ -532,6 +534,8 @@ void TformPrincipal::FormCreate() {
     ExecucaoRapida = cb_rapido->isChecked();
     LimpaEditor();
     MarcaSemAlteracoes();
+    // What the student types first goes into the program, not to a button.
+    editor->setFocus();
 }
 
 void TformPrincipal::Ancora(QWidget* Controle, Qt::Edges Lados) {
@@ -662,17 +666,11 @@ void TformPrincipal::AtualizaDump() {
 }
 
 void TformPrincipal::MostraAlterado() {
-    // A field that the user is typing in (it has the focus and was changed
-    // since it was last filled) keeps the typed text, so a word can be
+    // A field that has the keyboard focus is never rewritten here: its text,
+    // selection and caret stay as the student left them, so a word can be
     // patched while a program runs; leaving it or Enter stores as usual.
-    auto emEdicao = [](const TEditLinha* Campo) {
-        return Campo->hasFocus() && Campo->isModified();
-    };
-    if (!emEdicao(e_ender)) e_ender->setText(Hex2(EnderAlterado));
-    if (!emEdicao(e_valor)) {
-        e_valor->setText(Hex2(Memoria[EnderAlterado]));
-        e_valor->selectAll();
-    }
+    if (!e_ender->hasFocus()) PoeEndereco();
+    if (!e_valor->hasFocus()) PoeValor();
     GeraDump(EnderAlterado);
     dumpMem->setCurrentRow(EnderAlterado / 8);
 }
@@ -688,6 +686,8 @@ void TformPrincipal::LimpaEditor() {
     // The last line is ended too, so that what is typed or included next
     // starts a line of its own instead of joining the comment.
     editor->appendPlainText(QString());
+    // Undo starts from the template: it never takes the template apart.
+    editor->document()->clearUndoRedoStacks();
     QTextCursor cursor = editor->textCursor();
     cursor.movePosition(QTextCursor::End);
     editor->setTextCursor(cursor);

@@ -44,6 +44,9 @@ class TformPrincipal : public QMainWindow {
     void GeraDump(int32_t Ender);
     void AtualizaDump();
     void MostraAlterado();
+    // MostraAlterado after a command that moved the address under edit or
+    // took it again: both fields are rewritten, even one that has the focus.
+    void MostraNovoAlterado();
     void LimpaEditor();
 
     // Execution control.
@@ -66,6 +69,7 @@ class TformPrincipal : public QMainWindow {
     void b_ZClick();
     void b_NClick();
     void e_enderExit();
+    void e_enderKeyUp(int Key);
     void e_valorExit();
     void e_valorKeyUp(int Key);
     void b_recuaClick();
@@ -215,6 +219,11 @@ class TformPrincipal : public QMainWindow {
     QWidget* areaCliente = nullptr;
     QList<TAncora> ancoras;
     std::string textoDump[32]; // what each dump line shows, to skip unchanged lines
+    // The memory-edit fields written from the machine: the address under
+    // edit, and its word, selected. valorMostrado is the word last written.
+    void PoeEndereco();
+    void PoeValor();
+    int32_t valorMostrado = 0;
     // The "Informe" box for PC or ACC (hexadecimal, cut to eight bits) and
     // for a flag ("1" sets it). Both halt a run first and refresh at the end.
     void EditaRegistrador(int32_t& Registrador, QLabel* Rotulo, const QString& Prompt);
@@ -234,8 +243,10 @@ class TformPrincipal : public QMainWindow {
     void AplicaTitulo();
     // The editor's text now counts as saved.
     void MarcaSemAlteracoes();
-    // True when nothing would be lost, or when the user answers Yes to
-    // "Tudo foi salvo?"; false to stay.
+    // True when nothing would be lost: the text had no unsaved changes, or
+    // the user answered "Descartar" to "Tudo foi salvo?", or "Salvar" and
+    // the text was saved. False to stay: "Cancelar", or a save cancelled.
+    // A failed save throws ErroDeAcao.
     bool PodeDescartar();
 };
 

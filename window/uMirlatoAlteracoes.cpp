@@ -1,5 +1,6 @@
 // Unsaved changes of the source editor: the title's mark and the question
-// before the editor's text is dropped ("Novo", "Sair", closing the window).
+// before the editor's text is dropped ("Novo", "Abrir", "Sair", closing the
+// window).
 //
 // The editor's document keeps the modified flag: it is cleared when a file is
 // opened or saved and when "Novo" puts the template in, and it is set by any
@@ -15,6 +16,8 @@
 namespace {
 
 const QString MsgTudoFoiSalvo = QStringLiteral("Tudo foi salvo?");
+const QString MsgAlteracoesNaoSalvas =
+    QStringLiteral("O texto do editor tem alterações que não foram salvas.");
 const QString MarcaAlterado = QStringLiteral("*");
 
 } // namespace
@@ -36,5 +39,16 @@ void TformPrincipal::MarcaSemAlteracoes() {
 
 bool TformPrincipal::PodeDescartar() {
     if (!editor->document()->isModified()) return true;
-    return TDialogos::Pergunta(this, MsgTudoFoiSalvo);
+    switch (TDialogos::SalvaOuDescarta(this, MsgTudoFoiSalvo, MsgAlteracoesNaoSalvas)) {
+    case TDialogos::TEscolha::Descartar:
+        return true;
+    case TDialogos::TEscolha::Salvar:
+        // A save dialog cancelled leaves the text unsaved, and the command
+        // stops; a failed save ends it with its error.
+        Salvar1Click();
+        return !editor->document()->isModified();
+    case TDialogos::TEscolha::Cancelar:
+        break;
+    }
+    return false;
 }

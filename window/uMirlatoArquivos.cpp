@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <string>
@@ -83,26 +84,33 @@ void TformPrincipal::GravaFonte(const QString& Caminho) {
     Grava(Caminho, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-// "Novo": no current file and the header template in the editor. When the
-// editor holds unsaved changes, only after a Yes to "Tudo foi salvo?".
+// "Novo": no current file and the header template in the editor, with the
+// caret at its end and the keyboard focus there. When the editor holds
+// unsaved changes, only once they were saved or the user chose to drop them.
 void TformPrincipal::Novo1Click() {
     if (!PodeDescartar()) return;
     NomeArq.clear();
     LimpaEditor();
     MarcaSemAlteracoes();
     DefineTitulo(TituloBase);
+    editor->setFocus();
 }
 
-// "Abrir": the chosen file replaces the editor's text without a question and
-// becomes the current file. Memory is untouched. When the file cannot be
-// read, the current file, the title and the editor stay as they were.
+// "Abrir": asks first, as "Novo" does, when the editor holds unsaved changes;
+// the chosen file then replaces the editor's text, the caret at its end and
+// the keyboard focus there, and becomes the current file. Memory is
+// untouched. When the file cannot be read, the current file, the title and
+// the editor stay as they were.
 void TformPrincipal::Abrir1Click() {
+    if (!PodeDescartar()) return;
     const QString caminho = TDialogos::AbreArquivo(this, FiltroFonte, ExtensaoFonte, PastaInicial);
     if (caminho.isEmpty()) return;
     CarregaFonte(caminho);
     MarcaSemAlteracoes();
     NomeArq = caminho;
     MostraTitulo();
+    editor->moveCursor(QTextCursor::End);
+    editor->setFocus();
 }
 
 // "Salvar": to the current file without a dialog; with none, as "Salvar Como".

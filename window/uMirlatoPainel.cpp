@@ -101,19 +101,51 @@ void TformPrincipal::b_NClick() {
     EditaFlag(ALU_N, l_N, QStringLiteral("Novo valor do flag N"));
 }
 
+void TformPrincipal::PoeEndereco() {
+    e_ender->setText(Hex2(EnderAlterado));
+}
+
+void TformPrincipal::PoeValor() {
+    valorMostrado = Memoria[EnderAlterado];
+    e_valor->setText(Hex2(valorMostrado));
+    e_valor->selectAll();
+}
+
+void TformPrincipal::MostraNovoAlterado() {
+    PoeEndereco();
+    PoeValor();
+    MostraAlterado();
+}
+
 // The address field was left: its text, cut to eight bits, becomes the
 // address under edit. Memory is not changed.
 void TformPrincipal::e_enderExit() {
     e_ender->setModified(false);
     EnderAlterado = LeHexa(e_ender->text()) & 0xFF;
-    MostraAlterado();
+    MostraNovoAlterado();
+}
+
+// Enter in the address field takes the address at once and moves to "Novo
+// valor", its word selected so that typing replaces it.
+void TformPrincipal::e_enderKeyUp(int Key) {
+    if (Key != Qt::Key_Return && Key != Qt::Key_Enter) return;
+    e_enderExit();
+    e_valor->setFocus(Qt::TabFocusReason);
 }
 
 // The value field was left: its text, cut to eight bits, is stored at the
 // address under edit, changed or not. A run goes on with the new word.
+// One exception: a field that was never typed in while the word under it
+// changed (a running program wrote it, or "Carregar Hexa" or "Compilar" did
+// while the field had the focus) shows an old value, and storing it would
+// undo that change; the word is shown again instead.
 void TformPrincipal::e_valorExit() {
+    const bool digitado = e_valor->isModified();
     e_valor->setModified(false);
-    Memoria[EnderAlterado] = LeHexa(e_valor->text()) & 0xFF;
+    if (digitado || Memoria[EnderAlterado] == valorMostrado)
+        Memoria[EnderAlterado] = LeHexa(e_valor->text()) & 0xFF;
+    else
+        PoeValor();
     AtualizaInterface();
 }
 
@@ -128,13 +160,13 @@ void TformPrincipal::e_valorKeyUp(int Key) {
 // ">>": next address, FF wraps to 00. The value field is not stored here.
 void TformPrincipal::b_avancaClick() {
     EnderAlterado = (EnderAlterado + 1) & 0xFF;
-    MostraAlterado();
+    MostraNovoAlterado();
 }
 
 // "<<": previous address, 00 wraps to FF.
 void TformPrincipal::b_recuaClick() {
     EnderAlterado = (EnderAlterado - 1) & 0xFF;
-    MostraAlterado();
+    MostraNovoAlterado();
 }
 
 // "Zerar memória": all words 0, without a question; registers, flags, the
@@ -142,5 +174,8 @@ void TformPrincipal::b_recuaClick() {
 void TformPrincipal::Zerarmemria1Click() {
     ZeraMemoria();
     AtualizaInterface();
+    // Asked for, not a refresh: the fields show the cleared word even when
+    // one of them has the focus.
+    MostraNovoAlterado();
     dumpMem->setCurrentRow(0);
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -269,6 +270,14 @@ class TstArquivoTexto : public QObject {
         QCOMPARE(FalhaAoGravar(arq, "HLT\n"), QString());
         QCOMPARE(Le(arq), QByteArray("HLT\n"));
         QCOMPARE(Le(outro), QByteArray("; antigo\n"));
+    }
+
+    // A folder that exists but takes no new files (the kernel's /proc) is
+    // named as such, not as a file that does not exist.
+    void pastaQueNaoAceitaArquivos() {
+        if (!QFileInfo(QStringLiteral("/proc/self")).isDir()) QSKIP("no /proc here");
+        QCOMPARE(FalhaAoGravar(QStringLiteral("/proc/prog.asm"), "HLT\n"),
+                 QStringLiteral("a pasta \"/proc\" não aceita arquivos"));
     }
 
     void limiteDeTamanho_data() {

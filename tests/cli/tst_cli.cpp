@@ -163,8 +163,9 @@ class TstCli : public QObject {
                 "02: OUT 02 acrescentou 4F ('O'), o valor do ACC, ao banner.  ; linha 3: OUT 2",
                 "04: LDI @0D pôs 4B, a palavra do endereço 0D, no ACC e deixou N=0 e Z=0.  "
                 "; linha 4: LDI @LETRA"}));
-        QVERIFY(saida.contains("08: IN 00 leu as chaves, 3C, para o ACC e apagou \"Pronto\".  "
-                               "; linha 6: IN 0"));
+        // The switches were set without "Entrar": "Pronto" was off, so IN 0
+        // has nothing to clear.
+        QVERIFY(saida.contains("08: IN 00 leu as chaves, 3C, para o ACC.  ; linha 6: IN 0"));
         QVERIFY(!r.Saida.contains("ACC=4F"));
     }
 

@@ -18,3 +18,7 @@ TRespostas::~TRespostas() {
 void TRespostas::Responde(bool Ok, const QString& Texto) {
     fila.append({Ok, Texto});
 }
+
+void TRespostas::Escolhe(TDialogos::TEscolha Escolha) {
+    fila.append({false, {}, Escolha});
+}

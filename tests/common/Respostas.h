@@ -14,6 +14,8 @@ class TRespostas {
 
     // Queues the answer to the next box.
     void Responde(bool Ok, const QString& Texto = {});
+    // Queues the answer to the next SalvaOuDescarta question.
+    void Escolhe(TDialogos::TEscolha Escolha);
 
     QList<TDialogos::TPedido> Pedidos; // every box asked, in order
     int Inesperados = 0;               // boxes asked with no answer queued

@@ -342,6 +342,19 @@ class TstDepuracao : public QObject {
         QVERIFY(d.Explicacoes().empty());
     }
 
+    // IN 0 clears "Pronto"; the sentence says so only when it was lit.
+    void in0SemPronto() {
+        Coloca(0, {0xC0, 0x00});
+        KeyReg = 0x2A;
+        KeyStatusReg = 0;
+        TDepurador d;
+        d.Explica(true);
+        d.PassoUnico();
+        QCOMPARE(d.Explicacoes().size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(d.Explicacoes().back().Texto),
+                 QStringLiteral("IN 00 leu as chaves, 2A, para o ACC."));
+    }
+
     void explicacoesGuardadas() {
         TDepurador d; // memory of NOPs
         d.Explica(true);

@@ -30,6 +30,8 @@ class TstAplicacao : public QObject {
     void falhaNaJanelaPrincipalViraCaixaDeErro();
     void legendaDasCaixas_data();
     void legendaDasCaixas();
+    void salvaOuDescarta_data();
+    void salvaOuDescarta();
     void fecharAJanelaPrincipalEncerra();
 };
 
@@ -182,6 +184,68 @@ void TstAplicacao::legendaDasCaixas() {
     QVERIFY2(vista, "no message box was open when the timer fired");
     QCOMPARE(vistaLegenda, legenda);
     QCOMPARE(vistoTexto, texto);
+}
+
+void TstAplicacao::salvaOuDescarta_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("botao"); // clicked instead of a key, when given
+    QTest::addColumn<int>("escolha");
+    QTest::newRow("Enter cancela")
+        << int(Qt::Key_Return) << "" << int(TDialogos::TEscolha::Cancelar);
+    QTest::newRow("Esc cancela") << int(Qt::Key_Escape) << "" << int(TDialogos::TEscolha::Cancelar);
+    QTest::newRow("espaço cancela")
+        << int(Qt::Key_Space) << "" << int(TDialogos::TEscolha::Cancelar);
+    QTest::newRow("Salvar") << 0 << "&Salvar" << int(TDialogos::TEscolha::Salvar);
+    QTest::newRow("Descartar") << 0 << "&Descartar" << int(TDialogos::TEscolha::Descartar);
+}
+
+// The real question before unsaved work is dropped: three answers, and the
+// keys a hurried user presses (Enter, Esc, space) all keep the work.
+void TstAplicacao::salvaOuDescarta() {
+    QFETCH(int, tecla);
+    QFETCH(QString, botao);
+    QFETCH(int, escolha);
+
+    QStringList botoes;
+    QString padrao;
+    QString legenda;
+    bool vista = false;
+    bool ficouAberta = true;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        vista = true;
+        legenda = box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') +
+                  box->informativeText();
+        for (QAbstractButton* b : box->buttons())
+            botoes << b->text();
+        padrao = box->defaultButton() ? box->defaultButton()->text() : QString();
+        if (tecla != 0) {
+            // To the focus widget of the active box, as the keyboard sends it.
+            if (!QTest::qWaitForWindowActive(box)) return;
+            QWidget* foco = QApplication::focusWidget();
+            QTest::keyClick(foco ? foco : box, Qt::Key(tecla));
+        } else {
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == botao) b->click();
+        }
+        ficouAberta = box->isVisible();
+    });
+    // A box still open after the answer is closed here, so the test ends.
+    QTimer::singleShot(5000, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    const TDialogos::TEscolha resposta = TDialogos::SalvaOuDescarta(
+        nullptr, QStringLiteral("Tudo foi salvo?"), QStringLiteral("Há alterações."));
+
+    QVERIFY2(vista, "no message box was open when the timer fired");
+    QVERIFY2(!ficouAberta, "the box stayed open after the answer");
+    QCOMPARE(legenda, QStringLiteral("Mirlato/X|Tudo foi salvo?|Há alterações."));
+    botoes.sort();
+    QCOMPARE(botoes, (QStringList{"&Descartar", "&Salvar", "Cancelar"}));
+    QCOMPARE(padrao, QStringLiteral("Cancelar"));
+    QCOMPARE(int(resposta), escolha);
 }
 
 void TstAplicacao::fecharAJanelaPrincipalEncerra() {

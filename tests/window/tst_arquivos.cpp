@@ -17,7 +17,9 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -84,6 +87,22 @@ class TLimiteDeArquivo {
     void (*sinalAnterior)(int) = nullptr;
 };
 
+// The answer to "Tudo foi salvo?" named in a test table.
+TDialogos::TEscolha Escolha(const QString& Nome) {
+    if (Nome == QLatin1String("Salvar")) return TDialogos::TEscolha::Salvar;
+    if (Nome == QLatin1String("Descartar")) return TDialogos::TEscolha::Descartar;
+    return TDialogos::TEscolha::Cancelar;
+}
+
+// The box was the question before unsaved work is dropped.
+void PerguntouSeSalva(const TDialogos::TPedido& Pedido) {
+    QCOMPARE(Pedido.Tipo, TDialogos::TTipo::SalvaOuDescarta);
+    QCOMPARE(Pedido.Titulo, QStringLiteral("Mirlato/X"));
+    QCOMPARE(Pedido.Texto, QStringLiteral("Tudo foi salvo?"));
+    QCOMPARE(Pedido.Preset,
+             QStringLiteral("O texto do editor tem alterações que não foram salvas."));
+}
+
 } // namespace
 
 class TstArquivos : public QObject {
@@ -97,6 +116,8 @@ class TstArquivos : public QObject {
     void novo();
     void abrir_data();
     void abrir();
+    void abrirComAlteracoes_data();
+    void abrirComAlteracoes();
     void leituraRecusada_data();
     void leituraRecusada();
     void erroChegaAoUsuario();
@@ -109,6 +130,13 @@ class TstArquivos : public QObject {
     void areaDeTransferencia_data();
     void areaDeTransferencia();
     void desfazer();
+    void desfazerNaoDesmontaOModelo_data();
+    void desfazerNaoDesmontaOModelo();
+    void digitarVaiParaOEditor_data();
+    void digitarVaiParaOEditor();
+    void tabulacao_data();
+    void tabulacao();
+    void tabulacaoMonta();
     void sair_data();
     void sair();
 
@@ -151,19 +179,21 @@ void TstArquivos::Abre(const QString& Caminho) {
 }
 
 void TstArquivos::novo_data() {
-    QTest::addColumn<bool>("editado"); // the editor changed since the file was opened
-    QTest::addColumn<bool>("sim");     // the answer to "Tudo foi salvo?", when asked
-    QTest::newRow("sem alteração não pergunta") << false << false;
-    QTest::newRow("alterado, Sim") << true << true;
-    QTest::newRow("alterado, Não") << true << false;
+    QTest::addColumn<bool>("editado");    // the editor changed since the file was opened
+    QTest::addColumn<QString>("escolha"); // the answer to "Tudo foi salvo?", when asked
+    QTest::newRow("sem alteração não pergunta") << false << "";
+    QTest::newRow("alterado, Descartar") << true << "Descartar";
+    QTest::newRow("alterado, Cancelar") << true << "Cancelar";
+    QTest::newRow("alterado, Salvar") << true << "Salvar";
 }
 
-// "Novo" asks first when the editor holds unsaved changes; Yes (or no
-// question) drops the current file and puts the template in, so the next
-// "Salvar" asks for a name; No changes nothing.
+// "Novo" asks first when the editor holds unsaved changes: "Salvar" saves
+// them to the current file, "Descartar" drops them, and either way the
+// current file goes and the template comes in, so the next "Salvar" asks
+// for a name; "Cancelar" changes nothing.
 void TstArquivos::novo() {
     QFETCH(bool, editado);
-    QFETCH(bool, sim);
+    QFETCH(QString, escolha);
     const QString arq = Caminho(QStringLiteral("prog.asm"));
     QVERIFY(GravaBytes(arq, "LDI 1\n"));
     Abre(arq);
@@ -172,17 +202,16 @@ void TstArquivos::novo() {
         w->editor->moveCursor(QTextCursor::End);
         w->editor->insertPlainText(QStringLiteral("HLT\n"));
         texto += QStringLiteral("HLT\n");
-        r->Responde(sim);
+        r->Escolhe(Escolha(escolha));
     }
 
     w->NewBnt->click();
     QCOMPARE(r->Pedidos.size(), editado ? 2 : 1);
-    if (editado) {
-        QCOMPARE(r->Pedidos[1].Tipo, TDialogos::TTipo::Pergunta);
-        QCOMPARE(r->Pedidos[1].Texto, QStringLiteral("Tudo foi salvo?"));
-    }
+    if (editado) PerguntouSeSalva(r->Pedidos[1]);
 
-    if (editado && !sim) {
+    QCOMPARE(LeBytes(arq), escolha == QLatin1String("Salvar") ? QByteArray("LDI 1\nHLT\n")
+                                                              : QByteArray("LDI 1\n"));
+    if (escolha == QLatin1String("Cancelar")) {
         QCOMPARE(NomeArq, arq);
         QCOMPARE(w->windowTitle(), QStringLiteral("*") + TituloCom(arq));
         QCOMPARE(w->editor->toPlainText(), texto);
@@ -196,7 +225,6 @@ void TstArquivos::novo() {
     r->Responde(false); // Cancel in the save dialog
     w->Salvar1->trigger();
     QCOMPARE(r->Pedidos.last().Tipo, TDialogos::TTipo::Salvar);
-    QCOMPARE(LeBytes(arq), QByteArray("LDI 1\n"));
     QCOMPARE(w->windowTitle(), TituloSemArquivo);
 }
 
@@ -216,9 +244,10 @@ void TstArquivos::abrir_data() {
                                             << QStringLiteral("; ação € \u201cx\u201d\n");
 }
 
-// "Abrir" replaces the editor's text without a question, with line ends
-// turned into line feeds and older single-byte text read right; the file
-// becomes current and names the window. Memory is not touched.
+// "Abrir" replaces the editor's text (here without unsaved changes, so
+// without a question), with line ends turned into line feeds and older
+// single-byte text read right; the file becomes current and names the
+// window. Memory is not touched.
 void TstArquivos::abrir() {
     QFETCH(QByteArray, conteudo);
     QFETCH(QString, texto);
@@ -241,6 +270,47 @@ void TstArquivos::abrir() {
     QCOMPARE(NomeArq, arq);
     QCOMPARE(w->windowTitle(), TituloCom(arq));
     QCOMPARE(Memoria[3], 0x77);
+}
+
+void TstArquivos::abrirComAlteracoes_data() {
+    QTest::addColumn<QString>("escolha");      // the answer to "Tudo foi salvo?"
+    QTest::addColumn<bool>("salvarCancelado"); // Cancel in the save dialog that "Salvar" opens
+    QTest::newRow("Descartar") << "Descartar" << false;
+    QTest::newRow("Cancelar") << "Cancelar" << false;
+    QTest::newRow("Salvar") << "Salvar" << false;
+    QTest::newRow("Salvar, nome cancelado") << "Salvar" << true;
+}
+
+// "Abrir" over unsaved changes asks first, as "Novo" does: "Salvar" (with no
+// current file, through the save dialog) and "Descartar" go on to the file
+// chooser; "Cancelar", or the save dialog cancelled, keep the text.
+void TstArquivos::abrirComAlteracoes() {
+    QFETCH(QString, escolha);
+    QFETCH(bool, salvarCancelado);
+    const QString arq = Caminho(QStringLiteral("prog.asm"));
+    const QString salvo = Caminho(QStringLiteral("salvo.asm"));
+    QVERIFY(GravaBytes(arq, "HLT\n"));
+    w->editor->moveCursor(QTextCursor::End);
+    w->editor->insertPlainText(QStringLiteral("LDI 7\n"));
+    const QString texto = w->editor->toPlainText();
+
+    r->Escolhe(Escolha(escolha));
+    if (escolha == QLatin1String("Salvar")) r->Responde(!salvarCancelado, salvo);
+    const bool abre = escolha != QLatin1String("Cancelar") && !salvarCancelado;
+    if (abre) r->Responde(true, arq);
+    w->Abrir1->trigger();
+
+    PerguntouSeSalva(r->Pedidos.value(0));
+    QCOMPARE(r->Pedidos.size(), 1 + (escolha == QLatin1String("Salvar") ? 1 : 0) + (abre ? 1 : 0));
+    QCOMPARE(r->Pedidos.last().Tipo, abre ? TDialogos::TTipo::Abrir
+                                     : escolha == QLatin1String("Salvar")
+                                         ? TDialogos::TTipo::Salvar
+                                         : TDialogos::TTipo::SalvaOuDescarta);
+    QCOMPARE(QFile::exists(salvo), escolha == QLatin1String("Salvar") && !salvarCancelado);
+    if (QFile::exists(salvo)) QCOMPARE(LeBytes(salvo), texto.toUtf8());
+    QCOMPARE(w->editor->toPlainText(), abre ? QStringLiteral("HLT\n") : texto);
+    QCOMPARE(NomeArq, abre ? arq : QString());
+    QCOMPARE(w->editor->document()->isModified(), !abre);
 }
 
 void TstArquivos::leituraRecusada_data() {
@@ -534,33 +604,169 @@ void TstArquivos::desfazer() {
     QCOMPARE(w->editor->toPlainText(), QStringLiteral("LDI 1"));
 }
 
+void TstArquivos::desfazerNaoDesmontaOModelo_data() {
+    QTest::addColumn<QString>("inicio");
+    QTest::newRow("janela nova") << "";
+    QTest::newRow("depois de Novo") << "Novo1";
+}
+
+// The undo history starts at the template: on a fresh window or after
+// "Novo", Ctrl+Z and "Desfazer" leave the template whole and unchanged, and
+// what is typed after it is undone back to the template.
+void TstArquivos::desfazerNaoDesmontaOModelo() {
+    QFETCH(QString, inicio);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->editor->setFocus();
+    if (!inicio.isEmpty()) {
+        QTest::keyClicks(w->editor, QStringLiteral("LDI 1"));
+        r->Escolhe(TDialogos::TEscolha::Descartar);
+        QVERIFY(janelas->Aciona(inicio));
+        QCOMPARE(r->Pedidos.size(), 1);
+    }
+    const QString titulo = inicio.isEmpty() ? TituloInicialEsperado : TituloSemArquivo;
+
+    QTest::keyClick(w->editor, Qt::Key_Z, Qt::ControlModifier);
+    w->Desfazer1->trigger();
+    QCOMPARE(w->editor->toPlainText(), Modelo);
+    QVERIFY(!w->editor->document()->isModified());
+    QCOMPARE(w->windowTitle(), titulo);
+
+    QTest::keyClicks(w->editor, QStringLiteral("HLT"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("*") + titulo);
+    QTest::keyClick(w->editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w->editor->toPlainText(), Modelo);
+    QCOMPARE(w->windowTitle(), titulo);
+}
+
+void TstArquivos::digitarVaiParaOEditor_data() {
+    QTest::addColumn<QString>("comando");
+    QTest::newRow("ao começar") << "";
+    QTest::newRow("depois de Novo") << "Novo1";
+    QTest::newRow("depois de Abrir") << "Abrir1";
+}
+
+// Keys typed into the window reach the editor, at the end of its text: at
+// start, and after "Novo" and "Abrir" even when another control had the
+// focus. A space there never presses "Entrar" ("Pronto" stays off).
+void TstArquivos::digitarVaiParaOEditor() {
+    QFETCH(QString, comando);
+    const QString arq = Caminho(QStringLiteral("prog.asm"));
+    QVERIFY(GravaBytes(arq, "; soma\nLDA 80\n"));
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QString esperado = Modelo;
+    if (!comando.isEmpty()) {
+        w->b_entrar->setFocus();
+        QTRY_VERIFY(w->b_entrar->hasFocus());
+        if (comando == QLatin1String("Abrir1")) {
+            r->Responde(true, arq);
+            esperado = QStringLiteral("; soma\nLDA 80\n");
+        }
+        QVERIFY(janelas->Aciona(comando));
+    }
+
+    // Through the window, as the keyboard sends them: to the focus widget.
+    for (const char c : std::string_view("ADD 81 "))
+        QTest::keyClick(w->windowHandle(), c);
+
+    QCOMPARE(w->editor->toPlainText(), esperado + QStringLiteral("ADD 81 "));
+    QCOMPARE(KeyStatusReg, 0);
+}
+
+void TstArquivos::tabulacao_data() {
+    QTest::addColumn<QString>("antes"); // the line before the caret
+    QTest::addColumn<int>("espacos");   // the spaces Tab inserts
+
+    QTest::newRow("início da linha") << "" << 8;
+    QTest::newRow("depois de LDI") << "LDI" << 5;
+    QTest::newRow("coluna 7") << "1234567" << 1;
+    QTest::newRow("coluna 8") << "12345678" << 8;
+    QTest::newRow("depois de uma tabulação do arquivo") << "\tX" << 7;
+}
+
+// Tab inserts spaces up to the next multiple of eight columns, as one step
+// that one undo removes; a tab character already in the line counts as
+// reaching the next multiple of eight.
+void TstArquivos::tabulacao() {
+    QFETCH(QString, antes);
+    QFETCH(int, espacos);
+    w->editor->setPlainText(QStringLiteral("; linha\n") + antes);
+    w->editor->moveCursor(QTextCursor::End);
+
+    QTest::keyClick(w->editor, Qt::Key_Tab);
+
+    QCOMPARE(w->editor->toPlainText(),
+             QStringLiteral("; linha\n") + antes + QString(espacos, QLatin1Char(' ')));
+    QCOMPARE(w->editor->textCursor().atEnd(), true);
+    QTest::keyClick(w->editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w->editor->toPlainText(), QStringLiteral("; linha\n") + antes);
+}
+
+// A line typed with Tab as a separator, as many students write it,
+// assembles: LDI 5 is placed at 00.
+void TstArquivos::tabulacaoMonta() {
+    w->editor->setFocus();
+    for (const char* palavra : {"\t", "LDI", "\t", "5", "\n", "\t", "HLT", "\n"}) {
+        if (*palavra == '\t')
+            QTest::keyClick(w->editor, Qt::Key_Tab);
+        else if (*palavra == '\n')
+            QTest::keyClick(w->editor, Qt::Key_Return);
+        else
+            QTest::keyClicks(w->editor, QLatin1String(palavra));
+    }
+    QVERIFY(!w->editor->toPlainText().contains(QLatin1Char('\t')));
+
+    w->Compilar1->trigger();
+
+    QCOMPARE(Memoria[0x00], 0xE0);
+    QCOMPARE(Memoria[0x01], 0x05);
+    QCOMPARE(Memoria[0x02], 0xF0);
+}
+
 void TstArquivos::sair_data() {
     QTest::addColumn<bool>("pelaJanela"); // the window's close button instead of "Sair"
     QTest::addColumn<QString>("edicao");  // what happens to the editor first
-    QTest::addColumn<bool>("pergunta");   // "Tudo foi salvo?" is asked
-    QTest::addColumn<bool>("sim");        // its answer
+    QTest::addColumn<QString>("escolha"); // the answer to "Tudo foi salvo?", empty: not asked
+    QTest::addColumn<bool>("fecha");
 
-    QTest::newRow("Sair sem alteração") << false << "" << false << false;
-    QTest::newRow("Sair alterado, Sim fecha") << false << "digita" << true << true;
-    QTest::newRow("Sair alterado, Não continua") << false << "digita" << true << false;
-    QTest::newRow("janela sem alteração") << true << "" << false << false;
-    QTest::newRow("janela alterada, Sim fecha") << true << "digita" << true << true;
-    QTest::newRow("janela alterada, Não continua") << true << "digita" << true << false;
-    QTest::newRow("desfeito não pergunta") << true << "digita e desfaz" << false << false;
-    QTest::newRow("salvo não pergunta") << true << "digita e salva" << false << false;
+    QTest::newRow("Sair sem alteração") << false << ""
+                                        << "" << true;
+    QTest::newRow("Sair alterado, Descartar fecha") << false << "digita"
+                                                    << "Descartar" << true;
+    QTest::newRow("Sair alterado, Cancelar continua") << false << "digita"
+                                                      << "Cancelar" << false;
+    QTest::newRow("janela sem alteração") << true << ""
+                                          << "" << true;
+    QTest::newRow("janela alterada, Descartar fecha") << true << "digita"
+                                                      << "Descartar" << true;
+    QTest::newRow("janela alterada, Cancelar continua") << true << "digita"
+                                                        << "Cancelar" << false;
+    QTest::newRow("janela alterada, Salvar grava e fecha") << true << "digita"
+                                                           << "Salvar" << true;
+    QTest::newRow("Sair alterado, Salvar sem nome continua") << false << "digita"
+                                                             << "Salvar cancelado" << false;
+    QTest::newRow("desfeito não pergunta") << true << "digita e desfaz"
+                                           << "" << true;
+    QTest::newRow("salvo não pergunta") << true << "digita e salva"
+                                        << "" << true;
 }
 
 // Closing the window, by "Sair" or by its close button, asks "Tudo foi
 // salvo?" only when the editor changed since it was last opened, saved or
-// started anew; No keeps the window and the text.
+// started anew. "Descartar" closes; "Salvar" closes once the text was saved;
+// "Cancelar", or a save whose name was not given, keeps the window and the text.
 void TstArquivos::sair() {
     QFETCH(bool, pelaJanela);
     QFETCH(QString, edicao);
-    QFETCH(bool, pergunta);
-    QFETCH(bool, sim);
+    QFETCH(QString, escolha);
+    QFETCH(bool, fecha);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QSignalSpy fechada(w, &TformPrincipal::Fechada);
+    const QString arq = Caminho(QStringLiteral("prog.asm"));
 
     if (!edicao.isEmpty()) {
         w->editor->insertPlainText(QStringLiteral("HLT\n"));
@@ -568,22 +774,22 @@ void TstArquivos::sair() {
     }
     if (edicao.endsWith(QLatin1String("desfaz"))) w->Desfazer1->trigger();
     if (edicao.endsWith(QLatin1String("salva"))) {
-        r->Responde(true, Caminho(QStringLiteral("prog.asm")));
+        r->Responde(true, arq);
         w->Salvar1->trigger();
         r->Pedidos.clear();
     }
-    if (pergunta) r->Responde(sim);
+    const bool salva = escolha.startsWith(QLatin1String("Salvar"));
+    if (!escolha.isEmpty()) r->Escolhe(Escolha(escolha.section(QLatin1Char(' '), 0, 0)));
+    if (salva) r->Responde(escolha == QLatin1String("Salvar"), arq);
     if (pelaJanela)
         w->close();
     else
         w->Sair1->trigger();
 
-    const bool fecha = !pergunta || sim;
-    QCOMPARE(r->Pedidos.size(), pergunta ? 1 : 0);
-    if (pergunta) {
-        QCOMPARE(r->Pedidos[0].Tipo, TDialogos::TTipo::Pergunta);
-        QCOMPARE(r->Pedidos[0].Texto, QStringLiteral("Tudo foi salvo?"));
-    }
+    QCOMPARE(r->Pedidos.size(), escolha.isEmpty() ? 0 : salva ? 2 : 1);
+    if (!escolha.isEmpty()) PerguntouSeSalva(r->Pedidos[0]);
+    if (escolha == QLatin1String("Salvar"))
+        QCOMPARE(LeBytes(arq), w->editor->toPlainText().toUtf8());
     QCOMPARE(fechada.count(), fecha ? 1 : 0);
     QCOMPARE(w->isVisible(), !fecha);
     if (!fecha) QCOMPARE(w->windowTitle(), QStringLiteral("*") + TituloInicialEsperado);

@@ -89,6 +89,8 @@ class TstExercicioJanela : public QObject {
     void verificarGuardaOsPassos();
     void mesmoErroNoCompilarENoVerificar();
     void casoMostraChavesELinha();
+    void janelaMinimizadaVolta_data();
+    void janelaMinimizadaVolta();
 };
 
 void TstExercicioJanela::initTestCase() {
@@ -101,6 +103,39 @@ void TstExercicioJanela::initTestCase() {
 
 void TstExercicioJanela::cleanup() {
     Running = false;
+}
+
+void TstExercicioJanela::janelaMinimizadaVolta_data() {
+    QTest::addColumn<QString>("entrada");
+    QTest::addColumn<QString>("janela");
+    QTest::newRow("Verificar") << "Verificar1"
+                               << "formResultados";
+    QTest::newRow("Mostrar enunciado") << "MostrarEnunciado1"
+                                       << "formEnunciado";
+}
+
+// A results or statement window that the student minimised comes back in
+// front and active when its command asks for it.
+void TstExercicioJanela::janelaMinimizadaVolta() {
+    QFETCH(QString, entrada);
+    QFETCH(QString, janela);
+    TRespostas respostas;
+    MenuExercicio->AbreExercicio(Exercicio("02_soma"));
+    MenuExercicio->Verificar1->trigger();
+    auto* alvo = formPrincipal->findChild<QWidget*>(janela);
+    QVERIFY(alvo);
+    QVERIFY(QTest::qWaitForWindowExposed(alvo));
+    alvo->setWindowState(Qt::WindowMinimized);
+    formPrincipal->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(formPrincipal));
+    QVERIFY(alvo->isMinimized());
+
+    formPrincipal->findChild<QAction*>(entrada)->trigger();
+
+    QVERIFY(alvo->isVisible());
+    QVERIFY(!alvo->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(alvo));
+    QCOMPARE(respostas.Inesperados, 0);
 }
 
 void TstExercicioJanela::cleanupTestCase() {

@@ -47,6 +47,12 @@ class TstPainel : public QObject {
     void teclaSolta();
     void digitaPrograma();
     void editaDuranteExecucao();
+    void selecaoDuranteExecucao_data();
+    void selecaoDuranteExecucao();
+    void campoIntocadoNaoDesfazGravacao();
+    void enterNoEndereco_data();
+    void enterNoEndereco();
+    void zerarMemoria_data();
     void zerarMemoria();
 
   private:
@@ -536,9 +542,9 @@ void TstPainel::digitaPrograma() {
     QCOMPARE(w->l_instrucao->text(), QStringLiteral("HLT"));
 }
 
-// While a program runs, each tick's refresh leaves alone a field that is
-// being typed in; what was typed is then stored by the usual rules. A field
-// that has the focus but was not typed in still follows the machine.
+// While a program runs, each tick's refresh leaves alone a field that has
+// the keyboard focus, typed in or not; what was typed is then stored by the
+// usual rules.
 void TstPainel::editaDuranteExecucao() {
     PoePrograma({0x80, 0x00}); // JMP 00: runs until stopped
     EnderAlterado = 0x20;
@@ -552,9 +558,10 @@ void TstPainel::editaDuranteExecucao() {
     QTRY_VERIFY(w->e_valor->hasFocus());
     w->Timer1Timer();
     QCOMPARE(w->e_valor->text(), QStringLiteral("00"));
-    Memoria[0x20] = 0x99; // changed under the field that is not typed in
+    Memoria[0x20] = 0x99; // changed under the field that has the focus
     w->Timer1Timer();
-    QCOMPARE(w->e_valor->text(), QStringLiteral("99"));
+    QCOMPARE(w->e_valor->text(), QStringLiteral("00"));
+    QCOMPARE(w->e_valor->selectedText(), QStringLiteral("00"));
 
     QTest::keyClicks(w->e_valor, QStringLiteral("5"));
     w->Timer1Timer();
@@ -582,9 +589,150 @@ void TstPainel::editaDuranteExecucao() {
     QVERIFY(Running);
 }
 
+void TstPainel::selecaoDuranteExecucao_data() {
+    QTest::addColumn<QString>("campo");   // the field the student works in
+    QTest::addColumn<QString>("preparo"); // how the text is selected or the caret placed
+    QTest::addColumn<QString>(
+        "teclas"); // typed one by one, a tick after each; \b BackSpace, \x7f Delete
+    QTest::addColumn<int>("ender");   // the address under edit afterwards
+    QTest::addColumn<int>("palavra"); // the word at 20 afterwards
+
+    QTest::newRow("duplo clique no Endereço") << "e_ender"
+                                              << "duplo clique"
+                                              << "5" << 0x05 << 0xC0;
+    QTest::newRow("Ctrl+A no Endereço") << "e_ender"
+                                        << "Ctrl+A"
+                                        << "21" << 0x21 << 0xC0;
+    QTest::newRow("BackSpace no fim do Novo valor") << "e_valor"
+                                                    << "End"
+                                                    << "\b5" << 0x21 << 0xC5;
+    QTest::newRow("cursor no início do Novo valor") << "e_valor"
+                                                    << "Home"
+                                                    << "\x7f"
+                                                       "A"
+                                                    << 0x21 << 0xA0;
+}
+
+// A run's refresh never undoes what the student did in a field with the
+// focus: the selection made by a double-click or Ctrl+A, or the caret placed
+// at one end, stays through the ticks, so the keys act where the student
+// put them. Enter then takes the field.
+void TstPainel::selecaoDuranteExecucao() {
+    QFETCH(QString, campo);
+    QFETCH(QString, preparo);
+    QFETCH(QString, teclas);
+    QFETCH(int, ender);
+    QFETCH(int, palavra);
+
+    PoePrograma({0x80, 0x00}); // JMP 00: runs until stopped
+    Memoria[0x20] = 0xC0;
+    Memoria[0x15] = 0x15;
+    EnderAlterado = campo == QLatin1String("e_ender") ? 0x15 : 0x20;
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->b_executar->click();
+    auto* edit = campo == QLatin1String("e_ender") ? w->e_ender : w->e_valor;
+
+    if (preparo == QLatin1String("duplo clique")) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::mouseDClick(edit, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keySequence(edit, QKeySequence(preparo));
+    }
+    QTRY_VERIFY(edit->hasFocus());
+    const QString selecionado = edit->selectedText();
+    const int cursor = edit->cursorPosition();
+    for (int i = 0; i < 3; ++i)
+        w->Timer1Timer();
+    QCOMPARE(edit->selectedText(), selecionado);
+    QCOMPARE(edit->cursorPosition(), cursor);
+    for (const QChar c : teclas) {
+        if (c == QLatin1Char('\x7f'))
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClick(edit, c.toLatin1());
+        w->Timer1Timer();
+    }
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    QCOMPARE(EnderAlterado, ender);
+    QCOMPARE(Memoria[0x20], palavra);
+    QVERIFY(Running);
+}
+
+// A field that has the focus but was never typed in shows the word as it
+// was when the focus came; a program that stores there meanwhile is not
+// undone when the field is left: the new word is shown instead.
+void TstPainel::campoIntocadoNaoDesfazGravacao() {
+    PoePrograma({0x80, 0x00});
+    EnderAlterado = 0x20;
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->b_executar->click();
+    w->e_valor->setFocus();
+    QTRY_VERIFY(w->e_valor->hasFocus());
+
+    Memoria[0x20] = 0x99; // a program's STA 20
+    w->Timer1Timer();
+    QCOMPARE(w->e_valor->text(), QStringLiteral("00"));
+    w->e_ender->setFocus();
+    QTRY_VERIFY(w->e_ender->hasFocus());
+
+    QCOMPARE(Memoria[0x20], 0x99);
+    QCOMPARE(w->e_valor->text(), QStringLiteral("99"));
+    QVERIFY(Running);
+}
+
+void TstPainel::enterNoEndereco_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Enter do teclado numérico") << int(Qt::Key_Enter);
+}
+
+// Enter in "Endereço" takes the address at once and moves to "Novo valor",
+// its word selected, so that an address and its words are keyed in without
+// the mouse. Memory is not changed by the address.
+void TstPainel::enterNoEndereco() {
+    QFETCH(int, tecla);
+    Memoria[0x3C] = 0x42;
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QList<int32_t> antes = CopiaDaMemoria();
+
+    w->e_ender->setFocus();
+    QTRY_VERIFY(w->e_ender->hasFocus());
+    w->e_ender->selectAll();
+    QTest::keyClicks(w->e_ender, QStringLiteral("3c"));
+    QTest::keyClick(w->e_ender, Qt::Key(tecla));
+
+    QCOMPARE(EnderAlterado, 0x3C);
+    QCOMPARE(w->e_ender->text(), QStringLiteral("3C"));
+    QTRY_VERIFY(w->e_valor->hasFocus());
+    QCOMPARE(w->e_valor->selectedText(), QStringLiteral("42"));
+    QCOMPARE(w->dumpMem->currentRow(), 0x3C / 8);
+    QCOMPARE(CopiaDaMemoria(), antes);
+
+    QTest::keyClicks(w->e_valor, QStringLiteral("7"));
+    QTest::keyClick(w->e_valor, Qt::Key_Return);
+    QCOMPARE(Memoria[0x3C], 0x07);
+    QCOMPARE(EnderAlterado, 0x3D);
+}
+
+void TstPainel::zerarMemoria_data() {
+    QTest::addColumn<bool>("foco"); // "Novo valor" has the keyboard focus
+    QTest::newRow("sem foco") << false;
+    QTest::newRow("com foco em Novo valor") << true;
+}
+
 // "Zerar memória" clears every word without a question and leaves the
-// registers, the flags, the address under edit and a run alone.
+// registers, the flags, the address under edit and a run alone; "Novo
+// valor" shows the cleared word even when it has the focus.
 void TstPainel::zerarMemoria() {
+    QFETCH(bool, foco);
     for (int i = 0; i < 256; ++i)
         Memoria[i] = (i * 7 + 1) & 0xFF;
     PC = 0x05;
@@ -593,6 +741,13 @@ void TstPainel::zerarMemoria() {
     ALU_N = true;
     EnderAlterado = 0x42;
     w->AtualizaInterface();
+    if (foco) {
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->e_valor->setFocus();
+        QTRY_VERIFY(w->e_valor->hasFocus());
+    }
     Running = true;
 
     w->Zerarmemria1->trigger();
