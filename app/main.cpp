@@ -1,6 +1,7 @@
 // The program entry: creates the six windows in order and runs the event
 // loop until the main window is closed.
 
+#include "TPreferencias.h"
 #include "TformAssembler.h"
 #include "TformHex.h"
 #include "uAbout.h"
@@ -44,7 +45,12 @@ int main(int argc, char** argv) {
     formAssembler = new TformAssembler(formPrincipal);
     QObject::connect(formPrincipal, &TformPrincipal::Fechada, &aplicacao, &QApplication::quit);
 
+    // What the last session left: speed, zoom, places, folders, files; the
+    // windows that were open come back once the main window is shown.
+    auto* preferencias = new TPreferencias(formPrincipal, TPreferencias::ArquivoPadrao());
+    preferencias->Restaura();
     formPrincipal->show();
+    preferencias->ReabreJanelas();
     const int resultado = TAplicacao::exec();
     delete formPrincipal;
     formPrincipal = nullptr;

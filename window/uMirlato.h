@@ -82,6 +82,9 @@ class TformPrincipal : public QMainWindow {
     void CopyBtnClick();
     void PasteBtnClick();
     void Desfazer1Click();
+    // The file at Caminho in the editor as "Abrir" puts it there (the recent
+    // files); ErroDeAcao when it cannot be read, with nothing changed.
+    void AbreFonte(const QString& Caminho);
 
     // Memory image files.
     void AbrirLingMquina1Click();

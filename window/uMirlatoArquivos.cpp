@@ -99,9 +99,13 @@ void TformPrincipal::Novo1Click() {
 void TformPrincipal::Abrir1Click() {
     const QString caminho = TDialogos::AbreArquivo(this, FiltroFonte, ExtensaoFonte, PastaInicial);
     if (caminho.isEmpty()) return;
-    CarregaFonte(caminho);
+    AbreFonte(caminho);
+}
+
+void TformPrincipal::AbreFonte(const QString& Caminho) {
+    CarregaFonte(Caminho);
     MarcaSemAlteracoes();
-    NomeArq = caminho;
+    NomeArq = Caminho;
     MostraTitulo();
 }
 

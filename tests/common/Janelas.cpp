@@ -20,6 +20,7 @@ TJanelas::TJanelas()
     EnderAlterado = 0;
     NomeArq.clear();
     ExecucaoRapida = false;
+    TDialogos::DefineUltimasPastas({});
 
     formPrincipal = Principal = new TformPrincipal;
     formHex = new TformHex(Principal);
