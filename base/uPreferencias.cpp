@@ -62,8 +62,7 @@ TValoresPreferencias LePreferencias(std::string_view Texto) {
         const std::size_t igual = linha.find('=');
         if (igual == std::string_view::npos)
             throw ErroDePreferencias("linha " + std::to_string(numero) + " sem \"=\"");
-        if (igual == 0)
-            throw ErroDePreferencias("linha " + std::to_string(numero) + " sem chave");
+        if (igual == 0) throw ErroDePreferencias("linha " + std::to_string(numero) + " sem chave");
         valores[std::string(linha.substr(0, igual))] = Desescapa(linha.substr(igual + 1), numero);
     }
     return valores;

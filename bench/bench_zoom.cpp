@@ -57,11 +57,11 @@ int main(int argc, char** argv) {
             zoom->DefineZoom(p);
             QApplication::processEvents();
             tempos.push_back(relogio.nsecsElapsed() / 1e6);
-            if (getenv("ZEVO_DETALHE")) std::printf("%d: %.1f ms\n", p, tempos.back());
         }
     std::sort(tempos.begin(), tempos.end());
-    std::printf("zoom change (steps 100 %% to 300 %%, %zu changes): median %.1f ms, worst %.1f ms\n",
-                tempos.size(), tempos[tempos.size() / 2], tempos.back());
+    std::printf(
+        "zoom change (steps 100 %% to 300 %%, %zu changes): median %.1f ms, worst %.1f ms\n",
+        tempos.size(), tempos[tempos.size() / 2], tempos.back());
     delete formPrincipal;
     return 0;
 }

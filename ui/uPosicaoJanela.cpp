@@ -71,7 +71,10 @@ QRect LugarAoLado(const QRect& Principal, QSize Tamanho, const QRect& Area) {
         if (AreaComum(dentro, Principal) == 0) return dentro;
     }
     // No room: of the places pushed into the screen from each side and each
-    // corner, the one that covers least of Principal; the first on a tie.
+    // corner, the one that covers least of Principal, where covering its
+    // upper part (menu, toolbar and front panel) counts ten times; the
+    // first on a tie.
+    const QRect alto(Principal.topLeft(), QSize(Principal.width(), Principal.height() * 2 / 5));
     const QRect cantos[] = {
         aDireita,
         aEsquerda,
@@ -86,7 +89,7 @@ QRect LugarAoLado(const QRect& Principal, QSize Tamanho, const QRect& Area) {
     qint64 menor = -1;
     for (const QRect& lugar : cantos) {
         const QRect dentro = DentroDaArea(lugar, Area);
-        const qint64 coberta = AreaComum(dentro, Principal);
+        const qint64 coberta = AreaComum(dentro, Principal) + 10 * AreaComum(dentro, alto);
         if (menor < 0 || coberta < menor) {
             menor = coberta;
             melhor = dentro;
@@ -96,22 +99,23 @@ QRect LugarAoLado(const QRect& Principal, QSize Tamanho, const QRect& Area) {
 }
 
 void PosicionaJanela(QWidget* Janela, QWidget* Principal) {
-    const QScreen* tela = Principal->screen() ? Principal->screen() : QGuiApplication::primaryScreen();
+    const QScreen* tela =
+        Principal->screen() ? Principal->screen() : QGuiApplication::primaryScreen();
     const QRect area = tela ? tela->availableGeometry() : QRect();
     // A window never shown has no frame yet: it will get one like the main
     // window's.
     const bool jaTemMoldura = Janela->testAttribute(Qt::WA_WState_Created) &&
                               Janela->frameGeometry().size() != Janela->size();
     const QMargins moldura =
-        jaTemMoldura ? QMargins(Janela->geometry().left() - Janela->frameGeometry().left(),
-                                Janela->geometry().top() - Janela->frameGeometry().top(),
-                                Janela->frameGeometry().right() - Janela->geometry().right(),
-                                Janela->frameGeometry().bottom() - Janela->geometry().bottom())
-                     : QMargins(Principal->geometry().left() - Principal->frameGeometry().left(),
-                                Principal->geometry().top() - Principal->frameGeometry().top(),
-                                Principal->frameGeometry().right() - Principal->geometry().right(),
-                                Principal->frameGeometry().bottom() -
-                                    Principal->geometry().bottom());
+        jaTemMoldura
+            ? QMargins(Janela->geometry().left() - Janela->frameGeometry().left(),
+                       Janela->geometry().top() - Janela->frameGeometry().top(),
+                       Janela->frameGeometry().right() - Janela->geometry().right(),
+                       Janela->frameGeometry().bottom() - Janela->geometry().bottom())
+            : QMargins(Principal->geometry().left() - Principal->frameGeometry().left(),
+                       Principal->geometry().top() - Principal->frameGeometry().top(),
+                       Principal->frameGeometry().right() - Principal->geometry().right(),
+                       Principal->frameGeometry().bottom() - Principal->geometry().bottom());
     const QSize quadro = Janela->size().grownBy(moldura);
 
     QRect lugar;
@@ -122,6 +126,13 @@ void PosicionaJanela(QWidget* Janela, QWidget* Principal) {
         MarcaPosicionada(Janela);
     }
     const QSize cliente = lugar.size().shrunkBy(moldura);
+    if (!jaTemMoldura) {
+        // Qt does not know this window's frame before the window manager
+        // draws it: the client area is placed inside the frame expected.
+        Janela->setGeometry(
+            QRect(lugar.topLeft() + QPoint(moldura.left(), moldura.top()), cliente));
+        return;
+    }
     if (cliente != Janela->size()) Janela->resize(cliente);
     if (lugar.topLeft() != Janela->pos()) Janela->move(lugar.topLeft());
 }

@@ -15,8 +15,9 @@ class QWidget;
 // area is Area. To the right of Principal, else to its left, else below it,
 // the first place where the whole window fits, level with Principal's top
 // (or left edge) as far as the screen allows; when none fits, the place
-// within Area that covers the least of Principal. A window larger than Area
-// is cut to it.
+// within Area that covers the least of Principal, above all of its upper
+// two fifths (menu, toolbar, front panel). A window larger than Area is cut
+// to it.
 QRect LugarAoLado(const QRect& Principal, QSize Tamanho, const QRect& Area);
 
 // Janela moved, and cut where it is larger, so that it lies wholly in Area.

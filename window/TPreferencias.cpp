@@ -114,8 +114,7 @@ void TPreferencias::Restaura() {
     const QScreen* tela = janela->screen();
     const QRect area = tela ? tela->availableGeometry() : QRect();
     for (QWidget* w : Janelas(janela)) {
-        const QRect r =
-            LeRetangulo(valor(("janela." + w->objectName()).toLatin1().constData()));
+        const QRect r = LeRetangulo(valor(("janela." + w->objectName()).toLatin1().constData()));
         if (!r.isValid()) continue;
         const QRect dentro = DentroDaArea(r, area);
         w->resize(dentro.size().expandedTo(w->minimumSize()));
@@ -160,11 +159,8 @@ void TPreferencias::Grava() {
         // A window never shown has no place of its own yet.
         if (w != janela && !w->property("zevoPosicionada").toBool()) continue;
         const QRect r(w->pos(), w->size());
-        valores["janela." + Bytes(w->objectName())] = Bytes(QStringLiteral("%1,%2,%3,%4")
-                                                                .arg(r.x())
-                                                                .arg(r.y())
-                                                                .arg(r.width())
-                                                                .arg(r.height()));
+        valores["janela." + Bytes(w->objectName())] = Bytes(
+            QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
         if (w != janela && w->isVisible()) abertasAgora.append(w->objectName());
     }
     valores["abertas"] = Bytes(abertasAgora.join(QLatin1Char(',')));

@@ -60,7 +60,8 @@ void TRecentes::Reconstroi() {
         a->setObjectName(QStringLiteral("Recente%1").arg(i + 1));
         a->setToolTip(QDir::toNativeSeparators(caminho));
         a->setStatusTip(QDir::toNativeSeparators(caminho));
-        connect(a, &QAction::triggered, this, Protegido(janela, [this, caminho] { Abre(caminho); }));
+        connect(a, &QAction::triggered, this,
+                Protegido(janela, [this, caminho] { Abre(caminho); }));
     }
     Recentes1->setToolTipsVisible(true);
 }

@@ -62,14 +62,14 @@ TVelocidade::TVelocidade(TformPrincipal* Janela) : QObject(Janela), janela(Janel
         a->setChecked(v == velocidade);
         a->setData(v);
         grupo->addAction(a);
-        connect(a, &QAction::triggered, this, Protegido(Janela, [this, v] { DefineVelocidade(v); }));
+        connect(a, &QAction::triggered, this,
+                Protegido(Janela, [this, v] { DefineVelocidade(v); }));
         cb_velocidade->addItem(QStringLiteral("%1 por s").arg(v), v);
     }
     cb_velocidade->setCurrentIndex(cb_velocidade->findData(velocidade));
     connect(cb_velocidade, &QComboBox::activated, this, [this](int Indice) {
-        ExecutaAcao(janela, [this, Indice] {
-            DefineVelocidade(cb_velocidade->itemData(Indice).toInt());
-        });
+        ExecutaAcao(janela,
+                    [this, Indice] { DefineVelocidade(cb_velocidade->itemData(Indice).toInt()); });
     });
     // After the window's own handler has read the check box.
     connect(Janela->cb_rapido, &QCheckBox::toggled, this,

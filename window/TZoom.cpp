@@ -39,8 +39,7 @@ QFont Escala(QFont Fonte, double Fator) {
 bool PosicaoPropria(const QWidget* W) {
     const QWidget* pai = W->parentWidget();
     if (W->isWindow() || !pai || pai->layout()) return false;
-    if (W->objectName().isEmpty() || W->objectName().startsWith(QLatin1String("qt_")))
-        return false;
+    if (W->objectName().isEmpty() || W->objectName().startsWith(QLatin1String("qt_"))) return false;
     return !qobject_cast<const QAbstractScrollArea*>(pai);
 }
 
@@ -59,10 +58,13 @@ TZoom::TZoom(TformPrincipal* Janela) : QObject(Janela), janela(Janela) {
         a->setShortcutContext(Qt::ApplicationShortcut);
         return a;
     };
-    Aumentar1 = item("Aumentar1", QStringLiteral("&Aumentar"),
-                     {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
-    Diminuir1 = item("Diminuir1", QStringLiteral("&Diminuir"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    Original1 = item("Original1", QStringLiteral("&Tamanho original"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    Aumentar1 =
+        item("Aumentar1", QStringLiteral("&Aumentar"),
+             {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    Diminuir1 =
+        item("Diminuir1", QStringLiteral("&Diminuir"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    Original1 = item("Original1", QStringLiteral("&Tamanho original"),
+                     {QKeySequence(Qt::CTRL | Qt::Key_0)});
     Zoom1->addSeparator();
     for (const int p : Passos) {
         QAction* a = Zoom1->addAction(QString());
@@ -160,7 +162,8 @@ void TZoom::Registra() {
     minWidth = janela->MinWidth;
     minHeight = janela->MinHeight;
     for (QWidget* w : QApplication::allWidgets()) {
-        if (w != janela && w->window() != janela && w->window()->parentWidget() == nullptr) continue;
+        if (w != janela && w->window() != janela && w->window()->parentWidget() == nullptr)
+            continue;
         TOriginal o;
         o.Controle = w;
         o.TemFonte = w->testAttribute(Qt::WA_SetFont);
@@ -170,7 +173,8 @@ void TZoom::Registra() {
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull())
             o.Icone = b->iconSize();
         if (w->minimumSize() != QSize(0, 0)) o.Minimo = w->minimumSize();
-        if (w->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) o.Maximo = w->maximumSize();
+        if (w->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+            o.Maximo = w->maximumSize();
         if (auto* l = qobject_cast<QListWidget*>(w); l && l->count() > 0)
             o.AlturaItem = l->item(0)->sizeHint().height();
         if (w->isWindow()) o.Tamanho = w->size();
@@ -190,8 +194,8 @@ void TZoom::Aplica(double Fator, double FatorAnterior) {
     QList<TJanela> janelas;
     for (const TOriginal& o : originais)
         if (o.Controle && o.Controle->isWindow())
-            janelas.append({o.Controle, o.Tamanho,
-                            o.Controle->size() - Escala(o.Tamanho, FatorAnterior)});
+            janelas.append(
+                {o.Controle, o.Tamanho, o.Controle->size() - Escala(o.Tamanho, FatorAnterior)});
     // One repaint per window at the end, not one per control changed.
     for (const TJanela& j : janelas)
         j.W->setUpdatesEnabled(false);
@@ -212,9 +216,11 @@ void TZoom::Aplica(double Fator, double FatorAnterior) {
             if (texto) texto->horizontalScrollBar()->setValue(Escala(horizontal, razao));
         }
         if (o.Minimo.isValid()) w->setMinimumSize(Escala(o.Minimo, Fator));
-        if (o.Maximo.isValid()) w->setMaximumSize(Escala(o.Maximo, Fator).boundedTo(
-                                    QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
-        if (!o.Icone.isEmpty()) static_cast<QAbstractButton*>(w)->setIconSize(Escala(o.Icone, Fator));
+        if (o.Maximo.isValid())
+            w->setMaximumSize(
+                Escala(o.Maximo, Fator).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+        if (!o.Icone.isEmpty())
+            static_cast<QAbstractButton*>(w)->setIconSize(Escala(o.Icone, Fator));
         if (o.TemGeometria) {
             const QRect& g = o.Geometria;
             w->setGeometry(Escala(g.x(), Fator), Escala(g.y(), Fator), Escala(g.width(), Fator),

@@ -41,13 +41,16 @@ void TstPreferencias::textoEscrito() {
 void TstPreferencias::recusado_data() {
     QTest::addColumn<QByteArray>("texto");
     QTest::addColumn<QString>("motivo");
-    QTest::newRow("empty file") << QByteArray() << "a primeira linha não é \"zevovizazo-preferencias 1\"";
+    QTest::newRow("empty file") << QByteArray()
+                                << "a primeira linha não é \"zevovizazo-preferencias 1\"";
     QTest::newRow("other version") << QByteArray("zevovizazo-preferencias 2\nzoom=100\n")
                                    << "a primeira linha não é \"zevovizazo-preferencias 1\"";
-    QTest::newRow("binary garbage") << QByteArray("\x7f" "ELF\x02\x01", 6)
+    QTest::newRow("binary garbage") << QByteArray("\x7f"
+                                                  "ELF\x02\x01",
+                                                  6)
                                     << "a primeira linha não é \"zevovizazo-preferencias 1\"";
-    QTest::newRow("line without =") << QByteArray("zevovizazo-preferencias 1\nzoom=100\nlixo\n")
-                                    << "linha 3 sem \"=\"";
+    QTest::newRow("line without =")
+        << QByteArray("zevovizazo-preferencias 1\nzoom=100\nlixo\n") << "linha 3 sem \"=\"";
     QTest::newRow("empty key") << QByteArray("zevovizazo-preferencias 1\n=100\n")
                                << "linha 2 sem chave";
     QTest::newRow("unknown escape") << QByteArray("zevovizazo-preferencias 1\na=x\\ty\n")

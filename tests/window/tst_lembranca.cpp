@@ -232,11 +232,11 @@ void TstLembranca::arquivoEstragadoIgnorado() {
 void TstLembranca::valorForaDeFaixaIgnorado() {
     QVERIFY(QDir().mkpath(QFileInfo(arquivo).absolutePath()));
     QVERIFY(GravaBytes(arquivo, QByteArray("zevovizazo-preferencias 1\n"
-                                               "velocidade=7\n"
-                                               "janela.formHex=10,20,0,-5\n"
-                                               "janela.formAjuda=x,y,300,200\n"
-                                               "zoom=muito\n"
-                                               "recente.1=/tmp/nada.asm\n")));
+                                           "velocidade=7\n"
+                                           "janela.formHex=10,20,0,-5\n"
+                                           "janela.formAjuda=x,y,300,200\n"
+                                           "zoom=muito\n"
+                                           "recente.1=/tmp/nada.asm\n")));
     auto janelas = std::make_unique<TJanelas>();
     const QSize tamanhoHex = formHex->size();
     auto* preferencias = new TPreferencias(janelas->Principal, arquivo);

@@ -34,9 +34,8 @@ void TstPosicaoJanela::lugarAoLado_data() {
     QTest::addColumn<QRect>("esperado");
 
     const QRect sxga(0, 0, 1280, 1024);
-    QTest::newRow("room on the right")
-        << QRect(100, 100, 532, 497) << QSize(300, 200) << QRect(0, 0, 1920, 1080)
-        << QRect(632, 100, 300, 200);
+    QTest::newRow("room on the right") << QRect(100, 100, 532, 497) << QSize(300, 200)
+                                       << QRect(0, 0, 1920, 1080) << QRect(632, 100, 300, 200);
     QTest::newRow("right too narrow, left has room")
         << QRect(700, 100, 532, 497) << QSize(300, 200) << sxga << QRect(400, 100, 300, 200);
     QTest::newRow("room only below")
@@ -46,10 +45,11 @@ void TstPosicaoJanela::lugarAoLado_data() {
     QTest::newRow("beside, below a panel at the top")
         << QRect(100, 10, 532, 497) << QSize(300, 200) << QRect(0, 30, 1280, 994)
         << QRect(632, 30, 300, 200);
-    // The listing over a main window at 375,295: no side has room; the top
-    // left corner covers 170 × 85 of it, less than any other place.
-    QTest::newRow("no room: the least covered")
-        << QRect(375, 295, 532, 497) << QSize(545, 380) << sxga << QRect(0, 0, 545, 380);
+    // The listing over a main window at 375,295: no side has room. The top
+    // left corner would cover least (170 × 85), but of the menu, toolbar and
+    // panel; the bottom left corner covers 170 × 148 of the editor only.
+    QTest::newRow("no room: the least covered, the top spared")
+        << QRect(375, 295, 532, 497) << QSize(545, 380) << sxga << QRect(0, 644, 545, 380);
     QTest::newRow("larger than the screen: cut to it")
         << QRect(0, 0, 400, 300) << QSize(1000, 700) << QRect(0, 0, 800, 600)
         << QRect(0, 0, 800, 600);
@@ -69,16 +69,16 @@ void TstPosicaoJanela::dentroDaArea_data() {
     QTest::addColumn<QRect>("esperado");
 
     const QRect sxga(0, 0, 1280, 1024);
-    QTest::newRow("inside: unchanged") << QRect(10, 20, 300, 200) << sxga << QRect(10, 20, 300, 200);
+    QTest::newRow("inside: unchanged")
+        << QRect(10, 20, 300, 200) << sxga << QRect(10, 20, 300, 200);
     // "Explicação" opened at y = 799, 240 high, on a 1024-high screen.
-    QTest::newRow("off the bottom") << QRect(380, 799, 520, 240) << sxga
-                                    << QRect(380, 784, 520, 240);
-    QTest::newRow("off the right") << QRect(1200, 10, 300, 200) << sxga
-                                   << QRect(980, 10, 300, 200);
-    QTest::newRow("off the top left") << QRect(-50, -40, 300, 200) << QRect(0, 30, 1280, 994)
-                                      << QRect(0, 30, 300, 200);
-    QTest::newRow("taller than the area") << QRect(0, 500, 300, 2000) << sxga
-                                          << QRect(0, 0, 300, 1024);
+    QTest::newRow("off the bottom")
+        << QRect(380, 799, 520, 240) << sxga << QRect(380, 784, 520, 240);
+    QTest::newRow("off the right") << QRect(1200, 10, 300, 200) << sxga << QRect(980, 10, 300, 200);
+    QTest::newRow("off the top left")
+        << QRect(-50, -40, 300, 200) << QRect(0, 30, 1280, 994) << QRect(0, 30, 300, 200);
+    QTest::newRow("taller than the area")
+        << QRect(0, 500, 300, 2000) << sxga << QRect(0, 0, 300, 1024);
 }
 
 void TstPosicaoJanela::dentroDaArea() {
@@ -103,7 +103,8 @@ void TstPosicaoJanela::abreAoLadoDepoisOndeFicou() {
     ferramenta->resize(200, 100);
     ferramenta->show();
     QVERIFY(QTest::qWaitForWindowExposed(ferramenta));
-    QCOMPARE(ferramenta->frameGeometry().topLeft(), principal.frameGeometry().topRight() + QPoint(1, 0));
+    QCOMPARE(ferramenta->frameGeometry().topLeft(),
+             principal.frameGeometry().topRight() + QPoint(1, 0));
     QVERIFY(!ferramenta->frameGeometry().intersects(principal.frameGeometry()));
 
     ferramenta->move(area.left() + 350, area.top() + 250);

@@ -68,9 +68,9 @@ void TstZoom::teclasSemConflito() {
     QHash<QKeySequence, QString> donos;
     for (QAction* a : w->findChildren<QAction*>())
         for (const QKeySequence& k : a->shortcuts()) {
-            QVERIFY2(!donos.contains(k), qPrintable(k.toString() + QStringLiteral(": ") +
-                                                   donos.value(k) + QStringLiteral(", ") +
-                                                   a->objectName()));
+            QVERIFY2(!donos.contains(k),
+                     qPrintable(k.toString() + QStringLiteral(": ") + donos.value(k) +
+                                QStringLiteral(", ") + a->objectName()));
             donos.insert(k, a->objectName());
         }
     QCOMPARE(donos.value(QKeySequence(QStringLiteral("Ctrl+="))), QStringLiteral("Aumentar1"));
@@ -138,7 +138,8 @@ void TstZoom::voltaExatamenteAoDesenho() {
             antes.append({c, c->geometry()});
     const QFont fonteEditor = w->editor->font();
     const QSize janela = w->size();
-    for (const int p : {300, 125, 175, 100}) zoom->DefineZoom(p);
+    for (const int p : {300, 125, 175, 100})
+        zoom->DefineZoom(p);
     for (const auto& [c, r] : antes)
         QVERIFY2(c->geometry() == r, qPrintable(c->objectName()));
     QCOMPARE(w->editor->font(), fonteEditor);
