@@ -62,6 +62,14 @@ int TEditorFonte::LarguraMargem() const {
     return 4 + m.horizontalAdvance(QLatin1Char('9')) * digitos + m.height();
 }
 
+void TEditorFonte::changeEvent(QEvent* E) {
+    QPlainTextEdit::changeEvent(E);
+    if (E->type() != QEvent::FontChange) return;
+    setViewportMargins(LarguraMargem(), 0, 0, 0);
+    const QRect r = contentsRect();
+    margem->setGeometry(QRect(r.left(), r.top(), LarguraMargem(), r.height()));
+}
+
 void TEditorFonte::resizeEvent(QResizeEvent* E) {
     QPlainTextEdit::resizeEvent(E);
     const QRect r = contentsRect();

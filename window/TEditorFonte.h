@@ -53,6 +53,8 @@ class TEditorFonte : public QPlainTextEdit {
 
   protected:
     void resizeEvent(QResizeEvent* E) override;
+    // A new font (the zoom) widens or narrows the gutter.
+    void changeEvent(QEvent* E) override;
 
   private:
     friend class TMargemEditor;

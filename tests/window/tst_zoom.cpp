@@ -125,6 +125,10 @@ void TstZoom::escalaCadaParte() {
     const QWidget* area = w->centralWidget();
     QCOMPARE(area->width() - (w->GroupBox1->geometry().right() + 1), e(532) - e(304) - e(218));
     QVERIFY(w->editor->geometry().bottom() < area->height());
+    // The editor's text starts right of its gutter, which grew with the font.
+    auto* margem = w->editor->findChild<QWidget*>(QStringLiteral("margemEditor"));
+    QVERIFY(margem);
+    QVERIFY(w->editor->viewport()->geometry().left() >= margem->geometry().right());
 }
 
 void TstZoom::voltaExatamenteAoDesenho() {
