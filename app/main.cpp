@@ -1,6 +1,7 @@
 // The program entry: creates the six windows in order and runs the event
 // loop until the main window is closed.
 
+#include "TPreferencias.h"
 #include "uAjuda.h"
 #include "uAplicacao.h"
 #include "uJanelas.h"
@@ -36,7 +37,12 @@ int main(int argc, char** argv) {
     TformPrincipal* principal = CriaJanelas();
     QObject::connect(principal, &TformPrincipal::Fechada, &aplicacao, &QApplication::quit);
 
+    // What the last session left: speed, zoom, places, folders, files; the
+    // windows that were open come back once the main window is shown.
+    auto* preferencias = new TPreferencias(principal, TPreferencias::ArquivoPadrao());
+    preferencias->Restaura();
     principal->show();
+    preferencias->ReabreJanelas();
     const int resultado = TAplicacao::exec();
     DestroiJanelas();
     return resultado;

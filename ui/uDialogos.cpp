@@ -1,6 +1,7 @@
 #include "uDialogos.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -31,6 +32,24 @@ void AlargaColunaTamanho(QFileDialog& Dialogo) {
     constexpr int colunaTamanho = 1;
     if (cabecalho->sectionSize(colunaTamanho) < largura)
         cabecalho->resizeSection(colunaTamanho, largura);
+}
+
+// The folder where each file chooser last found or wrote a file, by the
+// chooser's kind and extension ("abrir.asm", "salvar.hxf").
+QMap<QString, QString> PastasLembradas;
+
+QString ChaveDaPasta(bool Salvar, const QString& Extensao) {
+    return (Salvar ? QStringLiteral("salvar.") : QStringLiteral("abrir.")) + Extensao;
+}
+
+QString PastaDoDialogo(bool Salvar, const QString& Extensao, const QString& Pasta) {
+    return PastasLembradas.value(ChaveDaPasta(Salvar, Extensao), Pasta);
+}
+
+QString LembraPasta(bool Salvar, const QString& Extensao, const QString& Escolhido) {
+    if (!Escolhido.isEmpty())
+        PastasLembradas.insert(ChaveDaPasta(Salvar, Extensao), QFileInfo(Escolhido).absolutePath());
+    return Escolhido;
 }
 
 QString EscolheArquivo(QWidget* Pai, bool Salvar, const QString& Filtro, const QString& Extensao,
@@ -109,19 +128,30 @@ bool TDialogos::PedeTexto(QWidget* Pai, const QString& Titulo, const QString& Ro
 
 QString TDialogos::AbreArquivo(QWidget* Pai, const QString& Filtro, const QString& Extensao,
                                const QString& Pasta) {
+    const QString pasta = PastaDoDialogo(false, Extensao, Pasta);
     if (Respondedor) {
-        const TResposta resposta = Respondedor({TTipo::Abrir, {}, {}, {}, Filtro, Extensao, Pasta});
-        return resposta.Ok ? resposta.Texto : QString();
+        const TResposta resposta = Respondedor({TTipo::Abrir, {}, {}, {}, Filtro, Extensao, pasta});
+        return LembraPasta(false, Extensao, resposta.Ok ? resposta.Texto : QString());
     }
-    return EscolheArquivo(Pai, false, Filtro, Extensao, Pasta, {});
+    return LembraPasta(false, Extensao, EscolheArquivo(Pai, false, Filtro, Extensao, pasta, {}));
 }
 
 QString TDialogos::SalvaArquivo(QWidget* Pai, const QString& Filtro, const QString& Extensao,
                                 const QString& Pasta, const QString& Sugestao) {
+    const QString pasta = PastaDoDialogo(true, Extensao, Pasta);
     if (Respondedor) {
         const TResposta resposta =
-            Respondedor({TTipo::Salvar, {}, {}, Sugestao, Filtro, Extensao, Pasta});
-        return resposta.Ok ? resposta.Texto : QString();
+            Respondedor({TTipo::Salvar, {}, {}, Sugestao, Filtro, Extensao, pasta});
+        return LembraPasta(true, Extensao, resposta.Ok ? resposta.Texto : QString());
     }
-    return EscolheArquivo(Pai, true, Filtro, Extensao, Pasta, Sugestao);
+    return LembraPasta(true, Extensao,
+                       EscolheArquivo(Pai, true, Filtro, Extensao, pasta, Sugestao));
+}
+
+QMap<QString, QString> TDialogos::UltimasPastas() {
+    return PastasLembradas;
+}
+
+void TDialogos::DefineUltimasPastas(const QMap<QString, QString>& Pastas) {
+    PastasLembradas = Pastas;
 }

@@ -4,6 +4,7 @@
 // and file choosers. Tests install a
 // responder that answers instead of a person, so every handler runs headless.
 
+#include <QMap>
 #include <QString>
 #include <functional>
 #include <stdexcept>
@@ -65,6 +66,12 @@ class TDialogos {
                                const QString& Pasta);
     static QString SalvaArquivo(QWidget* Pai, const QString& Filtro, const QString& Extensao,
                                 const QString& Pasta, const QString& Sugestao);
+
+    // Each file chooser opens in the folder where it last found or wrote a
+    // file, if any, instead of the Pasta proposed; by chooser kind and
+    // extension ("abrir.asm", "salvar.hxf"), kept between starts.
+    static QMap<QString, QString> UltimasPastas();
+    static void DefineUltimasPastas(const QMap<QString, QString>& Pastas);
 };
 
 // Raised by a handler when a user action fails (a file that cannot be read,

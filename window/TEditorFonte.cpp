@@ -91,11 +91,6 @@ void TEditorFonte::keyPressEvent(QKeyEvent* E) {
     E->accept();
 }
 
-void TEditorFonte::changeEvent(QEvent* E) {
-    QPlainTextEdit::changeEvent(E);
-    if (E->type() == QEvent::FontChange) AjustaTabulacao(this);
-}
-
 int TEditorFonte::LarguraMargem() const {
     int digitos = 1;
     for (int n = std::max(1, blockCount()); n >= 10; n /= 10)
@@ -103,6 +98,15 @@ int TEditorFonte::LarguraMargem() const {
     digitos = std::max(digitos, 2);
     const QFontMetrics m(FonteMargem(font()));
     return 4 + m.horizontalAdvance(QLatin1Char('9')) * digitos + m.height();
+}
+
+void TEditorFonte::changeEvent(QEvent* E) {
+    QPlainTextEdit::changeEvent(E);
+    if (E->type() != QEvent::FontChange) return;
+    AjustaTabulacao(this);
+    setViewportMargins(LarguraMargem(), 0, 0, 0);
+    const QRect r = contentsRect();
+    margem->setGeometry(QRect(r.left(), r.top(), LarguraMargem(), r.height()));
 }
 
 void TEditorFonte::resizeEvent(QResizeEvent* E) {

@@ -79,7 +79,8 @@ class TEditorFonte : public QPlainTextEdit {
     // language separates words by spaces only; every other key, Tab with a
     // modifier included, is the text editor's own.
     void keyPressEvent(QKeyEvent* E) override;
-    // Tab characters (from a file) are drawn eight columns wide, as Tab fills.
+    // Tab characters (from a file) are drawn eight columns wide, as Tab fills;
+    // a new font (the zoom) widens or narrows the gutter.
     void changeEvent(QEvent* E) override;
 
   private:

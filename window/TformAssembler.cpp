@@ -45,8 +45,9 @@ void TformAssembler::resizeEvent(QResizeEvent* Evento) {
     QWidget::resizeEvent(Evento);
     if (!listagem) return;
     // The listing is anchored on all four sides: it takes all the room below
-    // the button row.
-    listagem->setGeometry(0, 24, width(), qMax(0, height() - 24));
+    // the button row (24 pixels as drawn, more under a zoom).
+    const int topo = b_clipboard->geometry().bottom();
+    listagem->setGeometry(0, topo, width(), qMax(0, height() - topo));
 }
 
 void TformAssembler::Compila(const QString& Nome, std::string_view Fonte) {

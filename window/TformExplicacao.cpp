@@ -32,7 +32,10 @@ TformExplicacao::TformExplicacao(QWidget* Pai, TDepurador& Depurador)
 
 void TformExplicacao::resizeEvent(QResizeEvent* E) {
     QWidget::resizeEvent(E);
-    if (listaExplicacao) listaExplicacao->setGeometry(0, 26, width(), std::max(0, height() - 26));
+    if (!listaExplicacao) return;
+    // Below the button (26 pixels as drawn, more under a zoom).
+    const int topo = b_limpar->geometry().bottom() + 2;
+    listaExplicacao->setGeometry(0, topo, width(), std::max(0, height() - topo));
 }
 
 void TformExplicacao::showEvent(QShowEvent* E) {

@@ -2,12 +2,16 @@
 
 #include "TDepuracao.h"
 #include "TEditorFonte.h"
+#include "TRecentes.h"
+#include "TVelocidade.h"
+#include "TZoom.h"
 #include "uAcao.h"
 #include "uAcessibilidade.h"
 #include "uDecodifica.h"
 #include "uExercicioMenu.h"
 #include "uHex.h"
 #include "uPaleta.h"
+#include "uPosicaoJanela.h"
 #include "uSimula.h"
 
 #include <QAction>
@@ -178,6 +182,10 @@ TformPrincipal::TformPrincipal(QWidget* Pai) : QMainWindow(Pai) {
     Conecta();
     Depuracao = new TDepuracao(this);
     PreparaAcessibilidade(this);
+    PosicionaJanelasDe(this);
+    new TVelocidade(this);
+    new TRecentes(this);
+    new TZoom(this);
 
     // The menu bar sits above the client area: the window is as tall as both.
     resize(LarguraProjeto, AlturaProjeto + menuBar()->sizeHint().height());
@@ -543,10 +551,14 @@ void TformPrincipal::Ancora(QWidget* Controle, Qt::Edges Lados) {
 }
 
 void TformPrincipal::AplicaAncoras() {
-    const int dx = areaCliente->width() - LarguraProjeto;
-    const int dy = areaCliente->height() - AlturaProjeto;
+    // Under a zoom (TZoom) the drawn places are scaled first.
+    const QVariant zoom = property("zevoZoom");
+    const double z = zoom.isValid() ? zoom.toDouble() : 1.0;
+    auto e = [z](int Valor) { return qRound(Valor * z); };
+    const int dx = areaCliente->width() - e(LarguraProjeto);
+    const int dy = areaCliente->height() - e(AlturaProjeto);
     for (const TAncora& a : ancoras) {
-        QRect r = a.Projeto;
+        QRect r(e(a.Projeto.x()), e(a.Projeto.y()), e(a.Projeto.width()), e(a.Projeto.height()));
         if (a.Lados & Qt::RightEdge) {
             if (a.Lados & Qt::LeftEdge)
                 r.setWidth(r.width() + dx);

@@ -86,6 +86,13 @@ class TformPrincipal : public QMainWindow {
     void CopyBtnClick();
     void PasteBtnClick();
     void Desfazer1Click();
+    // The file at Caminho in the editor as "Abrir" puts it there (the recent
+    // files); ErroDeAcao when it cannot be read, with nothing changed.
+    void AbreFonte(const QString& Caminho);
+    // True when the editor's text may be replaced: it has no unsaved
+    // changes, or the student chose to save (and it was saved) or discard
+    // them; false when the student cancelled.
+    bool PodeDescartar();
 
     // Memory image files.
     void AbrirLingMquina1Click();
@@ -247,7 +254,6 @@ class TformPrincipal : public QMainWindow {
     // the user answered "Descartar" to "Tudo foi salvo?", or "Salvar" and
     // the text was saved. False to stay: "Cancelar", or a save cancelled.
     // A failed save throws ErroDeAcao.
-    bool PodeDescartar();
 };
 
 // Module-level state of the main window's unit.

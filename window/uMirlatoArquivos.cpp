@@ -105,9 +105,13 @@ void TformPrincipal::Abrir1Click() {
     if (!PodeDescartar()) return;
     const QString caminho = TDialogos::AbreArquivo(this, FiltroFonte, ExtensaoFonte, PastaInicial);
     if (caminho.isEmpty()) return;
-    CarregaFonte(caminho);
+    AbreFonte(caminho);
+}
+
+void TformPrincipal::AbreFonte(const QString& Caminho) {
+    CarregaFonte(Caminho);
     MarcaSemAlteracoes();
-    NomeArq = caminho;
+    NomeArq = Caminho;
     MostraTitulo();
     editor->moveCursor(QTextCursor::End);
     editor->setFocus();

@@ -17,6 +17,7 @@ TJanelas::TJanelas()
     EnderAlterado = 0;
     NomeArq.clear();
     ExecucaoRapida = false;
+    TDialogos::DefineUltimasPastas({});
 
     Principal = CriaJanelas();
 }

@@ -314,11 +314,12 @@ class TstJanela : public QObject {
         QCOMPARE(barra, QStringList({"&Arquivo", "&Editar", "&Tutor de programação", "&Compilar",
                                      "Conversor de &bases", "E&xercício", "&Depurar", "&?"}));
         QStringList arquivo;
+        // The submenu of recent files comes after the original entries.
         for (QAction* a : w->Arquivo1->actions())
-            arquivo << a->objectName();
+            arquivo << (a->menu() ? a->menu()->objectName() : a->objectName());
         QCOMPARE(arquivo,
                  QStringList({"Novo1", "Abrir1", "Salvar1", "SalvarComo1", "AbrirLingMquina1",
-                              "SalvarLingMquina1", "Zerarmemria1", "Sair1"}));
+                              "SalvarLingMquina1", "Zerarmemria1", "Sair1", "", "Recentes1"}));
         QStringList ajuda;
         for (QAction* a : w->N1->actions())
             ajuda << a->objectName();

@@ -1,0 +1,218 @@
+// The zoom of the whole program on a 1920 × 1080 screen: Ctrl+= or Ctrl++,
+// Ctrl+- and Ctrl+0 scale every control, font and picture from its drawn
+// size, keep the machine, the editor and the open windows as they were,
+// offer no step where the main window would not fit the screen, and come
+// back exactly to the drawn sizes.
+
+#include "Janelas.h"
+#include "TZoom.h"
+#include "TformAssembler.h"
+#include "TformHex.h"
+#include "uMirlato.h"
+#include "uSimula.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QtTest>
+
+#include <memory>
+
+class TstZoom : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void teclasSemConflito();
+    void escalaCadaParte_data();
+    void escalaCadaParte();
+    void voltaExatamenteAoDesenho();
+    void maiorPassoQueCabe();
+    void guardaEditorMaquinaEJanelas();
+
+  private:
+    std::unique_ptr<TJanelas> janelas;
+    TformPrincipal* w = nullptr;
+    TZoom* zoom = nullptr;
+};
+
+void TstZoom::init() {
+    janelas = std::make_unique<TJanelas>();
+    w = janelas->Principal;
+    zoom = w->findChild<TZoom*>(QStringLiteral("zoom"));
+    QVERIFY(zoom);
+    w->move(w->screen()->availableGeometry().topLeft());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->screen()->availableGeometry().size(), QSize(1920, 1080));
+}
+
+void TstZoom::cleanup() {
+    FechaJanelas(janelas);
+}
+
+// Ctrl+=, Ctrl++, Ctrl+- and Ctrl+0 are the zoom's alone among the
+// program's actions, and the source editor takes none of them for itself.
+void TstZoom::teclasSemConflito() {
+    QHash<QKeySequence, QString> donos;
+    for (QAction* a : w->findChildren<QAction*>())
+        for (const QKeySequence& k : a->shortcuts()) {
+            QVERIFY2(!donos.contains(k),
+                     qPrintable(k.toString() + QStringLiteral(": ") + donos.value(k) +
+                                QStringLiteral(", ") + a->objectName()));
+            donos.insert(k, a->objectName());
+        }
+    QCOMPARE(donos.value(QKeySequence(QStringLiteral("Ctrl+="))), QStringLiteral("Aumentar1"));
+    QCOMPARE(donos.value(QKeySequence(QStringLiteral("Ctrl++"))), QStringLiteral("Aumentar1"));
+    QCOMPARE(donos.value(QKeySequence(QStringLiteral("Ctrl+-"))), QStringLiteral("Diminuir1"));
+    QCOMPARE(donos.value(QKeySequence(QStringLiteral("Ctrl+0"))), QStringLiteral("Original1"));
+
+    // Typed in the editor, the keys change the zoom and not the text.
+    w->editor->setFocus();
+    const QString texto = w->editor->toPlainText();
+    QTest::keyClick(w->editor, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(zoom->Zoom(), 125);
+    QTest::keyClick(w->editor, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(zoom->Zoom(), 150);
+    QTest::keyClick(w->editor, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(zoom->Zoom(), 125);
+    QTest::keyClick(w->editor, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(zoom->Zoom(), 100);
+    QCOMPARE(w->editor->toPlainText(), texto);
+}
+
+void TstZoom::escalaCadaParte_data() {
+    QTest::addColumn<int>("porCento");
+    QTest::newRow("125 %") << 125;
+    QTest::newRow("150 %") << 150;
+    QTest::newRow("200 %") << 200;
+}
+
+// Places, sizes, fonts and pictures, from the drawn values: "Executar" at
+// (318, 18), 67 × 41; the display in Arial 37 pixels; the editor in Courier
+// New 13; the switches' pictures 17 × 40; a dump line 20 high.
+void TstZoom::escalaCadaParte() {
+    QFETCH(int, porCento);
+    const double f = porCento / 100.0;
+    auto e = [f](int V) { return qRound(V * f); };
+    zoom->DefineZoom(porCento);
+    QCOMPARE(zoom->Zoom(), porCento);
+
+    QCOMPARE(w->b_executar->geometry(), QRect(e(318), e(18), e(67), e(41)));
+    QCOMPARE(w->l_display->font().pixelSize(), e(37));
+    QCOMPARE(w->l_display->size(), QSize(e(57), e(43)));
+    QCOMPARE(w->editor->font().pixelSize(), e(13));
+    QCOMPARE(w->chOff[0]->iconSize(), QSize(e(17), e(40)));
+    QCOMPARE(w->chOff[0]->size(), QSize(e(23), e(41)));
+    QCOMPARE(w->dumpMem->item(31)->sizeHint().height(), e(20));
+    QCOMPARE(formAssembler->findChild<QPushButton*>(QStringLiteral("b_clipboard"))->size(),
+             QSize(e(129), e(25)));
+    QVERIFY(w->width() >= e(532));
+    QCOMPARE(w->MinWidth, e(532));
+    // The register box, anchored to the right, keeps its drawn distance
+    // (10 pixels at 100 %) to the right edge; the editor stays inside.
+    const QWidget* area = w->centralWidget();
+    QCOMPARE(area->width() - (w->GroupBox1->geometry().right() + 1), e(532) - e(304) - e(218));
+    QVERIFY(w->editor->geometry().bottom() < area->height());
+    // The editor's text starts right of its gutter, which grew with the font.
+    auto* margem = w->editor->findChild<QWidget*>(QStringLiteral("margemEditor"));
+    QVERIFY(margem);
+    QVERIFY(w->editor->viewport()->geometry().left() >= margem->geometry().right());
+}
+
+void TstZoom::voltaExatamenteAoDesenho() {
+    QList<QPair<QWidget*, QRect>> antes;
+    // The controls the program places itself: named ones outside layouts.
+    // Qt's own parts (unnamed, or named "qt_…", such as the menu bar's
+    // overflow button) and what layouts place are placed by Qt.
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (!c->isWindow() && !c->objectName().isEmpty() &&
+            !c->objectName().startsWith(QLatin1String("qt_")) && !c->parentWidget()->layout())
+            antes.append({c, c->geometry()});
+    const QFont fonteEditor = w->editor->font();
+    const QSize janela = w->size();
+    for (const int p : {300, 125, 175, 100})
+        zoom->DefineZoom(p);
+    for (const auto& [c, r] : antes)
+        QVERIFY2(c->geometry() == r, qPrintable(c->objectName()));
+    QCOMPARE(w->editor->font(), fonteEditor);
+    QCOMPARE(w->size(), janela);
+}
+
+// On 1920 × 1080 the main window fits at 200 % and not at 250 %: the larger
+// steps are greyed, and the menu says why.
+void TstZoom::maiorPassoQueCabe() {
+    QCOMPARE(zoom->ZoomMaximo(), 200);
+    zoom->DefineZoom(300);
+    QCOMPARE(zoom->Zoom(), 200);
+    emit zoom->Zoom1->aboutToShow();
+    QVERIFY(!zoom->Aumentar1->isEnabled());
+    QCOMPARE(zoom->Aumentar1->text(), QStringLiteral("&Aumentar (250 % não cabe na tela)"));
+    auto* passo250 = w->findChild<QAction*>(QStringLiteral("Zoom250"));
+    QVERIFY(passo250 && !passo250->isEnabled());
+    QCOMPARE(passo250->text(), QStringLiteral("250 % (não cabe na tela)"));
+    QVERIFY(w->findChild<QAction*>(QStringLiteral("Zoom200"))->isChecked());
+    QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+    zoom->Aumenta();
+    QCOMPARE(zoom->Zoom(), 200);
+}
+
+void TstZoom::guardaEditorMaquinaEJanelas() {
+    QString texto;
+    for (int i = 1; i <= 200; ++i)
+        texto += QStringLiteral("    LDA 80H ; linha %1\n").arg(i);
+    w->editor->setPlainText(texto);
+    QTest::keyClicks(w->editor, QStringLiteral("XYZ"));
+    QTextCursor c = w->editor->textCursor();
+    c.setPosition(2000);
+    w->editor->setTextCursor(c);
+    w->editor->verticalScrollBar()->setValue(120);
+    PC = 0x42;
+    ACC = 0x17;
+    Memoria[0x80] = 0x99;
+    QVERIFY(janelas->Aciona(QStringLiteral("DecHex1")));
+    QVERIFY(formHex->isVisible());
+
+    zoom->DefineZoom(150);
+    QCOMPARE(w->editor->toPlainText().left(3), QStringLiteral("XYZ"));
+    QCOMPARE(w->editor->textCursor().position(), 2000);
+    QCOMPARE(w->editor->verticalScrollBar()->value(), 120);
+    QVERIFY(w->editor->document()->isUndoAvailable());
+    QCOMPARE(PC, 0x42);
+    QCOMPARE(ACC, 0x17);
+    QCOMPARE(Memoria[0x80], 0x99);
+    QVERIFY(formHex->isVisible());
+    QVERIFY(w->screen()->availableGeometry().contains(formHex->frameGeometry()));
+    w->editor->undo();
+    QCOMPARE(w->editor->toPlainText(), texto);
+}
+
+// A 1920 × 1080 screen for Qt's offscreen platform.
+int main(int argc, char** argv) {
+    QTemporaryDir pasta;
+    const QString config = pasta.filePath(QStringLiteral("tela.json"));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+        return 2;
+    f.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+    TAplicacao app(argc, argv);
+    TstZoom teste;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&teste, argc, argv);
+}
+
+#include "tst_zoom.moc"
