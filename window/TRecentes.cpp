@@ -48,7 +48,7 @@ void TRecentes::Reconstroi() {
         a->deleteLater();
     }
     if (arquivos.isEmpty()) {
-        QAction* nenhum = Recentes1->addAction(QStringLiteral("(nenhum)"));
+        QAction* nenhum = Recentes1->addAction(QStringLiteral("(QStringLiteral("(nenhum)")nenhum)"));
         nenhum->setEnabled(false);
         return;
     }
