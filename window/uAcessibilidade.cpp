@@ -31,6 +31,21 @@ namespace {
 constexpr const char* PropLegenda = "zevoLegenda";  // caption read before a value
 constexpr const char* PropRotulo = "zevoRotulo";    // the caption's widget
 constexpr const char* PropPreparada = "zevoPronta"; // a secondary window already prepared
+constexpr const char* PropAviso = "zevoAviso";      // the sentence of the notification below
+const QString NomeAviso = QStringLiteral("avisoLeitor");
+
+// The notification that a screen reader speaks as it appears (Orca reads a
+// notification's name when it becomes showing): one pixel, painted with
+// nothing, never focused, so the student's focus stays where it is.
+class TAvisoAcessivel : public QAccessibleWidget {
+  public:
+    explicit TAvisoAcessivel(QWidget* W) : QAccessibleWidget(W, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text T) const override {
+        if (T == QAccessible::Name) return widget()->property(PropAviso).toString();
+        return QAccessibleWidget::text(T);
+    }
+};
 
 // A label that shows a value: read as its caption and the value ("Visor 05",
 // "PC 0C"), and labelled by the caption's widget.
@@ -64,10 +79,13 @@ class TValorAcessivel : public QAccessibleWidget {
     }
 };
 
-// A secondary window: a window to assistive technology, named by its title.
+// A secondary window: a dialog to assistive technology, named by its title.
+// Qt's Window role reaches AT-SPI as a frame, the role of an application's
+// main window; the windows beside the simulator's are dialogs, as the about
+// box already is.
 class TJanelaAcessivel : public QAccessibleWidget {
   public:
-    explicit TJanelaAcessivel(QWidget* W) : QAccessibleWidget(W, QAccessible::Window) {}
+    explicit TJanelaAcessivel(QWidget* W) : QAccessibleWidget(W, QAccessible::Dialog) {}
 };
 
 // Offsets into the listing count UTF-16 units of the lines joined by line
@@ -246,6 +264,8 @@ QAccessibleInterface* Fabrica(const QString& Classe, QObject* Objeto) {
     if (Classe == QLatin1String("QLabel") && w->property(PropLegenda).isValid())
         return new TValorAcessivel(w);
     if (Classe == QLatin1String("TVisaoListagem")) return new TListagemAcessivel(w);
+    if (Classe == QLatin1String("QWidget") && w->objectName() == NomeAviso)
+        return new TAvisoAcessivel(w);
     // The program's own secondary windows are plain widgets with a window flag.
     if (w->isWindow() && Classe.startsWith(QLatin1String("Tform")) &&
         Classe != QLatin1String("TformPrincipal"))
@@ -525,6 +545,23 @@ void PreparaJanelaSecundaria(QWidget* Janela) {
         if (auto* l = Janela->findChild<QLabel*>(QStringLiteral("l_instr")))
             Legenda(l, QStringLiteral("Instrução"), nullptr);
     }
+}
+
+void AnunciaAoLeitor(QWidget* Janela, const QString& Frase) {
+    if (Frase.isEmpty()) return;
+    auto* aviso = Janela->findChild<QWidget*>(NomeAviso, Qt::FindDirectChildrenOnly);
+    if (!aviso) {
+        aviso = new QWidget(Janela);
+        aviso->setObjectName(NomeAviso);
+        aviso->setGeometry(0, 0, 1, 1);
+        aviso->setFocusPolicy(Qt::NoFocus);
+        aviso->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Renova(aviso);
+    }
+    aviso->setProperty(PropAviso, Frase);
+    // Hidden and shown again: each sentence is a notification that appears.
+    aviso->hide();
+    aviso->show();
 }
 
 void MarcaLinhaDoPC(QListWidget* Dump, int32_t Pc) {
