@@ -1,8 +1,11 @@
 #include "uAcessibilidade.h"
 
+#include "TEditorFonte.h"
 #include "TVisaoListagem.h"
 #include "uHex.h"
 #include "uMirlato.h"
+#include "uPaleta.h"
+#include "uRealce.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -407,6 +411,77 @@ QString NomeDaChave(int K) {
     return QStringLiteral("Chave %1, valor %2").arg(7 - K).arg(128 >> K);
 }
 
+namespace {
+
+void Fundo(QWidget* W, const QColor& Cor) {
+    QPalette p = W->palette();
+    p.setColor(QPalette::Window, Cor);
+    W->setPalette(p);
+}
+
+// What a style sheet leaves hard to use on the panel: "Limpar" gets the
+// padding its small button has no room for, so its caption shows whole,
+// and "Rápido" its caption and box in the panel's text colour, filled when
+// checked, on the execution box's colour.
+void AjustaAoEstilo(TformPrincipal* J) {
+    if (qApp->styleSheet().isEmpty()) return;
+    const TCores& c = Cores();
+    const QFont fonteZera = J->b_zera->font();
+    J->b_zera->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+    J->b_zera->setFont(fonteZera);
+    const QFont fonteRapido = J->cb_rapido->font();
+    J->cb_rapido->setStyleSheet(QStringLiteral("QCheckBox { color: %1; background: transparent; }"
+                                               "QCheckBox::indicator { width: 11px; height: 11px;"
+                                               " border: 2px solid %1; background: %2; }"
+                                               "QCheckBox::indicator:checked { background: %1; }")
+                                    .arg(c.TextoPainel.name(), c.PainelCiano.name()));
+    J->cb_rapido->setFont(fonteRapido);
+}
+
+// A palette changed while the program runs (the desktop's, or one the
+// application sets): every colour is worked out again and the panel, the
+// running line, the highlighting and the dump's marks are painted with it.
+class TMudancaDePaleta : public QObject {
+  public:
+    explicit TMudancaDePaleta(TformPrincipal* J) : QObject(J), janela(J) {}
+
+  protected:
+    bool eventFilter(QObject* Alvo, QEvent* Evento) override {
+        if (Alvo == janela && Evento->type() == QEvent::ApplicationPaletteChange)
+            QTimer::singleShot(0, this, [this] { Repinta(); });
+        return QObject::eventFilter(Alvo, Evento);
+    }
+
+  private:
+    void Repinta() {
+        EsqueceCores();
+        const TCores& c = Cores();
+        TformPrincipal* j = janela;
+        Fundo(j->GroupBox1, c.PainelCeu);
+        Fundo(j->GroupBox2, c.PainelCeu);
+        Fundo(j->GroupBox3, c.PainelCiano);
+        Fundo(j->l_teclado, c.PainelCiano);
+        Fundo(j->l_display, c.Visor);
+        Fundo(j->p_banner, c.Faixa);
+        QPalette p = j->p_banner->palette();
+        p.setColor(QPalette::WindowText, c.TextoFaixa);
+        j->p_banner->setPalette(p);
+        AjustaAoEstilo(j);
+        if (auto* editor = qobject_cast<TEditorFonte*>(j->editor)) {
+            const int linha = editor->LinhaMarcada();
+            editor->MarcaLinha(0);
+            editor->MarcaLinha(linha);
+            if (editor->Realce()) editor->Realce()->rehighlight();
+        }
+        for (QWidget* w : QApplication::allWidgets())
+            w->update();
+    }
+
+    TformPrincipal* janela;
+};
+
+} // namespace
+
 void PreparaAcessibilidade(TformPrincipal* Janela) {
     static bool fabrica = false;
     if (!fabrica) {
@@ -484,6 +559,7 @@ void PreparaAcessibilidade(TformPrincipal* Janela) {
         if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(teclas);
 
     qApp->installEventFilter(new TJanelasSecundarias(j));
+    j->installEventFilter(new TMudancaDePaleta(j));
 
     // A style sheet gives every widget it styles the application's font
     // instead of the window's, and paints a background under every label:
@@ -491,6 +567,7 @@ void PreparaAcessibilidade(TformPrincipal* Janela) {
     // on the menu bar, and the next instruction's labels stay transparent
     // over the register box's caption.
     if (!qApp->styleSheet().isEmpty()) {
+        AjustaAoEstilo(j);
         for (QLabel* l : {j->l_instrucao, j->l_operInstrucao}) {
             const QFont fonte = l->font();
             l->setStyleSheet(QStringLiteral("background: transparent"));

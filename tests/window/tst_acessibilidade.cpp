@@ -16,6 +16,7 @@
 #include "uAjuda.h"
 #include "uAutoPrg.h"
 #include "uMirlato.h"
+#include "uPaleta.h"
 #include "uSimula.h"
 
 #include <QAbstractButton>
@@ -310,6 +311,34 @@ class TstAcessibilidade : public QObject {
         QVERIFY(i);
         QCOMPARE(i->role(), QAccessible::Notification);
         QCOMPARE(i->text(QAccessible::Name), dito);
+    }
+
+    // A palette changed while the program runs (light to dark and back) is
+    // taken up at once: the running line, the display and the banner are
+    // painted with the colours of the new palette.
+    void paletaMudaComOProgramaAberto() {
+        w->editor->setPlainText(QStringLiteral("INICIO: LDA N\nHLT\nN: DB 5\nEND INICIO\n"));
+        w->Compilar1Click();
+        w->AtualizaInterface();
+        auto* editor = qobject_cast<TEditorFonte*>(w->editor);
+        QCOMPARE(editor->LinhaMarcada(), 1);
+        const QPalette antiga = QApplication::palette();
+        QPalette escura(QColor(0x3C, 0x3C, 0x3C), QColor(0x20, 0x20, 0x20));
+        escura.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+        escura.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        escura.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        for (const QPalette& paleta : {escura, antiga}) {
+            const TCores esperadas = CoresDe(paleta);
+            QApplication::setPalette(paleta);
+            QTRY_COMPARE(w->l_display->palette().color(QPalette::Window), esperadas.Visor);
+            QCOMPARE(w->p_banner->palette().color(QPalette::Window), esperadas.Faixa);
+            QCOMPARE(w->p_banner->palette().color(QPalette::WindowText), esperadas.TextoFaixa);
+            const auto selecoes = editor->extraSelections();
+            QCOMPARE(selecoes.size(), 1);
+            QCOMPARE(selecoes.front().format.background().color(), esperadas.LinhaExecucao);
+            QCOMPARE(editor->LinhaMarcada(), 1);
+        }
+        QVERIFY(CoresDe(escura).Visor != CoresDe(antiga).Visor);
     }
 
     // Esc closes every secondary window, each one of which takes the focus
