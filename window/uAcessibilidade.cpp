@@ -419,16 +419,22 @@ void Fundo(QWidget* W, const QColor& Cor) {
     W->setPalette(p);
 }
 
-// What a style sheet leaves hard to use on the panel: "Limpar" gets the
-// padding its small button has no room for, so its caption shows whole,
+// What a style sheet leaves hard to use on the panel: the buttons ("Limpar"
+// the smallest) lose the padding they have no room for, so their captions
+// show whole,
 // and "Rápido" its caption and box in the panel's text colour, filled when
 // checked, on the execution box's colour.
 void AjustaAoEstilo(TformPrincipal* J) {
     if (qApp->styleSheet().isEmpty()) return;
     const TCores& c = Cores();
-    const QFont fonteZera = J->b_zera->font();
-    J->b_zera->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
-    J->b_zera->setFont(fonteZera);
+    // The panel's buttons are drawn to the size of their captions: none has
+    // room for a style sheet's padding.
+    for (QPushButton* b : J->findChildren<QPushButton*>()) {
+        if (b->window() != J) continue;
+        const QFont fonte = b->font();
+        b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+        b->setFont(fonte);
+    }
     const QFont fonteRapido = J->cb_rapido->font();
     J->cb_rapido->setStyleSheet(QStringLiteral("QCheckBox { color: %1; background: transparent; }"
                                                "QCheckBox::indicator { width: 11px; height: 11px;"

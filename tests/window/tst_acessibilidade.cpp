@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <memory>
@@ -339,6 +340,36 @@ class TstAcessibilidade : public QObject {
             QCOMPARE(editor->LinhaMarcada(), 1);
         }
         QVERIFY(CoresDe(escura).Visor != CoresDe(antiga).Visor);
+    }
+
+    // Under a style sheet with wide padding the main window's buttons keep
+    // all their room for the caption ("Limpar" had too little to show it).
+    void legendasSobFolhaDeEstilo() {
+        FechaJanelas(janelas);
+        qApp->setStyleSheet(
+            QStringLiteral("QWidget { background: #202020; color: #eeeeee; }"
+                           "QPushButton { padding: 6px 12px; border: 1px solid #888888; }"));
+        janelas = std::make_unique<TJanelas>();
+        w = janelas->Principal;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        int vistos = 0;
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            if (b->window() != w || !b->isVisible() || b->text().isEmpty()) continue;
+            QStyleOptionButton opcao;
+            opcao.initFrom(b);
+            opcao.text = b->text();
+            const QRect dentro =
+                b->style()->subElementRect(QStyle::SE_PushButtonContents, &opcao, b);
+            // Only the border is taken from the caption's room.
+            QVERIFY2(dentro.width() >= b->width() - 4, qPrintable(QStringLiteral("%1: %2 de %3")
+                                                                      .arg(b->text())
+                                                                      .arg(dentro.width())
+                                                                      .arg(b->width())));
+            ++vistos;
+        }
+        QVERIFY(vistos >= 6);
+        qApp->setStyleSheet(QString());
     }
 
     // Esc closes every secondary window, each one of which takes the focus
