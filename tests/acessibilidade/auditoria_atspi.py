@@ -12,8 +12,8 @@ after "Compilar" the listing window is a window and its listing has text;
 every secondary window (tutor, converter, summary, about, "Explicação",
 an exercise's statement and results) is a window or a dialog named by its
 title, and every showing control in it has a name.
-Exits 77 with "ferramenta ausente: ..." when Xvfb, D-Bus, the AT-SPI bus or
-pyatspi is missing.
+Exits 77 with "ferramenta ausente: ..." when Xvfb, D-Bus, the AT-SPI bus,
+pyatspi or xdotool is missing.
 """
 
 import os
@@ -245,7 +245,7 @@ def dentro_da_sessao(programa):
         abrir = item_de_menu("Abrir exercício…")
         if abrir is None:
             falhas.append("o item Abrir exercício… não aparece")
-        elif shutil.which("xdotool") is not None:
+        else:
             # The dialog is modal: the menu entry is pressed from another
             # process, whose call returns only when the dialog closes.
             acao = subprocess.Popen(
@@ -294,7 +294,8 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         sys.exit(64)
-    for ferramenta, pacote in (("Xvfb", "xvfb"), ("dbus-run-session", "dbus-daemon")):
+    for ferramenta, pacote in (("Xvfb", "xvfb"), ("dbus-run-session", "dbus-daemon"),
+                               ("xdotool", "xdotool")):
         if shutil.which(ferramenta) is None:
             ausente("%s (pacote %s)" % (ferramenta, pacote))
     if not any(os.path.exists(p) for p in ("/usr/libexec/at-spi-bus-launcher",
