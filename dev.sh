@@ -43,13 +43,14 @@ fase() {
 # gives Qt's own buttons and dialogs in Portuguese), the fonts, toml++ for
 # exercise files, fp-utils and fp-compiler for the help document, xvfb and
 # x11-utils (xprop) for the tests that need a real X server, at-spi2-core,
-# python3-pyatspi and dbus-daemon for the audit read over AT-SPI, clang-format and
+# python3-pyatspi, dbus-daemon and xdotool (keys and the exercise's file
+# dialog) for the audit read over AT-SPI, clang-format and
 # clang-tidy for the house rules. The other commands add what only they use:
 # appstream and desktop-file-utils validate the installed metadata, clang
 # and libclang-rt-14-dev give the fuzz targets libFuzzer.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
           qt6-translations-l10n fonts-liberation2 fp-utils fp-compiler clang-format clang-tidy xvfb x11-utils
-          libtomlplusplus-dev at-spi2-core python3-pyatspi dbus-daemon)
+          libtomlplusplus-dev at-spi2-core python3-pyatspi dbus-daemon xdotool)
 case $what in
   valida) packages+=(appstream desktop-file-utils) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;

@@ -48,6 +48,7 @@ void TDepurador::Sincroniza() {
         }
     }
     if (novaMontagem) ultimaEscrita = -1;
+    ultimaExplicada = {};
     quantos = 0;
     alteradasNoLote.fill(false);
     TomaEstado();
@@ -106,7 +107,7 @@ void TDepurador::PassoSemAnotar() {
 
     TInstrucao instrucao;
     TAntesDaInstrucao antes;
-    if (explicando) {
+    if (explicando || explicaUltima) {
         instrucao = DecodificaInstrucao(pc);
         antes = {ACC, ALU_N, ALU_Z, KeyReg, KeyStatusReg};
     }
@@ -126,10 +127,13 @@ void TDepurador::PassoSemAnotar() {
         if (quantos < historico.size()) ++quantos;
     }
 
-    if (explicando) {
-        explicacoes.push_back({numeroPasso, pc, ExplicaInstrucao(instrucao, antes)});
-        if (explicacoes.size() > MaxExplicacoes) explicacoes.pop_front();
-        ++revisaoExplicacoes;
+    if (explicando || explicaUltima) {
+        ultimaExplicada = {numeroPasso, pc, ExplicaInstrucao(instrucao, antes)};
+        if (explicando) {
+            explicacoes.push_back(ultimaExplicada);
+            if (explicacoes.size() > MaxExplicacoes) explicacoes.pop_front();
+            ++revisaoExplicacoes;
+        }
     }
 }
 
@@ -191,6 +195,7 @@ bool TDepurador::VoltaPasso() {
     ultimaEscrita = r.UltimaEscrita;
 
     if (numeroPasso > 0) --numeroPasso;
+    if (ultimaExplicada.Passo > numeroPasso) ultimaExplicada = {};
     if (!explicacoes.empty() && explicacoes.back().Passo > numeroPasso) {
         while (!explicacoes.empty() && explicacoes.back().Passo > numeroPasso)
             explicacoes.pop_back();

@@ -142,6 +142,11 @@ class TDepurador {
     // Makes the debugger exactly as when Historico was taken. Steps beyond
     // its capacity are dropped, the oldest first.
     void RetomaHistorico(const THistorico& Historico);
+    // The sentence of the last executed instruction, kept while on even
+    // when the list is off, for a screen reader to say after a step or a
+    // stop. Empty (Passo 0) when none was explained or it was undone.
+    void ExplicaUltima(bool Ligado) { explicaUltima = Ligado; }
+    const TExplicacao& UltimaExplicada() const { return ultimaExplicada; }
 
   private:
     // Passo without noting the registers it left (a batch notes them once).
@@ -165,6 +170,8 @@ class TDepurador {
     bool explicando = false;
     std::deque<TExplicacao> explicacoes;
     uint64_t revisaoExplicacoes = 0;
+    bool explicaUltima = false;
+    TExplicacao ultimaExplicada;
 
     // The machine as the last recorded instruction left it, and the
     // assembly it came from.

@@ -8,6 +8,7 @@
 #include "uAcao.h"
 #include "uAcessibilidade.h"
 #include "uAssemb.h"
+#include "uHex.h"
 #include "uListagemFonte.h"
 #include "uMapaFonte.h"
 #include "uMirlato.h"
@@ -15,6 +16,7 @@
 #include "uPaleta.h"
 #include "uSimula.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -25,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
+
+#include <utility>
 
 namespace {
 
@@ -160,12 +164,53 @@ TEditorFonte* TDepuracao::Editor() const {
     return qobject_cast<TEditorFonte*>(janela->editor);
 }
 
+bool TDepuracao::Narrando() const {
+    return Narra || QAccessible::isActive();
+}
+
 void TDepuracao::ExecutaLote(int32_t Maximo) {
+    Depurador.ExplicaUltima(Narrando());
+    const bool antes = Running;
     Depurador.Executa(Maximo);
+    if (!antes || Running || !Narrando()) return;
+    const QString ultima = UltimaFrase();
+    if (Depurador.ParouEmParada())
+        anunciar = QStringLiteral("Ponto de parada, ") + OndeEsta(PC) +
+                   QStringLiteral(" é a próxima") +
+                   (ultima.isEmpty() ? QString() : QStringLiteral("; a última: ") + ultima);
+    else
+        anunciar = QStringLiteral("Fim do programa. ") + ultima;
 }
 
 void TDepuracao::PassoAPasso() {
+    Depurador.ExplicaUltima(Narrando());
     Depurador.PassoUnico();
+    if (Narrando()) anunciar = UltimaFrase();
+}
+
+QString TDepuracao::OndeEsta(int32_t Ender) const {
+    const int32_t linha = MapaFonte.Linha(Ender);
+    TEditorFonte* editor = Editor();
+    if (linha <= 0 || !editor || editor->AlteradoDesdeMontagem())
+        return QStringLiteral("Endereço ") + QString::fromLatin1(Hexa2(Ender & 0xFF).c_str());
+    QString texto = editor->document()->findBlockByNumber(linha - 1).text();
+    const int comentario = texto.indexOf(QLatin1Char(';'));
+    if (comentario >= 0) texto.truncate(comentario);
+    texto = texto.simplified();
+    return QStringLiteral("Linha %1").arg(linha) +
+           (texto.isEmpty() ? QString() : QStringLiteral(", ") + texto);
+}
+
+QString TDepuracao::UltimaFrase() const {
+    const TExplicacao& e = Depurador.UltimaExplicada();
+    if (e.Passo == 0) return {};
+    return OndeEsta(e.Ender) + QStringLiteral(": ") +
+           QString::fromUtf8(e.Texto.data(), static_cast<qsizetype>(e.Texto.size()));
+}
+
+void TDepuracao::Anuncia(const QString& Frase) {
+    ultimoAnuncio = Frase;
+    AnunciaAoLeitor(janela, Frase);
 }
 
 void TDepuracao::ComecaExecucao() {
@@ -201,6 +246,14 @@ void TDepuracao::Atualiza() {
     janela->dumpMem->viewport()->update();
     MarcaLinhaDoPC(janela->dumpMem, PC);
     if (formExplicacao->isVisible()) formExplicacao->Atualiza();
+
+    // A run that stopped without a breakpoint or HLT was stopped by "Parar".
+    if (rodava && !Running && anunciar.isEmpty() && Narrando())
+        anunciar =
+            QStringLiteral("Parado, ") + OndeEsta(PC) + QStringLiteral(" é a próxima") +
+            (UltimaFrase().isEmpty() ? QString() : QStringLiteral("; a última: ") + UltimaFrase());
+    rodava = Running;
+    if (!anunciar.isEmpty()) Anuncia(std::exchange(anunciar, QString()));
 }
 
 void TDepuracao::AlternaParadaClick() {
@@ -215,8 +268,13 @@ void TDepuracao::RemoveParadasClick() {
 // afterwards, whatever Running was before that instruction.
 void TDepuracao::VoltaPassoClick() {
     Running = false;
-    if (!Depurador.VoltaPasso()) QApplication::beep();
+    const bool voltou = Depurador.VoltaPasso();
+    if (!voltou) QApplication::beep();
     Running = false;
+    if (Narrando())
+        anunciar = voltou ? QStringLiteral("Voltou um passo, ") + OndeEsta(PC) +
+                                QStringLiteral(" é a próxima")
+                          : QStringLiteral("Não há passo para voltar");
     Depurador.Sincroniza();
     janela->AtualizaInterface();
 }

@@ -47,6 +47,13 @@ class TDepuracao : public QObject {
     TDepurador Depurador;
     TformExplicacao* formExplicacao = nullptr;
 
+    // What happened, in one sentence for a screen reader, after a step, a
+    // step back or a stop (a breakpoint, HLT, "Parar"): "Linha 7, LDA N:
+    // ACC recebeu 05 da posição 0D". Said while a reader listens, or while
+    // Narra is set; UltimoAnuncio keeps the last one said.
+    bool Narra = false;
+    const QString& UltimoAnuncio() const { return ultimoAnuncio; }
+
     QMenu* Depurar1 = nullptr;
     QAction* AlternarParada1 = nullptr;
     QAction* RemoverParadas1 = nullptr;
@@ -68,7 +75,19 @@ class TDepuracao : public QObject {
     // The source line that the listing line Indice leads to, 0 for none.
     int32_t LinhaDaListagem(int Indice) const;
     void VigiaListagem();
+    bool Narrando() const;
+    // "Linha 7, LDA N" for the instruction at Ender, its address when no
+    // source line placed it.
+    QString OndeEsta(int32_t Ender) const;
+    // The last instruction's line and sentence; empty when none.
+    QString UltimaFrase() const;
+    void Anuncia(const QString& Frase);
 
     TformPrincipal* janela;
     QObject* listagemVigiada = nullptr;
+    // A run was going at the last refresh; the announcement the next
+    // refresh makes (a step's or a stop's), empty for none.
+    bool rodava = false;
+    QString anunciar;
+    QString ultimoAnuncio;
 };

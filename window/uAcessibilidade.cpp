@@ -1,8 +1,11 @@
 #include "uAcessibilidade.h"
 
+#include "TEditorFonte.h"
 #include "TVisaoListagem.h"
 #include "uHex.h"
 #include "uMirlato.h"
+#include "uPaleta.h"
+#include "uRealce.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -22,6 +25,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -31,6 +35,21 @@ namespace {
 constexpr const char* PropLegenda = "zevoLegenda";  // caption read before a value
 constexpr const char* PropRotulo = "zevoRotulo";    // the caption's widget
 constexpr const char* PropPreparada = "zevoPronta"; // a secondary window already prepared
+constexpr const char* PropAviso = "zevoAviso";      // the sentence of the notification below
+const QString NomeAviso = QStringLiteral("avisoLeitor");
+
+// The notification that a screen reader speaks as it appears (Orca reads a
+// notification's name when it becomes showing): one pixel, painted with
+// nothing, never focused, so the student's focus stays where it is.
+class TAvisoAcessivel : public QAccessibleWidget {
+  public:
+    explicit TAvisoAcessivel(QWidget* W) : QAccessibleWidget(W, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text T) const override {
+        if (T == QAccessible::Name) return widget()->property(PropAviso).toString();
+        return QAccessibleWidget::text(T);
+    }
+};
 
 // A label that shows a value: read as its caption and the value ("Visor 05",
 // "PC 0C"), and labelled by the caption's widget.
@@ -64,10 +83,13 @@ class TValorAcessivel : public QAccessibleWidget {
     }
 };
 
-// A secondary window: a window to assistive technology, named by its title.
+// A secondary window: a dialog to assistive technology, named by its title.
+// Qt's Window role reaches AT-SPI as a frame, the role of an application's
+// main window; the windows beside the simulator's are dialogs, as the about
+// box already is.
 class TJanelaAcessivel : public QAccessibleWidget {
   public:
-    explicit TJanelaAcessivel(QWidget* W) : QAccessibleWidget(W, QAccessible::Window) {}
+    explicit TJanelaAcessivel(QWidget* W) : QAccessibleWidget(W, QAccessible::Dialog) {}
 };
 
 // Offsets into the listing count UTF-16 units of the lines joined by line
@@ -246,6 +268,8 @@ QAccessibleInterface* Fabrica(const QString& Classe, QObject* Objeto) {
     if (Classe == QLatin1String("QLabel") && w->property(PropLegenda).isValid())
         return new TValorAcessivel(w);
     if (Classe == QLatin1String("TVisaoListagem")) return new TListagemAcessivel(w);
+    if (Classe == QLatin1String("QWidget") && w->objectName() == NomeAviso)
+        return new TAvisoAcessivel(w);
     // The program's own secondary windows are plain widgets with a window flag.
     if (w->isWindow() && Classe.startsWith(QLatin1String("Tform")) &&
         Classe != QLatin1String("TformPrincipal"))
@@ -387,6 +411,83 @@ QString NomeDaChave(int K) {
     return QStringLiteral("Chave %1, valor %2").arg(7 - K).arg(128 >> K);
 }
 
+namespace {
+
+void Fundo(QWidget* W, const QColor& Cor) {
+    QPalette p = W->palette();
+    p.setColor(QPalette::Window, Cor);
+    W->setPalette(p);
+}
+
+// What a style sheet leaves hard to use on the panel: the buttons ("Limpar"
+// the smallest) lose the padding they have no room for, so their captions
+// show whole,
+// and "Rápido" its caption and box in the panel's text colour, filled when
+// checked, on the execution box's colour.
+void AjustaAoEstilo(TformPrincipal* J) {
+    if (qApp->styleSheet().isEmpty()) return;
+    const TCores& c = Cores();
+    // The panel's buttons are drawn to the size of their captions: none has
+    // room for a style sheet's padding.
+    for (QPushButton* b : J->findChildren<QPushButton*>()) {
+        if (b->window() != J) continue;
+        const QFont fonte = b->font();
+        b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+        b->setFont(fonte);
+    }
+    const QFont fonteRapido = J->cb_rapido->font();
+    J->cb_rapido->setStyleSheet(QStringLiteral("QCheckBox { color: %1; background: transparent; }"
+                                               "QCheckBox::indicator { width: 11px; height: 11px;"
+                                               " border: 2px solid %1; background: %2; }"
+                                               "QCheckBox::indicator:checked { background: %1; }")
+                                    .arg(c.TextoPainel.name(), c.PainelCiano.name()));
+    J->cb_rapido->setFont(fonteRapido);
+}
+
+// A palette changed while the program runs (the desktop's, or one the
+// application sets): every colour is worked out again and the panel, the
+// running line, the highlighting and the dump's marks are painted with it.
+class TMudancaDePaleta : public QObject {
+  public:
+    explicit TMudancaDePaleta(TformPrincipal* J) : QObject(J), janela(J) {}
+
+  protected:
+    bool eventFilter(QObject* Alvo, QEvent* Evento) override {
+        if (Alvo == janela && Evento->type() == QEvent::ApplicationPaletteChange)
+            QTimer::singleShot(0, this, [this] { Repinta(); });
+        return QObject::eventFilter(Alvo, Evento);
+    }
+
+  private:
+    void Repinta() {
+        EsqueceCores();
+        const TCores& c = Cores();
+        TformPrincipal* j = janela;
+        Fundo(j->GroupBox1, c.PainelCeu);
+        Fundo(j->GroupBox2, c.PainelCeu);
+        Fundo(j->GroupBox3, c.PainelCiano);
+        Fundo(j->l_teclado, c.PainelCiano);
+        Fundo(j->l_display, c.Visor);
+        Fundo(j->p_banner, c.Faixa);
+        QPalette p = j->p_banner->palette();
+        p.setColor(QPalette::WindowText, c.TextoFaixa);
+        j->p_banner->setPalette(p);
+        AjustaAoEstilo(j);
+        if (auto* editor = qobject_cast<TEditorFonte*>(j->editor)) {
+            const int linha = editor->LinhaMarcada();
+            editor->MarcaLinha(0);
+            editor->MarcaLinha(linha);
+            if (editor->Realce()) editor->Realce()->rehighlight();
+        }
+        for (QWidget* w : QApplication::allWidgets())
+            w->update();
+    }
+
+    TformPrincipal* janela;
+};
+
+} // namespace
+
 void PreparaAcessibilidade(TformPrincipal* Janela) {
     static bool fabrica = false;
     if (!fabrica) {
@@ -464,6 +565,7 @@ void PreparaAcessibilidade(TformPrincipal* Janela) {
         if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(teclas);
 
     qApp->installEventFilter(new TJanelasSecundarias(j));
+    j->installEventFilter(new TMudancaDePaleta(j));
 
     // A style sheet gives every widget it styles the application's font
     // instead of the window's, and paints a background under every label:
@@ -471,6 +573,7 @@ void PreparaAcessibilidade(TformPrincipal* Janela) {
     // on the menu bar, and the next instruction's labels stay transparent
     // over the register box's caption.
     if (!qApp->styleSheet().isEmpty()) {
+        AjustaAoEstilo(j);
         for (QLabel* l : {j->l_instrucao, j->l_operInstrucao}) {
             const QFont fonte = l->font();
             l->setStyleSheet(QStringLiteral("background: transparent"));
@@ -525,6 +628,23 @@ void PreparaJanelaSecundaria(QWidget* Janela) {
         if (auto* l = Janela->findChild<QLabel*>(QStringLiteral("l_instr")))
             Legenda(l, QStringLiteral("Instrução"), nullptr);
     }
+}
+
+void AnunciaAoLeitor(QWidget* Janela, const QString& Frase) {
+    if (Frase.isEmpty()) return;
+    auto* aviso = Janela->findChild<QWidget*>(NomeAviso, Qt::FindDirectChildrenOnly);
+    if (!aviso) {
+        aviso = new QWidget(Janela);
+        aviso->setObjectName(NomeAviso);
+        aviso->setGeometry(0, 0, 1, 1);
+        aviso->setFocusPolicy(Qt::NoFocus);
+        aviso->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Renova(aviso);
+    }
+    aviso->setProperty(PropAviso, Frase);
+    // Hidden and shown again: each sentence is a notification that appears.
+    aviso->hide();
+    aviso->show();
 }
 
 void MarcaLinhaDoPC(QListWidget* Dump, int32_t Pc) {

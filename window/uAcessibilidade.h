@@ -29,6 +29,10 @@ void PreparaJanelaSecundaria(QWidget* Janela);
 // other lines read as they show. Called after every refresh.
 void MarcaLinhaDoPC(QListWidget* Dump, int32_t Pc);
 
+// Has a screen reader say Frase without moving the focus: an invisible
+// notification in Janela, named Frase, appears. Nothing for an empty Frase.
+void AnunciaAoLeitor(QWidget* Janela, const QString& Frase);
+
 // The keys of the front panel: a digit 0 to 7 toggles that bit's switch; two
 // hexadecimal digits typed within TempoPar milliseconds set all eight.
 class TTeclasPainel : public QObject {

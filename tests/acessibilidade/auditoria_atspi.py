@@ -8,9 +8,12 @@ accessibility switched on, and checks, as pyatspi reads them: every showing
 control that a user acts on has a name, and none of the names that mislead;
 each switch is a checkable button whose state follows a press; the data lamp
 reads lit after "Entrar"; the display's value is labelled by its caption;
-after "Compilar" the listing window is a window and its listing has text.
-Exits 77 with "ferramenta ausente: ..." when Xvfb, D-Bus, the AT-SPI bus or
-pyatspi is missing.
+after "Compilar" the listing window is a window and its listing has text;
+every secondary window (tutor, converter, summary, about, "Explicação",
+an exercise's statement and results) is a window or a dialog named by its
+title, and every showing control in it has a name.
+Exits 77 with "ferramenta ausente: ..." when Xvfb, D-Bus, the AT-SPI bus,
+pyatspi or xdotool is missing.
 """
 
 import os
@@ -171,7 +174,7 @@ def dentro_da_sessao(programa):
                 falhas.append("a janela da listagem não aparece")
             else:
                 j = janelas[0]
-                if j.getRole() not in (pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME):
+                if j.getRole() not in (pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG):
                     falhas.append("a janela da listagem é %s" % j.getRoleName())
                 listagem = [n for n in achados(lambda n: n.name == "Listagem")]
                 if not listagem:
@@ -181,6 +184,97 @@ def dentro_da_sessao(programa):
                     if t.characterCount <= 0 or not t.getText(0, -1).strip():
                         falhas.append("a listagem não tem texto")
                 confere_nomes("janela da listagem")
+
+        # Every secondary window, opened from its menu entry: a window or a
+        # dialog named by its title, and every showing control in it named.
+        def item_de_menu(nome):
+            r = achados(lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == nome)
+            return r[0] if r else None
+
+        def janela_de_titulo(titulo):
+            r = achados(lambda n: n.getRole() in (pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG,
+                                                  pyatspi.ROLE_FRAME) and
+                        (n.name or "").startswith(titulo) and mostrando(n))
+            return r[0] if r else None
+
+        def confere_janela(titulo):
+            j = None
+            for _ in range(25):
+                j = janela_de_titulo(titulo)
+                if j is not None:
+                    break
+                time.sleep(0.2)
+            if j is None:
+                falhas.append("a janela \"%s\" não aparece" % titulo)
+                return
+            if j.getRole() not in (pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG):
+                falhas.append("a janela \"%s\" é %s, não janela nem diálogo" % (
+                    titulo, j.getRoleName()))
+            vistos = []
+            percorre(j, lambda n: vistos.append(n)
+                     if n.getRole() in interativos and mostrando(n) else None)
+            if not vistos:
+                falhas.append("a janela \"%s\" não mostra nenhum controle" % titulo)
+            for n in vistos:
+                nome = (n.name or "").strip()
+                if not nome or nome in RUINS or nome == n.getRoleName():
+                    falhas.append("janela \"%s\": %s sem nome bom (%r)" % (
+                        titulo, n.getRoleName(), nome))
+            print("janela \"%s\": %s, %d controles" % (j.name, j.getRoleName(), len(vistos)))
+
+        def abre(menu, titulo):
+            item = item_de_menu(menu)
+            if item is None:
+                falhas.append("o item %s não aparece" % menu)
+                return
+            item.queryAction().doAction(0)
+            time.sleep(0.8)
+            confere_janela(titulo)
+
+        for menu, titulo in (("Tutor de programação", "Criação tutorada de programas"),
+                             ("Conversor de bases", "Conversão entre bases"),
+                             ("Lista de instruções", "Resumo"),
+                             ("Sobre o programa", "Sobre o programa"),
+                             ("Explicação", "Explicação")):
+            abre(menu, titulo)
+
+        # An exercise, chosen in the file dialog by typing its path; then its
+        # statement and, after "Verificar", its results.
+        exercicio = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                 "exercicios", "dados", "02_soma.toml")
+        abrir = item_de_menu("Abrir exercício…")
+        if abrir is None:
+            falhas.append("o item Abrir exercício… não aparece")
+        else:
+            # The dialog is modal: the menu entry is pressed from another
+            # process, whose call returns only when the dialog closes.
+            acao = subprocess.Popen(
+                ["/usr/bin/python3", "-c",
+                 "import pyatspi\n"
+                 "def acha(n, d=0):\n"
+                 "    if n is None or d > 40: return None\n"
+                 "    if n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == 'Abrir exercício…':\n"
+                 "        return n\n"
+                 "    for i in range(n.childCount):\n"
+                 "        r = acha(n.getChildAtIndex(i), d + 1)\n"
+                 "        if r is not None: return r\n"
+                 "desk = pyatspi.Registry.getDesktop(0)\n"
+                 "for i in range(desk.childCount):\n"
+                 "    a = desk.getChildAtIndex(i)\n"
+                 "    if a is not None and 'zevovizazo' in (a.name or '').lower():\n"
+                 "        acha(a).queryAction().doAction(0)\n"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(2.5)
+            subprocess.run(["xdotool", "type", "--delay", "5", os.path.abspath(exercicio)],
+                           timeout=30)
+            subprocess.run(["xdotool", "key", "Return"], timeout=5)
+            try:
+                acao.wait(15)
+            except subprocess.TimeoutExpired:
+                acao.kill()
+            time.sleep(1)
+            confere_janela("Enunciado - ")
+            abre("Verificar", "Resultado da verificação")
     finally:
         app.terminate()
         try:
@@ -200,7 +294,8 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         sys.exit(64)
-    for ferramenta, pacote in (("Xvfb", "xvfb"), ("dbus-run-session", "dbus-daemon")):
+    for ferramenta, pacote in (("Xvfb", "xvfb"), ("dbus-run-session", "dbus-daemon"),
+                               ("xdotool", "xdotool")):
         if shutil.which(ferramenta) is None:
             ausente("%s (pacote %s)" % (ferramenta, pacote))
     if not any(os.path.exists(p) for p in ("/usr/libexec/at-spi-bus-launcher",
@@ -224,7 +319,7 @@ def main():
     try:
         env = dict(os.environ, DISPLAY=":" + numero.decode().strip())
         r = subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__),
-                            "--dentro", sys.argv[1]], env=env, timeout=120)
+                            "--dentro", sys.argv[1]], env=env, timeout=200)
         sys.exit(r.returncode)
     finally:
         xvfb.terminate()

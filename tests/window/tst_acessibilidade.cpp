@@ -6,6 +6,7 @@
 
 #include "Janelas.h"
 #include "TDepuracao.h"
+#include "TEditorFonte.h"
 #include "TVisaoListagem.h"
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
@@ -15,6 +16,7 @@
 #include "uAjuda.h"
 #include "uAutoPrg.h"
 #include "uMirlato.h"
+#include "uPaleta.h"
 #include "uSimula.h"
 
 #include <QAbstractButton>
@@ -27,6 +29,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <memory>
@@ -86,7 +89,7 @@ class TstAcessibilidade : public QObject {
             }
             if (j != w) {
                 QAccessibleInterface* i = QAccessible::queryAccessibleInterface(j);
-                QCOMPARE(i->role(), QAccessible::Window);
+                QCOMPARE(i->role(), QAccessible::Dialog);
                 QCOMPARE(i->text(QAccessible::Name), j->windowTitle());
             }
         }
@@ -244,6 +247,129 @@ class TstAcessibilidade : public QObject {
         QListWidgetItem* linha = w->dumpMem->item(1);
         QVERIFY(linha->data(Qt::AccessibleTextRole).toString().endsWith(QLatin1String("PC em 0C")));
         QVERIFY(w->dumpMem->item(0)->data(Qt::AccessibleTextRole).toString().isEmpty());
+    }
+
+    // After a step, a step back or a stop, one sentence tells a screen reader
+    // what happened: the line that ran and its explanation. It is a
+    // notification that appears, and the focus stays in the editor.
+    void anuncioDoPasso_data() {
+        QTest::addColumn<QString>("acoes"); // P step, V back, E run to the stop, T one tick, R stop
+        QTest::addColumn<int>("parada");    // the line with a breakpoint, 0 for none
+        QTest::addColumn<QString>("comeco");
+        QTest::addColumn<QString>("contem");
+        QTest::newRow("passo") << "P" << 0 << "Linha 1, INICIO: LDA N: "
+                               << "pôs 05";
+        QTest::newRow("segundo passo") << "PP" << 0 << "Linha 2, ADD N: "
+                                       << "05 + 05 = 0A";
+        QTest::newRow("voltar um passo")
+            << "PPV" << 0 << "Voltou um passo, Linha 2, ADD N é a próxima"
+            << "";
+        QTest::newRow("nada para voltar") << "V" << 0 << "Não há passo para voltar"
+                                          << "";
+        QTest::newRow("ponto de parada")
+            << "E" << 3 << "Ponto de parada, Linha 3, STA R é a próxima; a última: Linha 2, ADD N: "
+            << "0A";
+        QTest::newRow("HLT") << "E" << 0 << "Fim do programa. Linha 4, HLT: "
+                             << "";
+        QTest::newRow("parar")
+            << "TR" << 0 << "Parado, Linha 2, ADD N é a próxima; a última: Linha 1, INICIO: LDA N: "
+            << "pôs 05";
+    }
+    void anuncioDoPasso() {
+        QFETCH(QString, acoes);
+        QFETCH(int, parada);
+        QFETCH(QString, comeco);
+        QFETCH(QString, contem);
+        w->editor->setPlainText(QStringLiteral(
+            "INICIO: LDA N\nADD N\nSTA R ; guarda\nHLT\nN: DB 5\nR: DB 0\nEND INICIO\n"));
+        w->Compilar1Click();
+        w->activateWindow();
+        w->editor->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), w->editor);
+        if (parada > 0) qobject_cast<TEditorFonte*>(w->editor)->AlternaParada(parada);
+        w->Depuracao->Narra = true;
+        for (QChar a : acoes) {
+            if (a == QLatin1Char('P')) w->Depuracao->PassoAPasso1->trigger();
+            if (a == QLatin1Char('V')) w->Depuracao->VoltarPasso1->trigger();
+            if (a == QLatin1Char('R')) w->Depuracao->Parar1->trigger();
+            if (a == QLatin1Char('T') || a == QLatin1Char('E')) {
+                w->Depuracao->Executar1->trigger();
+                w->Timer1Timer();
+            }
+            for (int k = 0; a == QLatin1Char('E') && Running && k < 100; ++k)
+                w->Timer1Timer();
+        }
+        const QString dito = w->Depuracao->UltimoAnuncio();
+        QVERIFY2(dito.startsWith(comeco), qPrintable(dito));
+        QVERIFY2(dito.contains(contem), qPrintable(dito));
+        QCOMPARE(QApplication::focusWidget(), w->editor);
+
+        auto* aviso = w->findChild<QWidget*>(QStringLiteral("avisoLeitor"));
+        QVERIFY(aviso);
+        QVERIFY(aviso->isVisible());
+        QCOMPARE(aviso->focusPolicy(), Qt::NoFocus);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(aviso);
+        QVERIFY(i);
+        QCOMPARE(i->role(), QAccessible::Notification);
+        QCOMPARE(i->text(QAccessible::Name), dito);
+    }
+
+    // A palette changed while the program runs (light to dark and back) is
+    // taken up at once: the running line, the display and the banner are
+    // painted with the colours of the new palette.
+    void paletaMudaComOProgramaAberto() {
+        w->editor->setPlainText(QStringLiteral("INICIO: LDA N\nHLT\nN: DB 5\nEND INICIO\n"));
+        w->Compilar1Click();
+        w->AtualizaInterface();
+        auto* editor = qobject_cast<TEditorFonte*>(w->editor);
+        QCOMPARE(editor->LinhaMarcada(), 1);
+        const QPalette antiga = QApplication::palette();
+        QPalette escura(QColor(0x3C, 0x3C, 0x3C), QColor(0x20, 0x20, 0x20));
+        escura.setColor(QPalette::Base, QColor(0x10, 0x10, 0x10));
+        escura.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        escura.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        for (const QPalette& paleta : {escura, antiga}) {
+            const TCores esperadas = CoresDe(paleta);
+            QApplication::setPalette(paleta);
+            QTRY_COMPARE(w->l_display->palette().color(QPalette::Window), esperadas.Visor);
+            QCOMPARE(w->p_banner->palette().color(QPalette::Window), esperadas.Faixa);
+            QCOMPARE(w->p_banner->palette().color(QPalette::WindowText), esperadas.TextoFaixa);
+            const auto selecoes = editor->extraSelections();
+            QCOMPARE(selecoes.size(), 1);
+            QCOMPARE(selecoes.front().format.background().color(), esperadas.LinhaExecucao);
+            QCOMPARE(editor->LinhaMarcada(), 1);
+        }
+        QVERIFY(CoresDe(escura).Visor != CoresDe(antiga).Visor);
+    }
+
+    // Under a style sheet with wide padding the main window's buttons keep
+    // all their room for the caption ("Limpar" had too little to show it).
+    void legendasSobFolhaDeEstilo() {
+        FechaJanelas(janelas);
+        qApp->setStyleSheet(
+            QStringLiteral("QWidget { background: #202020; color: #eeeeee; }"
+                           "QPushButton { padding: 6px 12px; border: 1px solid #888888; }"));
+        janelas = std::make_unique<TJanelas>();
+        w = janelas->Principal;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        int vistos = 0;
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            if (b->window() != w || !b->isVisible() || b->text().isEmpty()) continue;
+            QStyleOptionButton opcao;
+            opcao.initFrom(b);
+            opcao.text = b->text();
+            const QRect dentro =
+                b->style()->subElementRect(QStyle::SE_PushButtonContents, &opcao, b);
+            // Only the border is taken from the caption's room.
+            QVERIFY2(dentro.width() >= b->width() - 4, qPrintable(QStringLiteral("%1: %2 de %3")
+                                                                      .arg(b->text())
+                                                                      .arg(dentro.width())
+                                                                      .arg(b->width())));
+            ++vistos;
+        }
+        QVERIFY(vistos >= 6);
+        qApp->setStyleSheet(QString());
     }
 
     // Esc closes every secondary window, each one of which takes the focus
