@@ -48,7 +48,8 @@ void TRecentes::Reconstroi() {
         a->deleteLater();
     }
     if (arquivos.isEmpty()) {
-        QAction* nenhum = Recentes1->addAction(QStringLiteral("(QStringLiteral("(nenhum)")nenhum)"));
+        QAction* nenhum =
+            Recentes1->addAction(QStringLiteral("(QStringLiteral("(nenhum) ")nenhum)"));
         nenhum->setEnabled(false);
         return;
     }
