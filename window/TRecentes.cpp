@@ -48,8 +48,7 @@ void TRecentes::Reconstroi() {
         a->deleteLater();
     }
     if (arquivos.isEmpty()) {
-        QAction* nenhum =
-            Recentes1->addAction(QStringLiteral("(QStringLiteral("(nenhum) ")nenhum)"));
+        QAction* nenhum = Recentes1->addAction(QStringLiteral("(&nenhum)"));
         nenhum->setEnabled(false);
         return;
     }
