@@ -145,8 +145,12 @@ void TZoom::AtualizaMenu() {
         QAction* a = passos.at(i);
         a->setChecked(p == zoom);
         a->setEnabled(p <= maximo);
-        a->setText(p <= maximo ? QStringLiteral("%1 %").arg(p)
-                               : QStringLiteral("%1 % (não cabe na tela)").arg(p));
+        // Each step is reached by its number in the list, as the keyboard
+        // has no letter of its own for "125 %" and "150 %".
+        a->setText((p <= maximo ? QStringLiteral("&%1  %2 %")
+                                : QStringLiteral("&%1  %2 % (não cabe na tela)"))
+                       .arg(i + 1)
+                       .arg(p));
     }
     Aumentar1->setEnabled(seguinte != 0 && seguinte <= maximo);
     Aumentar1->setText(seguinte != 0 && seguinte > maximo

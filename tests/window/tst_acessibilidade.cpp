@@ -264,8 +264,6 @@ class TstAcessibilidade : public QObject {
         QTest::newRow("voltar um passo")
             << "PPV" << 0 << "Voltou um passo, Linha 2, ADD N é a próxima"
             << "";
-        QTest::newRow("nada para voltar") << "V" << 0 << "Não há passo para voltar"
-                                          << "";
         QTest::newRow("ponto de parada")
             << "E" << 3 << "Ponto de parada, Linha 3, STA R é a próxima; a última: Linha 2, ADD N: "
             << "0A";

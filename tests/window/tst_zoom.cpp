@@ -161,7 +161,7 @@ void TstZoom::maiorPassoQueCabe() {
     QCOMPARE(zoom->Aumentar1->text(), QStringLiteral("&Aumentar (250 % não cabe na tela)"));
     auto* passo250 = w->findChild<QAction*>(QStringLiteral("Zoom250"));
     QVERIFY(passo250 && !passo250->isEnabled());
-    QCOMPARE(passo250->text(), QStringLiteral("250 % (não cabe na tela)"));
+    QCOMPARE(passo250->text(), QStringLiteral("&6  250 % (não cabe na tela)"));
     QVERIFY(w->findChild<QAction*>(QStringLiteral("Zoom200"))->isChecked());
     QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
     zoom->Aumenta();
