@@ -39,6 +39,7 @@ option(ZEVO_PCH "Precompiled Qt headers for the widget tests" ON)
 if(ZEVO_PCH)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/zevo_pch_testes.cpp CONTENT "")
   add_library(zevo_pch_testes STATIC ${CMAKE_BINARY_DIR}/zevo_pch_testes.cpp)
+  set_target_properties(zevo_pch_testes PROPERTIES AUTOMOC OFF)
   target_link_libraries(zevo_pch_testes PRIVATE Qt6::Widgets zevo_warnings
                                                 zevo_sem_otimizacao)
   target_precompile_headers(zevo_pch_testes PRIVATE <QtWidgets/QtWidgets>)

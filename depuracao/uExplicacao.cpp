@@ -45,7 +45,12 @@ std::string Salto(const TInstrucao& I, const std::string& Inicio, bool Desviou,
 
 std::string ExplicaInstrucao(const TInstrucao& I, const TAntesDaInstrucao& Antes) {
     std::string inicio(I.Mnemonico);
-    if (I.TemOperando) inicio += " " + TextoOperando(I);
+    if (I.TemOperando) {
+        // Appended in two steps: GCC 12 takes " " + a temporary for an
+        // overlapping copy (-Wrestrict) at -O3.
+        inicio += ' ';
+        inicio += TextoOperando(I);
+    }
     const int32_t valor = Memoria[OperandReg & 0xFF];
     const std::string acc = Hexa2(Antes.Acc);
     switch (I.Codigo) {
