@@ -117,9 +117,19 @@ tidy() {
     grep -qF "\"file\": \"$PWD/$f\"" build/compile_commands.json && echo "$f"; done || true)
   if [ -z "$lista" ]; then echo "no C++ file changed since main"; return 0; fi
   echo "$(echo "$lista" | wc -l) files"
+  # clang reads the precompiled header that GCC made for the widget tests as
+  # its own and fails: clang-tidy gets the compile commands without it.
+  mkdir -p build/tidy
+  python3 - build/compile_commands.json build/tidy/compile_commands.json <<'FIM'
+import json, re, sys
+comandos = json.load(open(sys.argv[1]))
+for c in comandos:
+    c["command"] = re.sub(r" -Winvalid-pch| -include \S*cmake_pch\.hxx", "", c["command"])
+json.dump(comandos, open(sys.argv[2], "w"))
+FIM
   # clang-tidy's exit status and the filter's are not the verdict: the log is.
   { echo "$lista" |
-      xargs -P"$(nproc)" -n4 clang-tidy -p build --quiet --extra-arg=-Wno-ignored-optimization-argument 2>&1 |
+      xargs -P"$(nproc)" -n4 clang-tidy -p build/tidy --quiet --extra-arg=-Wno-ignored-optimization-argument 2>&1 |
       grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' ||
       true; } > build/clang-tidy.log
   cat build/clang-tidy.log
