@@ -132,7 +132,7 @@ void TstVelocidade::aceleradoresUnicos() {
 // speed, and after every tick at the slow speeds the window shows that tick's
 // state.
 void TstVelocidade::mesmoResultadoEmCadaVelocidade() {
-    constexpr int Instrucoes = 300;
+    constexpr int instrucoes = 300;
     QRandomGenerator sorteio(18);
     for (int programa = 0; programa < 12; ++programa) {
         std::array<int32_t, 256> memoria{};
@@ -154,7 +154,7 @@ void TstVelocidade::mesmoResultadoEmCadaVelocidade() {
             if (rapido != w->cb_rapido->isChecked()) w->cb_rapido->click();
             if (!rapido) QVERIFY(janelas->Aciona(entrada));
             w->b_executarClick();
-            const int tiques = rapido ? Instrucoes / 100 : Instrucoes;
+            const int tiques = rapido ? instrucoes / 100 : instrucoes;
             for (int t = 0; t < tiques && Running; ++t) {
                 w->Timer1Timer();
                 if (!rapido && t < 5) {
