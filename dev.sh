@@ -75,9 +75,14 @@ formato() { fontes | xargs clang-format --dry-run -Werror; }
 # Installs the build into a scratch folder (DESTDIR) and validates the menu
 # entry and the AppStream metadata that were installed.
 valida() {
-  local raiz metainfo desktop
+  local raiz rc=0
   raiz=$(mktemp -d)
-  trap 'rm -rf "$raiz"' RETURN
+  valida_em "$raiz" || rc=$?
+  rm -rf "$raiz"
+  return $rc
+}
+valida_em() {
+  local raiz=$1 metainfo desktop
   DESTDIR=$raiz cmake --install build >/dev/null
   metainfo=$(find "$raiz" -path '*/share/metainfo/*.metainfo.xml')
   desktop=$(find "$raiz" -path '*/share/applications/*.desktop')
