@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -336,14 +337,21 @@ class TSaidaComCtrlTab : public QObject {
 // state is the switch's.
 class TFocoDaChave : public QObject {
   public:
-    TFocoDaChave(TformPrincipal* Janela) : QObject(Janela), janela(Janela) {}
+    // The pictures are taken now: the filter also sees them hidden while
+    // the main window is being destroyed, when its members are no more.
+    TFocoDaChave(TformPrincipal* Janela) : QObject(Janela) {
+        for (int k = 0; k < 8; ++k) {
+            offs[k] = Janela->chOff[k];
+            ons[k] = Janela->chOn[k];
+        }
+    }
 
   protected:
     bool eventFilter(QObject* Alvo, QEvent* Evento) override {
         if (Evento->type() != QEvent::Hide && Evento->type() != QEvent::Show) return false;
         for (int k = 0; k < 8; ++k) {
-            TBotaoImagem* off = janela->chOff[k];
-            TBotaoImagem* on = janela->chOn[k];
+            TBotaoImagem* off = offs[k];
+            TBotaoImagem* on = ons[k];
             if (Alvo != off && Alvo != on) continue;
             auto* foto = static_cast<TBotaoImagem*>(Alvo);
             TBotaoImagem* gemea = foto == off ? on : off;
@@ -365,7 +373,8 @@ class TFocoDaChave : public QObject {
     }
 
   private:
-    TformPrincipal* janela;
+    std::array<TBotaoImagem*, 8> offs{};
+    std::array<TBotaoImagem*, 8> ons{};
     QWidget* pendente = nullptr;
 };
 
