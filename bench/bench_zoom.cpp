@@ -4,11 +4,9 @@
 // Each change is measured until Qt has laid out and painted what changed.
 
 #include "TZoom.h"
-#include "TformAssembler.h"
 #include "TformHex.h"
-#include "uAbout.h"
 #include "uAjuda.h"
-#include "uAutoPrg.h"
+#include "uJanelas.h"
 #include "uMirlato.h"
 
 #include <QApplication>
@@ -32,12 +30,7 @@ int main(int argc, char** argv) {
     f.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
     QApplication app(argc, argv);
-    formPrincipal = new TformPrincipal;
-    formHex = new TformHex(formPrincipal);
-    AboutBox = new TAboutBox(formPrincipal);
-    formAutoMonta = new TformAutoMonta(formPrincipal, formPrincipal->editor);
-    formAjuda = new TformAjuda(formPrincipal);
-    formAssembler = new TformAssembler(formPrincipal);
+    CriaJanelas();
     QString texto;
     for (int i = 1; i <= 2000; ++i)
         texto += QStringLiteral("ROT%1: LDA 80H ; linha %1\n").arg(i);
