@@ -16,6 +16,7 @@
 #include "uMapaFonte.h"
 #include "uOpcoes.h"
 #include "uSaidaCli.h"
+#include "uSemelhantesCli.h"
 #include "uSimula.h"
 #include "uTexto.h"
 #include "uVerificaCli.h"
@@ -38,6 +39,8 @@ const char* const MsgAjuda =
                      [--input HH,HH,...] [--trace | --explain] [--break N]...
   zevovizazo-cli check EXERCICIO.toml PROG.asm... [--report NOTAS.csv|.json|.xml]
                        [--solucoes PASTA]
+  zevovizazo-cli semelhantes PROG.asm... [--base MODELO.asm] [--limiar N]
+                             [--report PARES.csv]
   zevovizazo-cli --help
 
 Companheiro de linha de comando do simulador do processador Mirlato/X.
@@ -105,6 +108,33 @@ check
   algum falhou, 65 para um exercício inválido (cada erro com arquivo, linha
   e coluna antes da mensagem).
 
+semelhantes
+  Compara os programas de uma turma e lista os pares parecidos demais. Cada
+  programa é montado como em "Compilar" e comparado pelo que a montagem
+  produz, não pelo texto: nomes de rótulos, comentários, espaços, letras
+  maiúsculas ou minúsculas, NOPs e a ordem dos dados não contam. As
+  instruções viram uma sequência em que cada operando vale pelo seu papel
+  (um valor ou porta; um salto para trás ou para frente no próprio código;
+  um dado do próprio programa, pelo valor que a montagem lhe deu; um
+  endereço fixo como 80H, por ele mesmo); de cada trecho de 4 instruções
+  seguidas sai uma impressão digital, e a técnica de winnowing guarda uma de
+  cada 3 seguidas. Os valores dos DB contam como um conjunto, sem ordem. A
+  semelhança de um par é o que os dois têm em comum sobre o tamanho do
+  menor, em porcentagem. Programas com menos de 4 impressões próprias são
+  pequenos demais para julgar e não entram em par nenhum.
+  Escreve uma linha por par, do mais parecido ao menos, com a semelhança,
+  os dois arquivos e as linhas do fonte de cada um que têm as partes em
+  comum, e um resumo. Um programa ausente, ilegível ou com erros de
+  montagem é nomeado num aviso e fica fora da comparação.
+  --base MODELO.asm  o programa-base que o professor deu à turma: o que ele
+                     contém (trechos de código e valores de dados) não conta
+                     como semelhança.
+  --limiar N         a menor semelhança listada, de 1 a 100 (padrão 75).
+  --report ARQUIVO.csv  grava também os pares numa planilha: semelhanca,
+                     programa_a, programa_b, linhas_a, linhas_b.
+  Saída 0 quando nenhum par chega ao limiar, 1 quando algum chega, 65 quando
+  o programa-base tem erros de montagem, 66 quando ele não pode ser lido.
+
 Arquivos gravados (-o, --report): a gravação é atômica: o arquivo antigo só é
 trocado no fim e, se algo falhar (disco cheio, limite de tamanho), ele fica
 inteiro. Um link simbólico é seguido; /dev/null é aceito e descarta o que
@@ -112,12 +142,13 @@ recebe; outro dispositivo, FIFO ou pasta são recusados. Um arquivo com vários
 links físicos (hard links) é trocado por um novo: os outros nomes continuam
 com o conteúdo antigo.
 
-Saída de todos os comandos: 0 sucesso; 1 listagem com erros (assemble) ou
-caso que falhou (check); 2 limite de passos e 3 parada (run); 64 erro de uso
-(comando ou opção desconhecida, valor mal formado, --trace com --explain); 65
-exercício inválido; 66 arquivo ausente, ilegível, binário, grande demais ou
-pasta; 70 erro interno; 73 arquivo de saída que não pôde ser gravado. Cada
-erro é uma linha na saída de erros, começando por "zevovizazo-cli: ".
+Saída de todos os comandos: 0 sucesso; 1 listagem com erros (assemble), caso
+que falhou (check) ou par semelhante (semelhantes); 2 limite de passos e 3
+parada (run); 64 erro de uso (comando ou opção desconhecida, valor mal
+formado, --trace com --explain); 65 exercício inválido ou programa-base com
+erros; 66 arquivo ausente, ilegível, binário, grande demais ou pasta; 70 erro
+interno; 73 arquivo de saída que não pôde ser gravado. Cada erro é uma linha
+na saída de erros, começando por "zevovizazo-cli: ".
 )";
 
 // Writes a listing to a file as it is made, through a buffer of about
@@ -313,6 +344,7 @@ int main(int argc, char** argv) {
     try {
         const TOpcoes opcoes = LeOpcoes(args);
         if (opcoes.Comando == "check") return ExecutaVerificacao(opcoes);
+        if (opcoes.Comando == "semelhantes") return ExecutaSemelhantes(opcoes);
         return opcoes.Comando == "assemble" ? MontaArquivo(opcoes) : RodaPrograma(opcoes);
     } catch (const TFalha& falha) {
         return TerminaComFalha(falha);

@@ -45,12 +45,14 @@ bool PedeAjuda(const std::vector<std::string>& Args) {
 TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
     TOpcoes opcoes;
     if (Args.empty())
-        throw TFalha(SaidaUso, "falta o comando (assemble, run ou check); veja --help");
+        throw TFalha(SaidaUso,
+                     "falta o comando (assemble, run, check ou semelhantes); veja --help");
     opcoes.Comando = Args[0];
     const bool monta = opcoes.Comando == "assemble";
     const bool roda = opcoes.Comando == "run";
     const bool verifica = opcoes.Comando == "check";
-    if (!monta && !roda && !verifica)
+    const bool compara = opcoes.Comando == "semelhantes";
+    if (!monta && !roda && !verifica && !compara)
         throw TFalha(SaidaUso, "comando desconhecido: " + opcoes.Comando + "; veja --help");
 
     std::vector<std::string> arquivos;
@@ -130,6 +132,22 @@ TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
         } else if (verifica && nome == "--solucoes") {
             opcoes.PastaSolucoes = pegaValor();
             if (opcoes.PastaSolucoes.empty()) throw TFalha(SaidaUso, "nome vazio para --solucoes");
+        } else if (compara && nome == "--report") {
+            const std::string v = pegaValor();
+            if (!TerminaComSemCaixa(v, ".csv"))
+                throw TFalha(SaidaUso, "formato de relatório desconhecido: '" + Citacao(v) +
+                                           "' (use um nome terminado em .csv)");
+            opcoes.Relatorio = v;
+        } else if (compara && nome == "--base") {
+            opcoes.Base = pegaValor();
+            if (opcoes.Base->empty()) throw TFalha(SaidaUso, "nome vazio para --base");
+        } else if (compara && nome == "--limiar") {
+            const std::string v = pegaValor();
+            const auto n = LeContagem(v);
+            if (!n || *n < 1 || *n > 100)
+                throw TFalha(SaidaUso, "valor inválido para --limiar: '" + Citacao(v) +
+                                           "' (use uma porcentagem de 1 a 100)");
+            opcoes.Limiar = static_cast<int32_t>(*n);
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw TFalha(SaidaUso, "opção desconhecida para " + opcoes.Comando + ": " +
                                        Citacao(arg) + "; veja --help");
@@ -146,6 +164,12 @@ TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
             throw TFalha(SaidaUso, "falta o programa a verificar; veja --help");
         opcoes.Arquivo = arquivos[0];
         opcoes.Programas.assign(arquivos.begin() + 1, arquivos.end());
+        return opcoes;
+    }
+    if (compara) {
+        if (arquivos.size() < 2)
+            throw TFalha(SaidaUso, "semelhantes compara dois ou mais programas; veja --help");
+        opcoes.Programas = std::move(arquivos);
         return opcoes;
     }
     if (arquivos.empty())

@@ -32,7 +32,7 @@ class TFalha : public std::runtime_error {
 };
 
 struct TOpcoes {
-    std::string Comando;                  // "assemble", "run" or "check"
+    std::string Comando;                  // "assemble", "run", "check" or "semelhantes"
     std::string Arquivo;                  // the source or image; for check, the exercise file
     std::optional<std::string> Imagem;    // assemble -o
     std::uint64_t Passos = PassosPadrao;  // run --steps
@@ -41,9 +41,12 @@ struct TOpcoes {
     bool Rastro = false;                  // run --trace
     bool Explicar = false;                // run --explain
     std::vector<int32_t> Paradas;         // run --break, source lines
-    std::vector<std::string> Programas;   // check: the programs to grade
-    std::optional<std::string> Relatorio; // check --report, named .csv, .json or .xml
+    std::vector<std::string> Programas;   // check: the programs to grade; semelhantes: to compare
+    std::optional<std::string> Relatorio; // check --report, named .csv, .json or .xml;
+                                          // semelhantes --report, named .csv
     std::string PastaSolucoes;            // check --solucoes
+    std::optional<std::string> Base;      // semelhantes --base, not empty
+    std::optional<int32_t> Limiar;        // semelhantes --limiar, 1..100 percent
 };
 
 // True when the arguments after the program's name ask for the help text:
@@ -53,7 +56,9 @@ bool PedeAjuda(const std::vector<std::string>& Args);
 // Reads the command and its options from the arguments after the program's
 // name. Throws TFalha with SaidaUso on anything it does not accept, and
 // nothing else.
-// Post: Comando is "assemble", "run" or "check"; Imagem, when set, is not
-// empty; Rastro and Explicar are not both set; for check, Programas is not
-// empty and Relatorio, when set, names a known report format.
+// Post: Comando is "assemble", "run", "check" or "semelhantes"; Imagem,
+// when set, is not empty; Rastro and Explicar are not both set; for check,
+// Programas is not empty and Relatorio, when set, names a known report
+// format; for semelhantes, Programas has two or more and Relatorio, when
+// set, ends in ".csv".
 TOpcoes LeOpcoes(const std::vector<std::string>& Args);

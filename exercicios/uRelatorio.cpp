@@ -2,9 +2,6 @@
 
 #include "uTexto.h"
 
-namespace {
-
-// A CSV field: quoted when it holds a comma, a quote or a line end, quotes doubled.
 std::string CampoCsv(std::string_view S) {
     if (S.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(S);
     std::string r = "\"";
@@ -14,6 +11,8 @@ std::string CampoCsv(std::string_view S) {
     }
     return r + "\"";
 }
+
+namespace {
 
 std::string TextoJson(std::string_view S) {
     static constexpr char digitos[] = "0123456789abcdef";

@@ -19,6 +19,10 @@ enum class TFormatoRelatorio : uint8_t { Csv, Json, JUnit };
 // letter case), or none.
 std::optional<TFormatoRelatorio> FormatoDoRelatorio(std::string_view Caminho);
 
+// A CSV field: quoted when it holds a comma, a quote or a line end, quotes
+// doubled.
+std::string CampoCsv(std::string_view S);
+
 // "prog.asm: \"soma 5 + 7\": passou", or "...: falhou: visor: esperado 0C,
 // obtido 0B", without a line end.
 std::string LinhaDoCaso(const TResultadoPrograma& Programa, const TResultadoCaso& Caso);
