@@ -64,8 +64,8 @@ struct TPrograma {
 // addresses.
 TPrograma Independente(TSorteio& S, int Aluno) {
     TPrograma p;
-    const std::string prefixo = std::string(1, static_cast<char>('A' + Aluno % 26)) +
-                                std::to_string(Aluno) + "_";
+    const std::string prefixo =
+        std::string(1, static_cast<char>('A' + Aluno % 26)) + std::to_string(Aluno) + "_";
     int rotulos = 0;
     auto novoRotulo = [&]() { return prefixo + "R" + std::to_string(++rotulos); };
     std::vector<std::string> vars;
@@ -189,7 +189,8 @@ TPrograma Disfarca(TSorteio& S, TPrograma P, int Copia) {
         for (TLinha& l : *parte) {
             renomeia(l.Rotulo);
             renomeia(l.Comando);
-            l.Comentario = Sorteia(S, 0, 2) == 0 ? "" : "passo " + std::to_string(Sorteia(S, 1, 99));
+            l.Comentario =
+                Sorteia(S, 0, 2) == 0 ? "" : "passo " + std::to_string(Sorteia(S, 1, 99));
         }
     std::shuffle(P.Dados.begin(), P.Dados.end(), S);
     if (Copia % 2 == 0)
@@ -238,8 +239,9 @@ struct TMedida {
     double SegundosComparacao = 0;
 };
 
-TMedida Mede(const std::vector<std::string>& Fontes, const std::set<std::pair<std::size_t, std::size_t>>& ParesCopiados,
-             bool ComBase, int Limiar) {
+TMedida Mede(const std::vector<std::string>& Fontes,
+             const std::set<std::pair<std::size_t, std::size_t>>& ParesCopiados, bool ComBase,
+             int Limiar) {
     TMedida m;
     const auto t0 = std::chrono::steady_clock::now();
     std::vector<TImpressao> impressoes;
@@ -288,9 +290,9 @@ int main() {
     std::shuffle(originais.begin(), originais.end(), sorteio);
     for (int c = 0; c < Copias; ++c) {
         const int o = originais[static_cast<std::size_t>(c)];
-        turma.emplace_back(Fonte(Disfarca(sorteio, programas[static_cast<std::size_t>(o)], c),
-                                 true, c % 3 == 0),
-                           o);
+        turma.emplace_back(
+            Fonte(Disfarca(sorteio, programas[static_cast<std::size_t>(o)], c), true, c % 3 == 0),
+            o);
     }
     std::shuffle(turma.begin(), turma.end(), sorteio);
     std::vector<std::string> fontes;

@@ -120,7 +120,7 @@ semelhantes
   seguidas sai uma impressão digital, e a técnica de winnowing guarda uma de
   cada 3 seguidas. Os valores dos DB contam como um conjunto, sem ordem. A
   semelhança de um par é o que os dois têm em comum sobre o tamanho do
-  menor, em porcentagem. Programas com menos de 4 impressões próprias são
+  menor, em porcentagem. Programas com menos de 3 impressões próprias são
   pequenos demais para julgar e não entram em par nenhum.
   Escreve uma linha por par, do mais parecido ao menos, com a semelhança,
   os dois arquivos e as linhas do fonte de cada um que têm as partes em

@@ -47,8 +47,7 @@ int ExecutaSemelhantes(const TOpcoes& Opcoes) {
             std::string motivo = impressao.Erros.front();
             if (impressao.Erros.size() > 1)
                 motivo += " (e mais " + std::to_string(impressao.Erros.size() - 1) + ")";
-            Avisa(Citacao(programa) + " não foi montado (" + motivo +
-                  "); fica fora da comparação");
+            Avisa(Citacao(programa) + " não foi montado (" + motivo + "); fica fora da comparação");
             ++deFora;
             continue;
         }
@@ -63,10 +62,9 @@ int ExecutaSemelhantes(const TOpcoes& Opcoes) {
         saida += LinhaDoPar(p, nomes[p.A], nomes[p.B]) + "\n";
     const std::size_t n = impressoes.size();
     const std::size_t comparados = n < 2 ? 0 : n * (n - 1) / 2;
-    saida += "Resumo: " + Plural(n, "programa comparado", "programas comparados") +
-             " (" + Plural(comparados, "par", "pares") + "), " +
-             Plural(pares.size(), "par", "pares") + " com semelhança de " +
-             std::to_string(limiar) + " % ou mais";
+    saida += "Resumo: " + Plural(n, "programa comparado", "programas comparados") + " (" +
+             Plural(comparados, "par", "pares") + "), " + Plural(pares.size(), "par", "pares") +
+             " com semelhança de " + std::to_string(limiar) + " % ou mais";
     if (deFora > 0) saida += "; " + Plural(deFora, "programa", "programas") + " fora da comparação";
     saida += ".\n";
     Escreve(stdout, saida);

@@ -285,8 +285,8 @@ TImpressao ImpressaoDoPrograma(std::string_view Fonte) {
                 r.LinhasSimbolos.push_back(linha);
             }
             // The operand word belongs to the instruction.
-            if (instrucao.TemOperando && ender < MaxMemoria &&
-                p.Mapa.Linha(ender + 1) == linha && !p.Mapa.InicioDeInstrucao(ender + 1))
+            if (instrucao.TemOperando && ender < MaxMemoria && p.Mapa.Linha(ender + 1) == linha &&
+                !p.Mapa.InicioDeInstrucao(ender + 1))
                 ++ender;
         }
     }
@@ -330,9 +330,10 @@ std::vector<TParSemelhante> ProgramasSemelhantes(const std::vector<TImpressao>& 
             pares.push_back(std::move(par));
         }
     }
-    std::stable_sort(pares.begin(), pares.end(), [](const TParSemelhante& X, const TParSemelhante& Y) {
-        return X.Percentual > Y.Percentual;
-    });
+    std::stable_sort(pares.begin(), pares.end(),
+                     [](const TParSemelhante& X, const TParSemelhante& Y) {
+                         return X.Percentual > Y.Percentual;
+                     });
     return pares;
 }
 
@@ -359,8 +360,8 @@ std::string RelatorioSemelhantes(const std::vector<TParSemelhante>& Pares,
                                  const std::vector<std::string>& Nomes) {
     std::string r = "semelhanca,programa_a,programa_b,linhas_a,linhas_b\n";
     for (const TParSemelhante& p : Pares)
-        r += std::to_string(p.Percentual) + "," + CampoCsv(Nomes[p.A]) + "," + CampoCsv(Nomes[p.B]) +
-             "," + CampoCsv(TextoDasFaixas(p.LinhasA)) + "," + CampoCsv(TextoDasFaixas(p.LinhasB)) +
-             "\n";
+        r += std::to_string(p.Percentual) + "," + CampoCsv(Nomes[p.A]) + "," +
+             CampoCsv(Nomes[p.B]) + "," + CampoCsv(TextoDasFaixas(p.LinhasA)) + "," +
+             CampoCsv(TextoDasFaixas(p.LinhasB)) + "\n";
     return r;
 }

@@ -45,7 +45,7 @@
 
 constexpr std::size_t TamanhoGrama = 4;
 constexpr std::size_t JanelaWinnowing = 3;
-constexpr std::size_t MinimoMarcas = 4;
+constexpr std::size_t MinimoMarcas = 3;
 constexpr int32_t LimiarPadrao = 75; // percent
 
 // Source lines Primeira to Ultima (1-based, both included).
@@ -78,7 +78,7 @@ TImpressao ImpressaoDoPrograma(std::string_view Fonte);
 struct TParSemelhante {
     std::size_t A = 0; // indices into the programs compared, A < B
     std::size_t B = 0;
-    int32_t Percentual = 0; // 0..100
+    int32_t Percentual = 0;            // 0..100
     std::vector<TFaixaLinhas> LinhasA; // the shared parts, in line order
     std::vector<TFaixaLinhas> LinhasB;
 };

@@ -1,6 +1,7 @@
 // The command-line tool's options. The input is the argument list, one
 // argument per line. The parser either accepts it, with every value within
-// its range and only the options of its command (assemble, run, check), or
+// its range and only the options of its command (assemble, run, check,
+// semelhantes), or
 // refuses it with the usage status and a one-line message; it never fails in
 // any other way.
 
@@ -26,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Dados, size_t Tamanho) { //
         const TOpcoes opcoes = LeOpcoes(args);
         const bool monta = opcoes.Comando == "assemble";
         const bool verifica = opcoes.Comando == "check";
-        Garante(monta || verifica || opcoes.Comando == "run", "comando aceito desconhecido");
+        const bool compara = opcoes.Comando == "semelhantes";
+        Garante(monta || verifica || compara || opcoes.Comando == "run",
+                "comando aceito desconhecido");
         Garante(!opcoes.Imagem || (monta && !opcoes.Imagem->empty()),
                 "-o vazio ou fora de assemble");
         Garante(!opcoes.Chaves || (*opcoes.Chaves >= 0 && *opcoes.Chaves <= 255),
@@ -41,12 +44,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Dados, size_t Tamanho) { //
         Garante(opcoes.Passos < 1000000000000000000ULL, "--steps com mais de 18 dígitos");
         for (const int32_t linha : opcoes.Paradas)
             Garante(linha > 0, "--break numa linha que não existe");
-        Garante(verifica == !opcoes.Programas.empty(),
-                "programas fora de check, ou check sem eles");
-        Garante(verifica || (!opcoes.Relatorio && opcoes.PastaSolucoes.empty()),
-                "opção de check aceita em outro comando");
+        Garante((verifica || compara) == !opcoes.Programas.empty(),
+                "programas fora de check e semelhantes, ou um deles sem eles");
+        Garante(!compara || opcoes.Programas.size() >= 2, "semelhantes com menos de dois");
+        Garante(verifica || opcoes.PastaSolucoes.empty(), "--solucoes aceito fora de check");
+        Garante(verifica || compara || !opcoes.Relatorio, "--report aceito em outro comando");
         Garante(!opcoes.Relatorio || FormatoDoRelatorio(*opcoes.Relatorio),
                 "--report de formato desconhecido");
+        Garante(!compara || !opcoes.Relatorio ||
+                    FormatoDoRelatorio(*opcoes.Relatorio) == TFormatoRelatorio::Csv,
+                "--report de semelhantes que não é .csv");
+        Garante(compara || (!opcoes.Base && !opcoes.Limiar),
+                "opção de semelhantes aceita em outro comando");
+        Garante(!opcoes.Base || !opcoes.Base->empty(), "--base vazio");
+        Garante(!opcoes.Limiar || (*opcoes.Limiar >= 1 && *opcoes.Limiar <= 100),
+                "--limiar fora de 1..100");
     } catch (const TFalha& falha) {
         Garante(falha.Codigo == SaidaUso, "recusa sem o estado de uso");
         Garante(falha.what()[0] != '\0', "recusa sem mensagem");

@@ -1,0 +1,4 @@
+INICIO: LDA 80H
+        ADDD 81H
+        HLT
+        END INICIO
