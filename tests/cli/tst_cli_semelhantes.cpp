@@ -103,10 +103,10 @@ void TstCliSemelhantes::codigosDeSaida_data() {
                       "nome terminado em .csv)\n");
     QTest::newRow("--base vazio") << QStringList{ana, bia, "--base="} << 64 << QByteArray()
                                   << QByteArray("zevovizazo-cli: nome vazio para --base\n");
-    QTest::newRow("opção de check") << QStringList{ana, bia, "--solucoes", "x"} << 64
-                                    << QByteArray()
-                                    << QByteArray("zevovizazo-cli: opção desconhecida para "
-                                                  "semelhantes: --solucoes; veja --help\n");
+    QTest::newRow("opção de check")
+        << QStringList{ana, bia, "--solucoes", "x"} << 64 << QByteArray()
+        << QByteArray("zevovizazo-cli: opção desconhecida para "
+                      "semelhantes: --solucoes; veja --help\n");
 }
 
 void TstCliSemelhantes::codigosDeSaida() {
@@ -125,9 +125,8 @@ void TstCliSemelhantes::codigosDeSaida() {
 
 void TstCliSemelhantes::relatorio() {
     const QString nome = temp.filePath(QStringLiteral("pares.CSV"));
-    const TResultado r =
-        Executa({"semelhantes", "semelhantes/ana.asm", "semelhantes/caio.asm",
-                 "semelhantes/bia.asm", "--report", nome});
+    const TResultado r = Executa({"semelhantes", "semelhantes/ana.asm", "semelhantes/caio.asm",
+                                  "semelhantes/bia.asm", "--report", nome});
     QCOMPARE(r.Codigo, 1);
     QFile f(nome);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -139,8 +138,8 @@ void TstCliSemelhantes::relatorio() {
 // A report that cannot be written: status 73 after the pairs were printed.
 void TstCliSemelhantes::relatorioNaoGravado() {
     const QString nome = temp.filePath(QStringLiteral("nao/existe/pares.csv"));
-    const TResultado r = Executa(
-        {"semelhantes", "semelhantes/ana.asm", "semelhantes/bia.asm", "--report", nome});
+    const TResultado r =
+        Executa({"semelhantes", "semelhantes/ana.asm", "semelhantes/bia.asm", "--report", nome});
     QCOMPARE(r.Codigo, 73);
     QVERIFY(r.Saida.startsWith(ParAnaBia));
     QCOMPARE(r.Erros, "zevovizazo-cli: não foi possível gravar o arquivo " + nome.toUtf8() +
