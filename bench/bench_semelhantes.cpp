@@ -2,9 +2,12 @@
 // teacher's base program, 190 written independently and 10 disguised
 // copies of some of them (labels renamed, comments and spacing changed,
 // data declarations reordered, some with NOPs added or the data moved in
-// front of the code). Reports how many copies were found, how many pairs
-// were flagged wrongly and how long assembling and comparing took, with the
-// base program left out and without it. Prints figures; asserts nothing.
+// front of the code). A second class has the same copies with a statement
+// of the copier's own added to each. Reports how many copies were found,
+// how many pairs were flagged wrongly, the lowest similarity of a copy and
+// the highest of any other pair, and how long assembling and comparing
+// took, with the base program left out and without it. Prints figures;
+// asserts nothing.
 
 #include "uSemelhantes.h"
 
@@ -162,7 +165,9 @@ TPrograma Independente(TSorteio& S, int Aluno) {
 // A copy disguised: every label renamed, comments and spacing changed,
 // the data declarations shuffled; one copy in two gains NOPs, one in three
 // has its data in front of the code.
-TPrograma Disfarca(TSorteio& S, TPrograma P, int Copia) {
+// Editada: the copier also wrote a statement of their own (three
+// instructions) somewhere in the code.
+TPrograma Disfarca(TSorteio& S, TPrograma P, int Copia, bool Editada) {
     std::set<std::string> nomes;
     for (const TLinha& l : P.Codigo)
         if (!l.Rotulo.empty()) nomes.insert(l.Rotulo);
@@ -179,7 +184,10 @@ TPrograma Disfarca(TSorteio& S, TPrograma P, int Copia) {
                 const bool inicio = pos == 0 || Texto[pos - 1] == ' ' || Texto[pos - 1] == '@';
                 const bool fim = pos + n.size() == Texto.size() || Texto[pos + n.size()] == ' ';
                 if (!inicio || !fim) continue;
-                const std::string novo = "x" + std::to_string(Copia) + "q" + n.substr(n.find('_'));
+                std::string novo = "x";
+                novo += std::to_string(Copia);
+                novo += 'q';
+                novo += n.substr(n.find('_'));
                 Texto.replace(pos, n.size(), novo);
                 pos += novo.size() - 1;
             }
@@ -197,6 +205,17 @@ TPrograma Disfarca(TSorteio& S, TPrograma P, int Copia) {
         for (int n = 0; n < 3; ++n)
             P.Codigo.insert(P.Codigo.begin() + Sorteia(S, 0, static_cast<int>(P.Codigo.size())),
                             TLinha{"", "NOP", ""});
+    if (Editada) {
+        auto var = [&]() {
+            return P
+                .Dados[static_cast<std::size_t>(
+                    Sorteia(S, 0, static_cast<int>(P.Dados.size()) - 1))]
+                .Rotulo;
+        };
+        const auto lugar = P.Codigo.begin() + Sorteia(S, 0, static_cast<int>(P.Codigo.size()));
+        P.Codigo.insert(lugar, {TLinha{"", "LDA " + var(), "meu"}, TLinha{"", "ADD " + var(), ""},
+                                TLinha{"", "STA " + var(), ""}});
+    }
     return P;
 }
 
@@ -272,9 +291,14 @@ TMedida Mede(const std::vector<std::string>& Fontes,
     return m;
 }
 
-} // namespace
+// A generated class: its sources, and the pairs (by index) that are a copy
+// and its original.
+struct TTurma {
+    std::vector<std::string> Fontes;
+    std::set<std::pair<std::size_t, std::size_t>> Copiados;
+};
 
-int main() {
+TTurma GeraTurma(bool Editadas) {
     TSorteio sorteio(19);
     // Each source with the number of the student whose work it is: a copy
     // has its original's.
@@ -290,36 +314,44 @@ int main() {
     std::shuffle(originais.begin(), originais.end(), sorteio);
     for (int c = 0; c < Copias; ++c) {
         const int o = originais[static_cast<std::size_t>(c)];
-        turma.emplace_back(
-            Fonte(Disfarca(sorteio, programas[static_cast<std::size_t>(o)], c), true, c % 3 == 0),
-            o);
+        const TPrograma copia =
+            Disfarca(sorteio, programas[static_cast<std::size_t>(o)], c, Editadas);
+        turma.emplace_back(Fonte(copia, true, c % 3 == 0), o);
     }
     std::shuffle(turma.begin(), turma.end(), sorteio);
-    std::vector<std::string> fontes;
-    std::set<std::pair<std::size_t, std::size_t>> copiados;
+    TTurma r;
     for (std::size_t i = 0; i < turma.size(); ++i) {
-        fontes.push_back(turma[i].first);
+        r.Fontes.push_back(turma[i].first);
         for (std::size_t j = i + 1; j < turma.size(); ++j)
-            if (turma[i].second == turma[j].second) copiados.insert({i, j});
+            if (turma[i].second == turma[j].second) r.Copiados.insert({i, j});
     }
-    const std::size_t pares = fontes.size() * (fontes.size() - 1) / 2;
-    const std::size_t honestos = pares - copiados.size();
+    return r;
+}
 
-    std::printf("bench_semelhantes: %zu programas, %zu pares, %zu cópias disfarçadas; "
-                "limiar %d %%\n",
-                fontes.size(), pares, copiados.size(), LimiarPadrao);
-    for (const bool comBase : {true, false}) {
-        const TMedida m = Mede(fontes, copiados, comBase, LimiarPadrao);
-        std::printf("  %s: %d de %zu cópias achadas; %d pares marcados sem ser cópia "
-                    "(%.3f %% dos %zu); montagem %.3f s, comparação %.3f s, total %.3f s "
-                    "(%.1f %% do alvo de 5 s)\n",
-                    comBase ? "com --base" : "sem --base", m.Achadas, copiados.size(),
-                    m.FalsasPositivas, 100.0 * m.FalsasPositivas / static_cast<double>(honestos),
-                    honestos, m.SegundosMontagem, m.SegundosComparacao,
-                    m.SegundosMontagem + m.SegundosComparacao,
-                    100.0 * (m.SegundosMontagem + m.SegundosComparacao) / 5.0);
-        std::printf("    semelhança: a menor de uma cópia %d %%, a maior de outro par %d %%\n",
-                    m.MenorCopia, m.MaiorOutro);
+} // namespace
+
+int main() {
+    std::printf("bench_semelhantes: %d programas (%d pares), %d cópias disfarçadas; limiar %d %%\n",
+                Alunos, Alunos * (Alunos - 1) / 2, Copias, LimiarPadrao);
+    for (const bool editadas : {false, true}) {
+        const TTurma turma = GeraTurma(editadas);
+        const std::size_t pares = turma.Fontes.size() * (turma.Fontes.size() - 1) / 2;
+        const std::size_t honestos = pares - turma.Copiados.size();
+        std::printf("%s\n", editadas ? "cópias disfarçadas e com um comando a mais (3 instruções):"
+                                     : "cópias com rótulos, comentários, espaços e dados mudados:");
+        for (const bool comBase : {true, false}) {
+            const TMedida m = Mede(turma.Fontes, turma.Copiados, comBase, LimiarPadrao);
+            const double total = m.SegundosMontagem + m.SegundosComparacao;
+            std::printf("  %s: %d de %zu cópias achadas; %d pares marcados sem ser cópia "
+                        "(%.3f %% dos %zu); montagem %.3f s, comparação %.3f s, total %.3f s "
+                        "(%.1f %% do alvo de 5 s)\n",
+                        comBase ? "com --base" : "sem --base", m.Achadas, turma.Copiados.size(),
+                        m.FalsasPositivas,
+                        100.0 * m.FalsasPositivas / static_cast<double>(honestos), honestos,
+                        m.SegundosMontagem, m.SegundosComparacao, total, 100.0 * total / 5.0);
+            std::printf("    semelhança: a menor de uma cópia %d %%, a maior de outro par %d %%\n",
+                        m.MenorCopia, m.MaiorOutro);
+        }
     }
     return 0;
 }

@@ -10,7 +10,6 @@
 #include "uVerifica.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <unordered_set>
 
@@ -164,35 +163,38 @@ TPreparado Prepara(const TImpressao& P, const std::unordered_set<uint64_t>& Gram
     return r;
 }
 
-// How much two prepared programs share: fingerprints by distinct hash
-// (each counted as often as both have it) and data values.
-std::size_t Compartilhado(const TPreparado& A, const TPreparado& B) {
-    std::size_t n = 0;
+// Walks two sequences sorted by Chave side by side and calls Par with the
+// element of A of each match: each element is matched at most once, so an
+// equal key counts as often as both sides have it.
+template <class T, class TChave, class TPar>
+void Comuns(const std::vector<T>& A, const std::vector<T>& B, TChave Chave, TPar Par) {
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < A.Marcas.size() && j < B.Marcas.size()) {
-        if (A.Marcas[i].Hash < B.Marcas[j].Hash) {
+    while (i < A.size() && j < B.size()) {
+        if (Chave(A[i]) < Chave(B[j])) {
             ++i;
-        } else if (B.Marcas[j].Hash < A.Marcas[i].Hash) {
+        } else if (Chave(B[j]) < Chave(A[i])) {
             ++j;
         } else {
-            ++n;
+            Par(A[i]);
             ++i;
             ++j;
         }
     }
-    i = j = 0;
-    while (i < A.Dados.size() && j < B.Dados.size()) {
-        if (A.Dados[i].first < B.Dados[j].first) {
-            ++i;
-        } else if (B.Dados[j].first < A.Dados[i].first) {
-            ++j;
-        } else {
-            ++n;
-            ++i;
-            ++j;
-        }
-    }
+}
+
+uint64_t HashDaMarca(const TMarca& M) {
+    return M.Hash;
+}
+int32_t ValorDoDado(const std::pair<int32_t, int32_t>& D) {
+    return D.first;
+}
+
+// How much two prepared programs share: fingerprints and data values.
+std::size_t Compartilhado(const TPreparado& A, const TPreparado& B) {
+    std::size_t n = 0;
+    Comuns(A.Marcas, B.Marcas, HashDaMarca, [&n](const TMarca&) { ++n; });
+    Comuns(A.Dados, B.Dados, ValorDoDado, [&n](const auto&) { ++n; });
     return n;
 }
 
@@ -238,19 +240,9 @@ std::vector<TFaixaLinhas> LinhasCompartilhadas(const TPreparado& Lado, const TPr
         trechos.push_back(t);
     }
     // Data values that both have, as many of each as the other side has.
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < Lado.Dados.size() && j < Outro.Dados.size()) {
-        if (Lado.Dados[i].first < Outro.Dados[j].first) {
-            ++i;
-        } else if (Outro.Dados[j].first < Lado.Dados[i].first) {
-            ++j;
-        } else {
-            trechos.push_back({Lado.Dados[i].second, Lado.Dados[i].second});
-            ++i;
-            ++j;
-        }
-    }
+    Comuns(Lado.Dados, Outro.Dados, ValorDoDado, [&trechos](const auto& D) {
+        trechos.push_back({D.second, D.second});
+    });
     return Faixas(std::move(trechos));
 }
 

@@ -39,17 +39,18 @@ void TstCliSemelhantes::codigosDeSaida_data() {
 
     const QString ana = QStringLiteral("semelhantes/ana.asm");
     const QString bia = QStringLiteral("semelhantes/bia.asm");
-    const QString caio = QStringLiteral("semelhantes/caio.asm");
+    // Another task altogether.
+    const QString outro = QStringLiteral("exercicios/10_maior_da_lista.asm");
     QTest::newRow("cópia disfarçada achada")
-        << QStringList{ana, bia, caio} << 1
+        << QStringList{ana, bia, outro} << 1
         << ParAnaBia + "Resumo: 3 programas comparados (3 pares), 1 par com semelhança de 75 % ou "
                        "mais.\n"
         << QByteArray();
-    QTest::newRow("nenhum par") << QStringList{ana, caio} << 0
+    QTest::newRow("nenhum par") << QStringList{ana, outro} << 0
                                 << QByteArray("Resumo: 2 programas comparados (1 par), 0 pares "
                                               "com semelhança de 75 % ou mais.\n")
                                 << QByteArray();
-    QTest::newRow("--limiar") << QStringList{ana, caio, "--limiar=1"} << 0
+    QTest::newRow("--limiar") << QStringList{ana, outro, "--limiar=1"} << 0
                               << QByteArray("Resumo: 2 programas comparados (1 par), 0 pares com "
                                             "semelhança de 1 % ou mais.\n")
                               << QByteArray();
@@ -66,14 +67,14 @@ void TstCliSemelhantes::codigosDeSaida_data() {
         << QByteArray("zevovizazo-cli: aviso: semelhantes/com_erros.asm não foi montado (linha 2: "
                       "Instrução não reconhecida); fica fora da comparação\n");
     QTest::newRow("programa ausente fica de fora")
-        << QStringList{"semelhantes/nao_existe.asm", ana, caio} << 0
+        << QStringList{"semelhantes/nao_existe.asm", ana, outro} << 0
         << QByteArray("Resumo: 2 programas comparados (1 par), 0 pares com semelhança de 75 % "
                       "ou mais; 1 programa fora da comparação.\n")
         << QByteArray("zevovizazo-cli: aviso: não foi possível abrir o arquivo "
                       "semelhantes/nao_existe.asm: o arquivo não existe; fica fora da "
                       "comparação\n");
     QTest::newRow("programa dado duas vezes")
-        << QStringList{ana, caio, ana} << 0
+        << QStringList{ana, outro, ana} << 0
         << QByteArray("Resumo: 2 programas comparados (1 par), 0 pares com semelhança de 75 % "
                       "ou mais.\n")
         << QByteArray("zevovizazo-cli: aviso: semelhantes/ana.asm foi dado mais de uma vez; "
@@ -125,8 +126,9 @@ void TstCliSemelhantes::codigosDeSaida() {
 
 void TstCliSemelhantes::relatorio() {
     const QString nome = temp.filePath(QStringLiteral("pares.CSV"));
-    const TResultado r = Executa({"semelhantes", "semelhantes/ana.asm", "semelhantes/caio.asm",
-                                  "semelhantes/bia.asm", "--report", nome});
+    const TResultado r =
+        Executa({"semelhantes", "semelhantes/ana.asm", "exercicios/10_maior_da_lista.asm",
+                 "semelhantes/bia.asm", "--report", nome});
     QCOMPARE(r.Codigo, 1);
     QFile f(nome);
     QVERIFY(f.open(QIODevice::ReadOnly));

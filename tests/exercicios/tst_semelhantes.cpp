@@ -8,6 +8,7 @@
 #include "uSemelhantes.h"
 #include "uSimula.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -41,57 +42,18 @@ bool Confere(int32_t Obtido, bool Listado, int32_t Percentual) {
     return Obtido != -1 && (Percentual == -1 || Obtido == Percentual);
 }
 
+QByteArray LeDado(const QString& Nome) {
+    QFile f(QStringLiteral(DIR_DADOS "/") + Nome);
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing test file %s", qPrintable(f.fileName()));
+    return f.readAll();
+}
+
 // A student's program: a counted loop that adds 80H five times, then the
 // smaller of the sum and a limit on the display.
-const QByteArray Ana = R"(; Ana: soma 80H cinco vezes e mostra o menor entre a soma e 100
-INICIO: LDI 0
-        STA SOMA
-        LDI 5
-        STA CONT
-LACO:   LDA SOMA
-        ADD 80H
-        STA SOMA
-        LDA CONT
-        SUB UM
-        STA CONT
-        JNZ LACO
-        LDA SOMA
-        SUB LIMITE
-        JN MOSTRA
-        LDA LIMITE
-MOSTRA: OUT 0
-        HLT
-SOMA:   DS 1
-CONT:   DS 1
-UM:     DB 1
-LIMITE: DB 100
-        END INICIO
-)";
+const QByteArray Ana = LeDado(QStringLiteral("semelhantes/ana.asm"));
 
 // Another task altogether: the largest value typed until a zero.
-const QByteArray Outro = R"(; o maior valor entrado até chegar 0
-INICIO: LDI 0
-        STA MAIOR
-LE:     IN 1
-        OR ZERO
-        JZ LE
-        IN 0
-        OR ZERO
-        JZ FIM
-        STA V
-        SUB MAIOR
-        JN LE
-        LDA V
-        STA MAIOR
-        JMP LE
-FIM:    LDA MAIOR
-        OUT 0
-        HLT
-MAIOR:  DS 1
-V:      DS 1
-ZERO:   DB 0
-        END INICIO
-)";
+const QByteArray Outro = LeDado(QStringLiteral("exercicios/10_maior_da_lista.asm"));
 
 // The teacher's frame, and two students' programs written on it.
 const QByteArray Modelo = R"(; Modelo: complete entre as marcas
