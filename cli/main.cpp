@@ -94,9 +94,9 @@ check
                     caso, no formato dado pela extensão: .csv (planilha),
                     .json, ou .xml (JUnit, para sistemas de integração).
   --solucoes PASTA  onde procurar a solução de referência quando ela não
-                    está ao lado do exercício. Sem esta opção, um exercício
-                    cuja solução não está à mão (como os instalados com o
-                    programa) é verificado só nos casos fixos, com um aviso.
+                    está ao lado do exercício. Uma solução (solucao = ...)
+                    que não se encontra em nenhum dos dois lugares torna o
+                    exercício inválido (saída 65).
   O tempo de cada programa tem limite: somadas as instruções de todos os
   casos, no máximo max_instrucoes_total do exercício (padrão 100000000, no
   máximo 1000000000); quando ele se esgota, o caso em andamento e os que

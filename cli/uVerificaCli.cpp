@@ -8,9 +8,6 @@
 int ExecutaVerificacao(const TOpcoes& Opcoes) {
     TOpcoesCarga carga;
     carga.PastaSolucoes = Opcoes.PastaSolucoes;
-    // Without a folder of solutions, an exercise whose solution is not beside
-    // it (the installed ones) is checked on its fixed cases only.
-    carga.SemSolucaoSemAleatorios = carga.PastaSolucoes.empty();
     TExercicio exercicio;
     try {
         exercicio = LeExercicio(LeEntrada(Opcoes.Arquivo), Opcoes.Arquivo, carga);
@@ -18,7 +15,6 @@ int ExecutaVerificacao(const TOpcoes& Opcoes) {
         Escreve(stderr, std::string(e.what()) + "\n");
         throw TFalha(SaidaDados, "exercício inválido: " + Opcoes.Arquivo);
     }
-    if (!exercicio.AvisoAleatorios.empty()) Avisa(exercicio.AvisoAleatorios);
 
     std::vector<TResultadoPrograma> resultados;
     resultados.reserve(Opcoes.Programas.size());

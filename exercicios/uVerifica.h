@@ -3,8 +3,9 @@
 // exactly as "Compilar" and then "Executar" in fast mode would: the program
 // assembled into a zeroed memory, the case's words, switches and PC applied,
 // then instruction after instruction until HLT or the case's limit, the
-// input queue delivered as "Entrar" would (whenever the data-ready state is
-// 0, the next value goes to the switches and the state becomes 1).
+// input queue delivered as "Entrar" would (when the data-ready state is 0
+// and the value's time has come, it goes to the switches and the state
+// becomes 1).
 //
 // The checker uses the one machine of core/uSimula; it saves every variable
 // of the machine first and puts it back at the end, so whatever ran before
@@ -41,15 +42,35 @@ TEstadoMaquina EstadoDoCaso(const TProgramaMontado& Programa, const TCaso& Caso)
 // Puts the case on the machine: EstadoDoCaso(Programa, Caso).Restaura().
 void PreparaCaso(const TProgramaMontado& Programa, const TCaso& Caso);
 
-// Runs from the machine as it stands, delivering Entrada, for at most
-// MaxInstrucoes instructions. True when it stopped at HLT; Executadas
-// counts the instructions run, the HLT included.
-bool RodaCaso(const std::vector<int32_t>& Entrada, int64_t MaxInstrucoes, int64_t& Executadas);
+// Where the delivery of an input queue stands during a run.
+struct TAlimentacao {
+    std::size_t Proxima = 0;  // the next value to deliver
+    int64_t DesdeConsumo = 0; // instructions since the last IN 0 that consumed a value
+    bool Pedido = false;      // an IN 1 found "Pronto" off since then
+    // Set when the run broke a restriction of the case and stopped there:
+    // what it did, and the address of the instruction that did it.
+    std::string Violacao;
+    int32_t EnderViolacao = 0;
+};
 
-// RodaCaso resumed: Proxima is the next value of Entrada to deliver, and
-// goes on from there; Executadas counts the instructions of this call.
-bool ContinuaCaso(const std::vector<int32_t>& Entrada, std::size_t& Proxima, int64_t MaxInstrucoes,
-                  int64_t& Executadas);
+// Runs from the machine as it stands, delivering Entrada (TValorEntrada
+// says when each value arrives), for at most MaxInstrucoes instructions.
+// True when it stopped at HLT; Executadas counts the instructions run, the
+// HLT included.
+// With Restricoes, the first instruction that breaks one ends the run, not
+// stopped, with Violacao set in Estado.
+bool RodaCaso(const std::vector<TValorEntrada>& Entrada, int64_t MaxInstrucoes, int64_t& Executadas,
+              const TRestricoes* Restricoes = nullptr, TAlimentacao* Estado = nullptr);
+
+// RodaCaso resumed from Estado, which it carries on; Executadas counts the
+// instructions of this call.
+bool ContinuaCaso(const std::vector<TValorEntrada>& Entrada, TAlimentacao& Estado,
+                  int64_t MaxInstrucoes, int64_t& Executadas,
+                  const TRestricoes* Restricoes = nullptr);
+
+// "instrução proibida neste exercício: JMP @", for the message of a case
+// whose run broke a restriction; Mapa adds the line that placed it.
+std::string TextoDaViolacao(const TAlimentacao& Estado, const TMapaFonte& Mapa);
 
 enum class TSituacao : uint8_t {
     Passou,
@@ -135,7 +156,7 @@ class TVerificacao {
     bool terminou = false;
     bool emCurso = false;   // the next case has started and the machine below holds it
     TEstadoMaquina maquina; // the check's machine between two slices
-    std::size_t proximaEntrada = 0;
+    TAlimentacao alimentacao;
     int64_t executadasNoCaso = 0;
     int64_t executadas = 0;
 };

@@ -241,8 +241,8 @@ void TExercicioMenu::CarregaCaso(int Indice) {
     QString nota = QStringLiteral("Caso \"%1\" carregado no simulador.").arg(Texto(caso.Nome));
     if (!caso.Inicio.Entrada.empty()) {
         QStringList valores;
-        for (const int32_t v : caso.Inicio.Entrada)
-            valores << Texto(Hexa2(v));
+        for (const TValorEntrada& v : caso.Inicio.Entrada)
+            valores << Texto(Hexa2(v.Valor));
         nota += QStringLiteral(" Entre pelo painel, com as chaves e \"Entrar\", os valores ") +
                 valores.join(QStringLiteral(", ")) + QLatin1Char('.');
     }

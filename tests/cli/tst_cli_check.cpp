@@ -212,17 +212,18 @@ void TstCliCheck::relatorioDescartado() {
 }
 
 void TstCliCheck::exercicioSemSolucaoAMao() {
-    // A copy of an exercise without its solution beside it: the fixed cases
-    // only, with a warning; given the folder of solutions, the random ones too.
+    // A copy of an exercise without its solution beside it is invalid, as a
+    // typo in its name would be; given the folder of solutions, every case runs.
     QFile::copy(QStringLiteral(DIR_DADOS "/../../exercicios/dados/02_soma.toml"),
                 temp.filePath(QStringLiteral("02_soma.toml")));
     const QString ex = temp.filePath(QStringLiteral("02_soma.toml"));
     const TResultado sem = Verifica({ex, "exercicios/02_soma.asm"});
-    QCOMPARE(sem.Codigo, 0);
-    QVERIFY(sem.Saida.contains("3 casos verificados"));
-    QCOMPARE(sem.Erros, QByteArray("zevovizazo-cli: aviso: a solução de referência 02_soma.asm "
-                                   "não está à mão: os 5 casos aleatórios ficam de fora, só os "
-                                   "casos fixos são verificados\n"));
+    QCOMPARE(sem.Codigo, 65);
+    QCOMPARE(sem.Saida, QByteArray());
+    QVERIFY2(sem.Erros.startsWith(ex.toUtf8() +
+                                  ":11:11: solução de referência não encontrada "
+                                  "ou ilegível: 02_soma.asm (o arquivo não existe)\n"),
+             sem.Erros.constData());
     const TResultado com = Verifica({ex, "exercicios/02_soma.asm", "--solucoes", "exercicios"});
     QCOMPARE(com.Codigo, 0);
     QVERIFY(com.Saida.contains("8 casos verificados"));
