@@ -44,6 +44,7 @@ struct TOpcoes {
     std::vector<std::string> Programas;   // check: the programs to grade
     std::optional<std::string> Relatorio; // check --report, named .csv, .json or .xml
     std::string PastaSolucoes;            // check --solucoes
+    std::optional<std::string> Notas;     // check --notas, a grade file named .csv
 };
 
 // True when the arguments after the program's name ask for the help text:

@@ -31,6 +31,7 @@ int ExecutaVerificacao(const TOpcoes& Opcoes) {
     if (Opcoes.Relatorio)
         GravaSaida(*Opcoes.Relatorio,
                    Relatorio(*FormatoDoRelatorio(*Opcoes.Relatorio), exercicio, resultados));
+    if (Opcoes.Notas) GravaSaida(*Opcoes.Notas, RelatorioDeNotas(resultados));
     for (const TResultadoPrograma& r : resultados)
         if (!r.TodosPassaram()) return SaidaErros;
     return SaidaOk;

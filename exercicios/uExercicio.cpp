@@ -44,6 +44,7 @@ struct TFaixa {
 struct TRegraAleatoria {
     int32_t Casos = 0;
     bool Oculto = false;
+    int32_t Peso = 1;
     int32_t Linha = 0;
     int32_t Coluna = 0;
     std::vector<std::pair<int32_t, TFaixa>> Memoria; // address and the range of its value
@@ -388,6 +389,8 @@ class TLeitor {
                 c.Inicio.Entrada = Fila(valor);
             } else if (k == "max_instrucoes") {
                 c.MaxInstrucoes = Inteiro(valor, k, 1, 100000000);
+            } else if (k == "peso") {
+                c.Peso = static_cast<int32_t>(Inteiro(valor, k, 0, 1000).value_or(1));
             } else if (k == "proibidas") {
                 Proibidas(valor, c.Restricoes);
                 ProprioProibidas = true;
@@ -424,6 +427,8 @@ class TLeitor {
                     Semente = static_cast<uint64_t>(*s);
             } else if (k == "oculto") {
                 R.Oculto = Flag(valor, k).value_or(false);
+            } else if (k == "peso") {
+                R.Peso = static_cast<int32_t>(Inteiro(valor, k, 0, 1000).value_or(1));
             } else if (k == "chaves") {
                 R.Chaves = Faixa(valor, k, 0, 255);
             } else if (k == "memoria") {
@@ -546,6 +551,7 @@ TCaso SorteiaCaso(const TRegraAleatoria& R, TSorteio& Sorteio, int32_t Numero) {
     TCaso c;
     c.Nome = "aleatório " + std::to_string(Numero);
     c.Oculto = R.Oculto;
+    c.Peso = R.Peso;
     c.Aleatorio = true;
     std::map<int32_t, int32_t> palavras;
     for (const auto& [ender, faixa] : R.Memoria)

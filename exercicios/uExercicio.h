@@ -74,6 +74,7 @@ struct TCaso {
     bool Aleatorio = false; // drawn from the seed, expected values from the solution
     int32_t Linha = 0;      // where the case starts in the file (1-based; 0 for random ones)
     std::optional<int64_t> MaxInstrucoes; // the case's own limit, over the exercise's
+    int32_t Peso = 1;                     // its weight in the program's score
     TRestricoes Restricoes;               // the case's own, or else the exercise's
     TCondicaoInicial Inicio;
     TEsperado Espera;

@@ -104,12 +104,8 @@ TResultadoCaso JulgaCaso(const TExercicio& Exercicio, const TCaso& Caso, bool Pa
         r.Situacao = r.Diferencas.empty() ? TSituacao::Passou : TSituacao::Falhou;
         r.Motivo = TextoDiferencas(r.Diferencas);
     }
-    if (Caso.Oculto && r.Situacao != TSituacao::Passou) {
-        // A hidden case tells only that it failed.
-        r.Situacao = TSituacao::Falhou;
-        r.Motivo = "caso oculto";
-        r.Diferencas.clear();
-    }
+    r.Peso = Caso.Peso;
+    if (Caso.Aleatorio && r.Situacao != TSituacao::Passou) r.Entradas = TextoDasEntradas(Caso);
     return r;
 }
 
@@ -255,6 +251,46 @@ std::vector<TDiferenca> Compara(const TEsperado& Espera) {
     return d;
 }
 
+TResultadoCaso ParaOAluno(const TResultadoCaso& Caso) {
+    TResultadoCaso r = Caso;
+    if (Caso.Oculto &&
+        (Caso.Situacao == TSituacao::Falhou || Caso.Situacao == TSituacao::NaoParou)) {
+        r.Situacao = TSituacao::Falhou;
+        r.Motivo = "caso oculto";
+        r.Diferencas.clear();
+        r.Entradas.clear();
+    }
+    return r;
+}
+
+std::string TextoDasEntradas(const TCaso& Caso) {
+    std::vector<std::string> partes;
+    std::vector<std::string> palavras;
+    for (const TPalavra& p : Caso.Inicio.Memoria)
+        palavras.push_back("memória[" + Hexa2(p.Ender) + "] = " + Hexa2(p.Valor));
+    if (!palavras.empty()) partes.push_back(Junta(palavras, ", "));
+    if (Caso.Inicio.Chaves) partes.push_back("chaves = " + Hexa2(*Caso.Inicio.Chaves));
+    if (!Caso.Inicio.Entrada.empty()) {
+        std::vector<std::string> valores;
+        for (const TValorEntrada& v : Caso.Inicio.Entrada)
+            valores.push_back(Hexa2(v.Valor));
+        partes.push_back("entrada = " + Junta(valores, ", "));
+    }
+    if (Caso.Inicio.PC) partes.push_back("pc = " + Hexa2(*Caso.Inicio.PC));
+    return Junta(partes, "; ");
+}
+
+double TResultadoPrograma::Nota() const {
+    int64_t total = 0;
+    int64_t obtido = 0;
+    for (const TResultadoCaso& c : Casos) {
+        total += c.Peso;
+        if (c.Situacao == TSituacao::Passou) obtido += c.Peso;
+    }
+    if (total == 0) return TodosPassaram() ? 100.0 : 0.0;
+    return 100.0 * static_cast<double>(obtido) / static_cast<double>(total);
+}
+
 int32_t TResultadoPrograma::Passaram() const {
     return static_cast<int32_t>(std::count_if(
         Casos.begin(), Casos.end(), [](const auto& C) { return C.Situacao == TSituacao::Passou; }));
@@ -266,7 +302,7 @@ namespace {
 TResultadoPrograma FalhaEmTudo(const TExercicio& Exercicio, TResultadoPrograma Resultado,
                                TSituacao Situacao, const std::string& Motivo) {
     for (const TCaso& caso : Exercicio.Casos)
-        Resultado.Casos.push_back({caso.Nome, caso.Oculto, Situacao, Motivo, {}});
+        Resultado.Casos.push_back({caso.Nome, caso.Oculto, Situacao, Motivo, {}, {}, caso.Peso});
     return Resultado;
 }
 
@@ -335,7 +371,9 @@ bool TVerificacao::Avanca(int64_t Instrucoes) {
                              c.Oculto,
                              TSituacao::TempoEsgotado,
                              std::string(MsgTempoEsgotado),
-                             {}});
+                             {},
+                             {},
+                             c.Peso});
             }
         } else {
             maquina = TEstadoMaquina::Captura();

@@ -93,6 +93,8 @@ struct TDiferenca {
     bool operator==(const TDiferenca&) const = default;
 };
 
+// The result of a case, whole: a hidden case keeps its details too, for the
+// teacher's reports; ParaOAluno gives what a student may see of it.
 struct TResultadoCaso {
     std::string Caso;
     bool Oculto = false;
@@ -100,8 +102,20 @@ struct TResultadoCaso {
     // Why it failed, in words ("visor: esperado 0C, obtido 0B", "limite de
     // 100 instruções sem HLT", the assembly errors); empty when it passed.
     std::string Motivo;
-    std::vector<TDiferenca> Diferencas; // every differing value; none for a hidden case
+    std::vector<TDiferenca> Diferencas; // every differing value
+    // What a failed random case was given, so that it can be run again
+    // ("memória[80] = 05; chaves = 03; entrada = 01, 00"); empty otherwise.
+    std::string Entradas;
+    int32_t Peso = 1;
 };
+
+// What the student sees of a case: a hidden case that failed or did not
+// stop tells only that it failed ("caso oculto"), without values or inputs.
+TResultadoCaso ParaOAluno(const TResultadoCaso& Caso);
+
+// The inputs of a case in words: "memória[80] = 05, memória[81] = 07;
+// chaves = 03; entrada = 01, 02, 00; pc = 10"; empty when it has none.
+std::string TextoDasEntradas(const TCaso& Caso);
 
 struct TResultadoPrograma {
     std::string Programa; // the name or path of the program
@@ -109,6 +123,9 @@ struct TResultadoPrograma {
     std::vector<TResultadoCaso> Casos; // one per case of the exercise, in order
     int32_t Passaram() const;
     bool TodosPassaram() const { return Passaram() == static_cast<int32_t>(Casos.size()); }
+    // The score, 0 to 100: the weights of the cases passed over the weights
+    // of all; 100 when every weight is 0 and every case passed, else 0.
+    double Nota() const;
 };
 
 // The values of a case's expectation that the machine as it stands does not

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 
@@ -69,6 +70,7 @@ TExercicioMenu::TExercicioMenu(TformPrincipal* Janela) : QObject(Janela), janela
             Protegido(Janela, [this] { MostrarEnunciado1Click(); }));
     connect(Verificar1, &QAction::triggered, this,
             Protegido(Janela, [this] { Verificar1Click(); }));
+    connect(formEnunciado->b_verificar, &QPushButton::clicked, Verificar1, &QAction::trigger);
     connect(formResultados, &TformResultados::CasoEscolhido, this, [this](int Indice) {
         ExecutaAcao(formResultados, [this, Indice] { CarregaCaso(Indice); });
     });
