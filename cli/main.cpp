@@ -38,7 +38,7 @@ const char* const MsgAjuda =
   zevovizazo-cli run PROG.asm|IMAGEM.hxf [--steps N] [--switches HH]
                      [--input HH,HH,...] [--trace | --explain] [--break N]...
   zevovizazo-cli check EXERCICIO.toml PROG.asm... [--report NOTAS.csv|.json|.xml]
-                       [--solucoes PASTA]
+                       [--notas ARQUIVO.csv] [--solucoes PASTA]
   zevovizazo-cli semelhantes PROG.asm... [--base MODELO.asm] [--limiar N]
                              [--report PARES.csv]
   zevovizazo-cli --help
@@ -91,15 +91,24 @@ check
   ou o limite de instruções do exercício; depois compara visor, banner, ACC,
   N, Z, PC e memória com o esperado. Escreve uma linha por programa e caso
   (passou, ou o que falhou: esperado e obtido; um caso oculto diz só
-  "falhou") e um resumo. Um programa ausente, ilegível, binário ou grande
-  demais falha em todos os casos, com o motivo, e os outros seguem.
+  "falhou"; um caso aleatório que falhou mostra as suas entradas) e um
+  resumo com a nota de cada programa: a soma dos pesos (peso, padrão 1) dos
+  casos que passaram sobre a de todos, em porcentagem. Um programa ausente,
+  ilegível, binário ou grande demais falha em todos os casos, com o motivo,
+  e os outros seguem.
   --report ARQUIVO  grava também um relatório com uma linha por programa e
                     caso, no formato dado pela extensão: .csv (planilha),
                     .json, ou .xml (JUnit, para sistemas de integração).
+                    É do professor: traz também os detalhes dos casos
+                    ocultos, o peso de cada caso e a nota de cada programa.
+  --notas ARQ.csv   grava as notas, uma linha por programa, como um ambiente
+                    de ensino as importa numa coluna de notas: identificador
+                    (o nome do arquivo sem pasta nem extensão), nota de 0 a
+                    100 e um comentário para o aluno (sem detalhes ocultos).
   --solucoes PASTA  onde procurar a solução de referência quando ela não
-                    está ao lado do exercício. Sem esta opção, um exercício
-                    cuja solução não está à mão (como os instalados com o
-                    programa) é verificado só nos casos fixos, com um aviso.
+                    está ao lado do exercício. Uma solução (solucao = ...)
+                    que não se encontra em nenhum dos dois lugares torna o
+                    exercício inválido (saída 65).
   O tempo de cada programa tem limite: somadas as instruções de todos os
   casos, no máximo max_instrucoes_total do exercício (padrão 100000000, no
   máximo 1000000000); quando ele se esgota, o caso em andamento e os que

@@ -129,6 +129,12 @@ TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
                 throw TFalha(SaidaUso, "formato de relatório desconhecido: '" + Citacao(v) +
                                            "' (use um nome terminado em .csv, .json ou .xml)");
             opcoes.Relatorio = v;
+        } else if (verifica && nome == "--notas") {
+            const std::string v = pegaValor();
+            if (!TerminaComSemCaixa(v, ".csv"))
+                throw TFalha(SaidaUso,
+                             "o arquivo de notas deve terminar em .csv: '" + Citacao(v) + "'");
+            opcoes.Notas = v;
         } else if (verifica && nome == "--solucoes") {
             opcoes.PastaSolucoes = pegaValor();
             if (opcoes.PastaSolucoes.empty()) throw TFalha(SaidaUso, "nome vazio para --solucoes");

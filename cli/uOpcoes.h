@@ -47,6 +47,7 @@ struct TOpcoes {
     std::string PastaSolucoes;            // check --solucoes
     std::optional<std::string> Base;      // semelhantes --base, not empty
     std::optional<int32_t> Limiar;        // semelhantes --limiar, 1..100 percent
+    std::optional<std::string> Notas;     // check --notas, a grade file named .csv
 };
 
 // True when the arguments after the program's name ask for the help text:

@@ -8,9 +8,6 @@
 int ExecutaVerificacao(const TOpcoes& Opcoes) {
     TOpcoesCarga carga;
     carga.PastaSolucoes = Opcoes.PastaSolucoes;
-    // Without a folder of solutions, an exercise whose solution is not beside
-    // it (the installed ones) is checked on its fixed cases only.
-    carga.SemSolucaoSemAleatorios = carga.PastaSolucoes.empty();
     TExercicio exercicio;
     try {
         exercicio = LeExercicio(LeEntrada(Opcoes.Arquivo), Opcoes.Arquivo, carga);
@@ -18,7 +15,6 @@ int ExecutaVerificacao(const TOpcoes& Opcoes) {
         Escreve(stderr, std::string(e.what()) + "\n");
         throw TFalha(SaidaDados, "exercício inválido: " + Opcoes.Arquivo);
     }
-    if (!exercicio.AvisoAleatorios.empty()) Avisa(exercicio.AvisoAleatorios);
 
     std::vector<TResultadoPrograma> resultados;
     resultados.reserve(Opcoes.Programas.size());
@@ -35,6 +31,7 @@ int ExecutaVerificacao(const TOpcoes& Opcoes) {
     if (Opcoes.Relatorio)
         GravaSaida(*Opcoes.Relatorio,
                    Relatorio(*FormatoDoRelatorio(*Opcoes.Relatorio), exercicio, resultados));
+    if (Opcoes.Notas) GravaSaida(*Opcoes.Notas, RelatorioDeNotas(resultados));
     for (const TResultadoPrograma& r : resultados)
         if (!r.TodosPassaram()) return SaidaErros;
     return SaidaOk;

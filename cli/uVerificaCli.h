@@ -4,7 +4,7 @@
 #include "uOpcoes.h"
 
 // zevovizazo-cli check EXERCICIO.toml PROGRAMA.asm... [--report ARQUIVO]
-// [--solucoes PASTA], as LeOpcoes read it. Prints one line per program and
+// [--notas NOTAS.csv] [--solucoes PASTA], as LeOpcoes read it. Prints one line per program and
 // case and a summary, writes the report when asked, and returns SaidaOk
 // when every case of every program passed, SaidaErros when some failed.
 // Throws TFalha: SaidaDados for an invalid exercise file (its faults are on

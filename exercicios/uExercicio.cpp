@@ -1,6 +1,7 @@
 #include "uExercicio.h"
 
 #include "uArquivoTexto.h"
+#include "uErroToml.h"
 #include "uHex.h"
 #include "uSimula.h"
 #include "uTexto.h"
@@ -43,6 +44,7 @@ struct TFaixa {
 struct TRegraAleatoria {
     int32_t Casos = 0;
     bool Oculto = false;
+    int32_t Peso = 1;
     int32_t Linha = 0;
     int32_t Coluna = 0;
     std::vector<std::pair<int32_t, TFaixa>> Memoria; // address and the range of its value
@@ -50,6 +52,8 @@ struct TRegraAleatoria {
     std::optional<TFaixa> EntradaTamanho;
     TFaixa EntradaValores{0, 255};
     std::optional<int32_t> EntradaFim;
+    int64_t EntradaApos = 0; // each value's time and wait, as in a case's entrada
+    bool EntradaEsperaPedido = false;
     // The places compared.
     bool Visor = false, Banner = false, ACC = false, N = false, Z = false, PC = false;
     std::vector<int32_t> Enderecos;
@@ -226,16 +230,107 @@ class TLeitor {
         return TFaixa{static_cast<int32_t>(*lo), static_cast<int32_t>(*hi)};
     }
 
-    std::vector<int32_t> Fila(const toml::node& No) {
-        std::vector<int32_t> fila;
+    // The instructions before an input value arrives (apos).
+    std::optional<int64_t> Apos(const toml::node& No, std::string_view Nome) {
+        return Inteiro(No, Nome, 0, MaxInstrucoesTotalMaximo);
+    }
+
+    // entrada = [1, 2, 0x2A], or with the time of each value:
+    // [{ valor = 5, apos = 20, espera_pedido = true }, ...]; the two forms mix.
+    std::vector<TValorEntrada> Fila(const toml::node& No) {
+        std::vector<TValorEntrada> fila;
         const toml::array* a = No.as_array();
         if (!a) {
-            Erro(No, "'entrada' deve ser uma lista de valores, como [1, 2, 0x2A]");
+            Erro(No, "'entrada' deve ser uma lista de valores, como [1, 2, 0x2A] ou "
+                     "[{ valor = 5, apos = 20 }]");
             return fila;
         }
-        for (const toml::node& item : *a)
-            if (const auto b = Byte(item, "entrada")) fila.push_back(*b);
+        for (const toml::node& item : *a) {
+            const toml::table* t = item.as_table();
+            if (!t) {
+                if (const auto b = Byte(item, "entrada")) fila.push_back({*b, 0, false});
+                continue;
+            }
+            TValorEntrada v;
+            bool temValor = false;
+            for (auto&& [chave, valor] : *t) {
+                const std::string k = EmMinusculas(chave.str());
+                if (k == "valor") {
+                    const auto b = Byte(valor, "entrada.valor");
+                    v.Valor = b.value_or(0);
+                    temValor = true;
+                } else if (k == "apos") {
+                    v.Apos = Apos(valor, "entrada.apos").value_or(0);
+                } else if (k == "espera_pedido") {
+                    v.EsperaPedido = Flag(valor, "entrada.espera_pedido").value_or(false);
+                } else {
+                    Desconhecida(chave);
+                }
+            }
+            if (!temValor)
+                Erro(item, "falta 'valor' num valor de 'entrada', como { valor = 5, apos = 20 }");
+            fila.push_back(v);
+        }
         return fila;
+    }
+
+    // proibidas = ["JMP @", "SUB"]: a mnemonic forbids the instruction in
+    // every mode; with "@", in the indirect mode only.
+    void Proibidas(const toml::node& No, TRestricoes& R) {
+        const toml::array* a = No.as_array();
+        if (!a) {
+            Erro(No, "'proibidas' deve ser uma lista de instruções, como [\"JMP @\", \"SUB\"]");
+            return;
+        }
+        R.Proibidas.clear();
+        R.Proibida.fill(false);
+        for (const toml::node& item : *a) {
+            const auto t = item.value_exact<std::string>();
+            std::string_view resto = t ? Apara(*t) : std::string_view();
+            const bool indireto = !resto.empty() && resto.back() == '@';
+            if (indireto) resto = Apara(resto.substr(0, resto.size() - 1));
+            const std::string mnemonico = EmMaiusculas(resto);
+            const auto achou = std::find(TabInstrucoes.begin(), TabInstrucoes.end(), mnemonico);
+            if (!t || achou == TabInstrucoes.end()) {
+                Erro(item, "instrução desconhecida em 'proibidas': '" +
+                               Citacao(t ? *t : std::string()) +
+                               "' (use um mnemônico, como \"SUB\", ou com @ para o modo "
+                               "indireto, como \"JMP @\")");
+                continue;
+            }
+            const auto op = static_cast<std::size_t>(achou - TabInstrucoes.begin());
+            if (indireto && !TemOperando(static_cast<int32_t>(op))) {
+                Erro(item,
+                     mnemonico + " não tem operando, nem modo indireto: '" + Citacao(*t) + "'");
+                continue;
+            }
+            R.Proibida[op * 2 + 1] = true;
+            if (!indireto) R.Proibida[op * 2] = true;
+            R.Proibidas.push_back(mnemonico + (indireto ? " @" : ""));
+        }
+    }
+
+    // escreve_apenas = ["80-8F", "A0"]: the only words the program may write.
+    void EscreveApenas(const toml::node& No, TRestricoes& R) {
+        const toml::array* a = No.as_array();
+        if (!a || a->empty()) {
+            Erro(No, "'escreve_apenas' deve ser uma lista de endereços, como [\"80-8F\"]");
+            return;
+        }
+        R.EscreveApenas.clear();
+        R.Escrita.fill(false);
+        for (const toml::node& item : *a) {
+            const auto t = item.value_exact<std::string>();
+            if (!t) {
+                Erro(item, "'escreve_apenas' deve ser uma lista de textos, como [\"80-8F\"]");
+                continue;
+            }
+            const auto f = Enderecos(*t, item.source());
+            if (!f) continue;
+            for (int32_t e = f->first; e <= f->second; ++e)
+                R.Escrita[static_cast<std::size_t>(e)] = true;
+            R.EscreveApenas.push_back(EmMaiusculas(*t));
+        }
     }
 
     void Espera(const toml::node& No, TEsperado& E) {
@@ -270,8 +365,11 @@ class TLeitor {
         }
     }
 
-    TCaso Caso(const toml::table& T, int32_t Numero) {
+    // Reads a case; ProprioProibidas and ProprioEscrita tell whether it
+    // gave its own restrictions.
+    TCaso Caso(const toml::table& T, int32_t Numero, bool& ProprioProibidas, bool& ProprioEscrita) {
         TCaso c;
+        ProprioProibidas = ProprioEscrita = false;
         c.Linha = static_cast<int32_t>(T.source().begin.line);
         bool temNome = false;
         for (auto&& [chave, valor] : T) {
@@ -289,6 +387,16 @@ class TLeitor {
                 c.Inicio.Chaves = Byte(valor, k);
             } else if (k == "entrada") {
                 c.Inicio.Entrada = Fila(valor);
+            } else if (k == "max_instrucoes") {
+                c.MaxInstrucoes = Inteiro(valor, k, 1, 100000000);
+            } else if (k == "peso") {
+                c.Peso = static_cast<int32_t>(Inteiro(valor, k, 0, 1000).value_or(1));
+            } else if (k == "proibidas") {
+                Proibidas(valor, c.Restricoes);
+                ProprioProibidas = true;
+            } else if (k == "escreve_apenas") {
+                EscreveApenas(valor, c.Restricoes);
+                ProprioEscrita = true;
             } else if (k == "pc") {
                 c.Inicio.PC = Byte(valor, k);
             } else if (k == "espera") {
@@ -319,6 +427,8 @@ class TLeitor {
                     Semente = static_cast<uint64_t>(*s);
             } else if (k == "oculto") {
                 R.Oculto = Flag(valor, k).value_or(false);
+            } else if (k == "peso") {
+                R.Peso = static_cast<int32_t>(Inteiro(valor, k, 0, 1000).value_or(1));
             } else if (k == "chaves") {
                 R.Chaves = Faixa(valor, k, 0, 255);
             } else if (k == "memoria") {
@@ -353,6 +463,10 @@ class TLeitor {
                             R.EntradaValores = *f;
                     } else if (ke == "fim") {
                         R.EntradaFim = Byte(ve, "entrada.fim");
+                    } else if (ke == "apos") {
+                        R.EntradaApos = Apos(ve, "entrada.apos").value_or(0);
+                    } else if (ke == "espera_pedido") {
+                        R.EntradaEsperaPedido = Flag(ve, "entrada.espera_pedido").value_or(false);
                     } else {
                         Desconhecida(ce);
                     }
@@ -437,6 +551,7 @@ TCaso SorteiaCaso(const TRegraAleatoria& R, TSorteio& Sorteio, int32_t Numero) {
     TCaso c;
     c.Nome = "aleatório " + std::to_string(Numero);
     c.Oculto = R.Oculto;
+    c.Peso = R.Peso;
     c.Aleatorio = true;
     std::map<int32_t, int32_t> palavras;
     for (const auto& [ender, faixa] : R.Memoria)
@@ -447,14 +562,16 @@ TCaso SorteiaCaso(const TRegraAleatoria& R, TSorteio& Sorteio, int32_t Numero) {
     if (R.EntradaTamanho) {
         const int32_t n = Sorteio.Valor(*R.EntradaTamanho);
         for (int32_t i = 0; i < n; ++i)
-            c.Inicio.Entrada.push_back(Sorteio.Valor(R.EntradaValores));
-        if (R.EntradaFim) c.Inicio.Entrada.push_back(*R.EntradaFim);
+            c.Inicio.Entrada.push_back(
+                {Sorteio.Valor(R.EntradaValores), R.EntradaApos, R.EntradaEsperaPedido});
+        if (R.EntradaFim)
+            c.Inicio.Entrada.push_back({*R.EntradaFim, R.EntradaApos, R.EntradaEsperaPedido});
     }
     return c;
 }
 
 std::string Descricao(const toml::parse_error& E) {
-    return "o arquivo não é TOML válido: " + std::string(E.description());
+    return TraduzErroToml(E.description());
 }
 
 // An exercise as its file describes it, while it is being read: the
@@ -464,7 +581,9 @@ struct TLeitura {
     TLeitor Leitor;
     TExercicio Ex;
     TRegraAleatoria Regra;
+    TRestricoes Restricoes;                // the exercise's, which random cases get
     const toml::node* NoSolucao = nullptr; // where the file names its solution
+    const toml::node* NoMaxPalavras = nullptr;
 };
 
 // Step 1: parses the TOML text and reads it into L.Ex and L.Regra.
@@ -487,6 +606,7 @@ void LeArquivo(std::string_view Texto, const std::string& Caminho, TLeitura& L) 
     bool temTitulo = false;
     bool temEnunciado = false;
     std::set<std::string> nomes;
+    std::vector<std::pair<bool, bool>> proprias; // each case's own restrictions
     for (auto&& [chave, valor] : L.Doc) {
         const std::string k = EmMinusculas(chave.str());
         if (k == "titulo") {
@@ -507,6 +627,11 @@ void LeArquivo(std::string_view Texto, const std::string& Caminho, TLeitura& L) 
         } else if (k == "max_palavras") {
             if (const auto m = l.Inteiro(valor, k, 1, 256))
                 ex.MaxPalavras = static_cast<int32_t>(*m);
+            L.NoMaxPalavras = &valor;
+        } else if (k == "proibidas") {
+            l.Proibidas(valor, L.Restricoes);
+        } else if (k == "escreve_apenas") {
+            l.EscreveApenas(valor, L.Restricoes);
         } else if (k == "solucao") {
             if (const auto s = l.Texto(valor, k)) {
                 ex.Solucao = *s;
@@ -519,7 +644,11 @@ void LeArquivo(std::string_view Texto, const std::string& Caminho, TLeitura& L) 
                 continue;
             }
             for (const toml::node& c : *casos) {
-                TCaso caso = l.Caso(*c.as_table(), static_cast<int32_t>(ex.Casos.size()) + 1);
+                bool proibidas = false;
+                bool escrita = false;
+                TCaso caso = l.Caso(*c.as_table(), static_cast<int32_t>(ex.Casos.size()) + 1,
+                                    proibidas, escrita);
+                proprias.emplace_back(proibidas, escrita);
                 if (!nomes.insert(caso.Nome).second)
                     l.Erro(c, "caso repetido: '" + Citacao(caso.Nome) + "'");
                 ex.Casos.push_back(std::move(caso));
@@ -529,6 +658,18 @@ void LeArquivo(std::string_view Texto, const std::string& Caminho, TLeitura& L) 
             l.Aleatorio(valor, regra, ex.Semente);
         } else {
             l.Desconhecida(chave);
+        }
+    }
+    // A case without its own restrictions has the exercise's.
+    for (std::size_t i = 0; i < ex.Casos.size(); ++i) {
+        TRestricoes& r = ex.Casos[i].Restricoes;
+        if (!proprias[i].first) {
+            r.Proibidas = L.Restricoes.Proibidas;
+            r.Proibida = L.Restricoes.Proibida;
+        }
+        if (!proprias[i].second) {
+            r.EscreveApenas = L.Restricoes.EscreveApenas;
+            r.Escrita = L.Restricoes.Escrita;
         }
     }
     const toml::source_region inicio{{1, 1}, {1, 1}, {}};
@@ -599,6 +740,10 @@ void CompletaCasos(const std::string& Caminho, const std::string& Fonte, TLeitur
         l.Erro(*noSolucao, "a solução de referência tem erros de montagem: " + lista);
         throw ErroDeExercicio(Caminho, std::move(l.Erros));
     }
+    if (ex.MaxPalavras && solucao.Palavras > *ex.MaxPalavras)
+        l.Erro(L.NoMaxPalavras ? *L.NoMaxPalavras : *noSolucao,
+               "a solução de referência ocupa " + std::to_string(solucao.Palavras) +
+                   " palavras, mais que max_palavras = " + std::to_string(*ex.MaxPalavras));
     // The solution must pass the fixed cases: a slip in an expected value
     // shows here, not in forty students' results. It has the same budget of
     // instructions over all the cases as a student's program; a solution
@@ -610,16 +755,23 @@ void CompletaCasos(const std::string& Caminho, const std::string& Fonte, TLeitur
     for (const TCaso& caso : ex.Casos) {
         PreparaCaso(solucao, caso);
         int64_t executadas = 0;
-        const bool parou =
-            RodaCaso(caso.Inicio.Entrada, std::min(ex.MaxInstrucoes, orcamento), executadas);
+        const int64_t limite = LimiteDoCaso(ex, caso);
+        TAlimentacao estado;
+        const bool parou = RodaCaso(caso.Inicio.Entrada, std::min(limite, orcamento), executadas,
+                                    &caso.Restricoes, &estado);
         orcamento -= executadas;
+        if (!estado.Violacao.empty()) {
+            l.Erro(toml::source_region{{static_cast<toml::source_index>(caso.Linha), 1}, {}, {}},
+                   "a solução de referência não passa no caso '" + Citacao(caso.Nome) +
+                       "': " + TextoDaViolacao(estado, solucao.Mapa));
+            continue;
+        }
         if (!parou) {
             l.Erro(toml::source_region{{static_cast<toml::source_index>(caso.Linha), 1}, {}, {}},
-                   executadas < ex.MaxInstrucoes
-                       ? msgOrcamento
-                       : "a solução de referência não parou em HLT dentro de " +
-                             std::to_string(ex.MaxInstrucoes) + " instruções no caso '" +
-                             Citacao(caso.Nome) + "'");
+                   executadas < limite ? msgOrcamento
+                                       : "a solução de referência não parou em HLT dentro de " +
+                                             std::to_string(limite) + " instruções no caso '" +
+                                             Citacao(caso.Nome) + "'");
             throw ErroDeExercicio(Caminho, std::move(l.Erros));
         }
         const std::vector<TDiferenca> d = Compara(caso.Espera);
@@ -632,11 +784,18 @@ void CompletaCasos(const std::string& Caminho, const std::string& Fonte, TLeitur
     for (int32_t i = 1; i <= regra.Casos; ++i) {
         TCaso caso = SorteiaCaso(regra, sorteio, i);
         caso.Linha = regra.Linha;
+        caso.Restricoes = L.Restricoes;
         PreparaCaso(solucao, caso);
         int64_t executadas = 0;
-        const bool parou =
-            RodaCaso(caso.Inicio.Entrada, std::min(ex.MaxInstrucoes, orcamento), executadas);
+        TAlimentacao estado;
+        const bool parou = RodaCaso(caso.Inicio.Entrada, std::min(ex.MaxInstrucoes, orcamento),
+                                    executadas, &caso.Restricoes, &estado);
         orcamento -= executadas;
+        if (!estado.Violacao.empty()) {
+            l.Erro(*noSolucao, "a solução de referência não passa no caso '" + Citacao(caso.Nome) +
+                                   "': " + TextoDaViolacao(estado, solucao.Mapa));
+            break;
+        }
         if (!parou) {
             l.Erro(*noSolucao, executadas < ex.MaxInstrucoes
                                    ? msgOrcamento

@@ -9,6 +9,7 @@
 // is read, so a loaded exercise holds every case, fixed and random, with its
 // expected values. Plain C++.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -23,12 +24,26 @@ struct TPalavra {
     bool operator==(const TPalavra&) const = default;
 };
 
+// One value of the input queue and when it arrives. A value goes to the
+// switches, with "Pronto" on, as "Entrar" would, once "Pronto" is off and
+// Apos instructions have run since the previous IN 0 that consumed a value
+// (since the start, for the first one); with EsperaPedido, only once the
+// program has also asked for it since then: an IN 1 that found "Pronto"
+// off. A plain value (Apos 0, no EsperaPedido) arrives as soon as "Pronto"
+// is off.
+struct TValorEntrada {
+    int32_t Valor = 0;
+    int64_t Apos = 0;
+    bool EsperaPedido = false;
+    bool operator==(const TValorEntrada&) const = default;
+};
+
 // What the machine gets before the run, on top of the assembled program.
 struct TCondicaoInicial {
-    std::vector<TPalavra> Memoria; // in ascending order of address
-    std::optional<int32_t> Chaves; // the switches (KeyReg)
-    std::vector<int32_t> Entrada;  // values delivered as "Entrar" would, one at a time
-    std::optional<int32_t> PC;     // start address; END's when absent
+    std::vector<TPalavra> Memoria;      // in ascending order of address
+    std::optional<int32_t> Chaves;      // the switches (KeyReg)
+    std::vector<TValorEntrada> Entrada; // delivered one at a time, in order
+    std::optional<int32_t> PC;          // start address; END's when absent
 };
 
 // What must hold after the run, besides stopping at HLT within the limit.
@@ -42,11 +57,25 @@ struct TEsperado {
     std::vector<TPalavra> Memoria; // in ascending order of address
 };
 
+// What a program may not do in a case, besides running too long: use an
+// instruction in a mode (proibidas = ["JMP @"]), or write to memory outside
+// the given words (escreve_apenas = ["80-8F"]).
+struct TRestricoes {
+    std::vector<std::string> Proibidas;     // as the file writes them, "JMP @", "SUB"
+    std::array<bool, 32> Proibida{};        // by opcode * 2 + 1 when indirect
+    std::vector<std::string> EscreveApenas; // as the file writes them; empty: any word
+    std::array<bool, 256> Escrita{};        // the words it may write, when EscreveApenas is set
+    bool Vazia() const { return Proibidas.empty() && EscreveApenas.empty(); }
+};
+
 struct TCaso {
     std::string Nome;
     bool Oculto = false;    // students see only passed or failed
     bool Aleatorio = false; // drawn from the seed, expected values from the solution
     int32_t Linha = 0;      // where the case starts in the file (1-based; 0 for random ones)
+    std::optional<int64_t> MaxInstrucoes; // the case's own limit, over the exercise's
+    int32_t Peso = 1;                     // its weight in the program's score
+    TRestricoes Restricoes;               // the case's own, or else the exercise's
     TCondicaoInicial Inicio;
     TEsperado Espera;
 };
@@ -71,6 +100,11 @@ struct TExercicio {
     // not at hand and the reader was told to go on without them.
     std::string AvisoAleatorios;
 };
+
+// The instructions the case may run, the HLT included.
+inline int64_t LimiteDoCaso(const TExercicio& Exercicio, const TCaso& Caso) {
+    return Caso.MaxInstrucoes.value_or(Exercicio.MaxInstrucoes);
+}
 
 // One fault in an exercise file, at its 1-based line and column.
 struct TErroExercicio {

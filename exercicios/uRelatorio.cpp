@@ -2,6 +2,9 @@
 
 #include "uTexto.h"
 
+#include <cmath>
+#include <filesystem>
+
 std::string CampoCsv(std::string_view S) {
     if (S.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(S);
     std::string r = "\"";
@@ -60,11 +63,14 @@ std::string TextoXml(std::string_view S) {
 }
 
 std::string RelatorioCsv(const std::vector<TResultadoPrograma>& Programas) {
-    std::string r = "programa,caso,oculto,resultado,detalhes\n";
-    for (const TResultadoPrograma& p : Programas)
+    std::string r = "programa,caso,oculto,resultado,detalhes,peso,entradas,nota_do_programa\n";
+    for (const TResultadoPrograma& p : Programas) {
+        const std::string nota = TextoDaNota(p.Nota(), '.');
         for (const TResultadoCaso& c : p.Casos)
             r += CampoCsv(p.Programa) + "," + CampoCsv(c.Caso) + "," + (c.Oculto ? "sim" : "não") +
-                 "," + CampoCsv(NomeDaSituacao(c.Situacao)) + "," + CampoCsv(c.Motivo) + "\n";
+                 "," + CampoCsv(NomeDaSituacao(c.Situacao)) + "," + CampoCsv(c.Motivo) + "," +
+                 std::to_string(c.Peso) + "," + CampoCsv(c.Entradas) + "," + nota + "\n";
+    }
     return r;
 }
 
@@ -78,11 +84,12 @@ std::string RelatorioJson(const TExercicio& Exercicio,
             ++casos;
             if (c.Situacao == TSituacao::Passou) ++passaram;
             if (!linhas.empty()) linhas += ",\n";
-            linhas += "    {\"programa\": " + TextoJson(p.Programa) +
-                      ", \"caso\": " + TextoJson(c.Caso) +
-                      ", \"oculto\": " + (c.Oculto ? "true" : "false") +
-                      ", \"resultado\": " + TextoJson(NomeDaSituacao(c.Situacao)) +
-                      ", \"motivo\": " + TextoJson(c.Motivo) + ", \"diferencas\": [";
+            linhas +=
+                "    {\"programa\": " + TextoJson(p.Programa) + ", \"caso\": " + TextoJson(c.Caso) +
+                ", \"oculto\": " + (c.Oculto ? "true" : "false") +
+                ", \"resultado\": " + TextoJson(NomeDaSituacao(c.Situacao)) +
+                ", \"motivo\": " + TextoJson(c.Motivo) + ", \"peso\": " + std::to_string(c.Peso) +
+                ", \"entradas\": " + TextoJson(c.Entradas) + ", \"diferencas\": [";
             for (std::size_t i = 0; i < c.Diferencas.size(); ++i) {
                 const TDiferenca& d = c.Diferencas[i];
                 linhas += (i ? ", " : "") + std::string("{\"onde\": ") + TextoJson(d.Onde) +
@@ -97,6 +104,11 @@ std::string RelatorioJson(const TExercicio& Exercicio,
     r += "  \"casos\": " + std::to_string(casos) + ",\n";
     r += "  \"passaram\": " + std::to_string(passaram) + ",\n";
     r += "  \"falharam\": " + std::to_string(casos - passaram) + ",\n";
+    r += "  \"notas\": [";
+    for (std::size_t i = 0; i < Programas.size(); ++i)
+        r += std::string(i ? ", " : "") + "{\"programa\": " + TextoJson(Programas[i].Programa) +
+             ", \"nota\": " + TextoDaNota(Programas[i].Nota(), '.') + "}";
+    r += "],\n";
     r += "  \"resultados\": [\n" + linhas + (linhas.empty() ? "" : "\n") + "  ]\n}\n";
     return r;
 }
@@ -112,7 +124,10 @@ std::string RelatorioJUnit(const TExercicio& Exercicio,
         falhas += falhasPrograma;
         suites += "  <testsuite name=\"" + TextoXml(p.Programa) + "\" tests=\"" +
                   std::to_string(p.Casos.size()) + "\" failures=\"" +
-                  std::to_string(falhasPrograma) + "\">\n";
+                  std::to_string(falhasPrograma) +
+                  "\">\n    <properties><property name=\"nota\" "
+                  "value=\"" +
+                  TextoDaNota(p.Nota(), '.') + "\"/></properties>\n";
         for (const TResultadoCaso& c : p.Casos) {
             suites += "    <testcase classname=\"" + TextoXml(p.Programa) + "\" name=\"" +
                       TextoXml(c.Caso) + "\"";
@@ -121,8 +136,10 @@ std::string RelatorioJUnit(const TExercicio& Exercicio,
                 continue;
             }
             const std::string situacao = TextoXml(NomeDaSituacao(c.Situacao));
+            const std::string texto =
+                c.Motivo + (c.Entradas.empty() ? "" : " (entradas: " + c.Entradas + ")");
             suites += ">\n      <failure message=\"" + situacao + "\" type=\"" + situacao + "\">" +
-                      TextoXml(c.Motivo) + "</failure>\n    </testcase>\n";
+                      TextoXml(texto) + "</failure>\n    </testcase>\n";
         }
         suites += "  </testsuite>\n";
     }
@@ -141,10 +158,40 @@ std::optional<TFormatoRelatorio> FormatoDoRelatorio(std::string_view Caminho) {
 }
 
 std::string LinhaDoCaso(const TResultadoPrograma& Programa, const TResultadoCaso& Caso) {
-    std::string linha = Programa.Programa + ": \"" + Caso.Caso +
-                        "\": " + std::string(NomeDaSituacao(Caso.Situacao));
-    if (!Caso.Motivo.empty()) linha += ": " + Caso.Motivo;
+    const TResultadoCaso c = ParaOAluno(Caso);
+    std::string linha =
+        Programa.Programa + ": \"" + c.Caso + "\": " + std::string(NomeDaSituacao(c.Situacao));
+    if (!c.Motivo.empty()) linha += ": " + c.Motivo;
+    if (!c.Entradas.empty()) linha += " (entradas: " + c.Entradas + ")";
     return linha;
+}
+
+std::string TextoDaNota(double Nota, char Separador) {
+    const auto decimos = static_cast<int64_t>(std::llround(Nota * 10));
+    std::string r = std::to_string(decimos / 10);
+    if (decimos % 10 != 0) r += Separador + std::to_string(decimos % 10);
+    return r;
+}
+
+std::string RelatorioDeNotas(const std::vector<TResultadoPrograma>& Programas) {
+    std::string r = "identificador,nota,comentario\n";
+    for (const TResultadoPrograma& p : Programas) {
+        std::string comentario = std::to_string(p.Passaram()) + " de " +
+                                 std::to_string(p.Casos.size()) + " casos passaram (nota " +
+                                 TextoDaNota(p.Nota()) + "%).";
+        std::string falhas;
+        for (const TResultadoCaso& caso : p.Casos) {
+            if (caso.Situacao == TSituacao::Passou) continue;
+            const TResultadoCaso c = ParaOAluno(caso);
+            falhas += std::string(falhas.empty() ? " Falhou em: " : "; ") + "\"" + c.Caso + "\" (" +
+                      (c.Motivo.empty() ? std::string(NomeDaSituacao(c.Situacao)) : c.Motivo) +
+                      (c.Entradas.empty() ? "" : "; entradas: " + c.Entradas) + ")";
+        }
+        if (!falhas.empty()) comentario += falhas + ".";
+        r += CampoCsv(std::filesystem::path(p.Programa).stem().string()) + "," +
+             TextoDaNota(p.Nota(), '.') + "," + CampoCsv(comentario) + "\n";
+    }
+    return r;
 }
 
 std::string ResumoDaVerificacao(const std::vector<TResultadoPrograma>& Programas) {
@@ -156,6 +203,11 @@ std::string ResumoDaVerificacao(const std::vector<TResultadoPrograma>& Programas
         passaram += p.Passaram();
         if (p.TodosPassaram()) ++programasCertos;
     }
+    std::string notas;
+    for (const TResultadoPrograma& p : Programas)
+        notas += std::string(notas.empty() ? " Notas: " : ", ") + p.Programa + " " +
+                 TextoDaNota(p.Nota()) + "%";
+    if (!notas.empty()) notas += ".";
     const auto plural = [](std::size_t N, const char* Um, const char* Varios) {
         return std::to_string(N) + " " + (N == 1 ? Um : Varios);
     };
@@ -165,7 +217,7 @@ std::string ResumoDaVerificacao(const std::vector<TResultadoPrograma>& Programas
            plural(casos - static_cast<std::size_t>(passaram), "falhou", "falharam") + "; " +
            plural(static_cast<std::size_t>(programasCertos), "programa passou",
                   "programas passaram") +
-           " em todos os casos.";
+           " em todos os casos." + notas;
 }
 
 std::string Relatorio(TFormatoRelatorio Formato, const TExercicio& Exercicio,

@@ -24,13 +24,26 @@ std::optional<TFormatoRelatorio> FormatoDoRelatorio(std::string_view Caminho);
 std::string CampoCsv(std::string_view S);
 
 // "prog.asm: \"soma 5 + 7\": passou", or "...: falhou: visor: esperado 0C,
-// obtido 0B", without a line end.
+// obtido 0B", without a line end, as the student may see it (ParaOAluno);
+// a failed random case ends with its inputs: " (entradas: memória[80] = 05)".
 std::string LinhaDoCaso(const TResultadoPrograma& Programa, const TResultadoCaso& Caso);
 
+// A score as a text, at most one decimal, with Separador before it: "75",
+// "62,5".
+std::string TextoDaNota(double Nota, char Separador = ',');
+
 // The summary line, without a line end: "Resumo: 2 programas, 10 casos
-// verificados: 7 passaram, 3 falharam; 1 programa passou em todos os casos."
+// verificados: 7 passaram, 3 falharam; 1 programa passou em todos os casos.
+// Notas: a.asm 100%, b.asm 40%."
 std::string ResumoDaVerificacao(const std::vector<TResultadoPrograma>& Programas);
 
-// The whole report in the given format.
+// The whole report in the given format: every detail of every case, hidden
+// ones included, since it is the teacher's.
 std::string Relatorio(TFormatoRelatorio Formato, const TExercicio& Exercicio,
                       const std::vector<TResultadoPrograma>& Programas);
+
+// The grade file, a CSV that a course's learning platform imports as a
+// grade column: "identificador,nota,comentario", one row per program; the
+// identifier is the file name without its folder and extension, the score
+// 0 to 100 with a point, the feedback what the student may see.
+std::string RelatorioDeNotas(const std::vector<TResultadoPrograma>& Programas);

@@ -87,24 +87,25 @@ std::string MotivoDeMontagem(const std::vector<std::string>& Erros) {
 
 // The result of a case whose run has ended, on the machine as the run left
 // it: Parou tells whether it stopped at HLT within the case's limit.
-TResultadoCaso JulgaCaso(const TExercicio& Exercicio, const TCaso& Caso, bool Parou) {
+TResultadoCaso JulgaCaso(const TExercicio& Exercicio, const TCaso& Caso, bool Parou,
+                         const TAlimentacao& Estado, const TMapaFonte& Mapa) {
     TResultadoCaso r;
     r.Caso = Caso.Nome;
     r.Oculto = Caso.Oculto;
-    if (!Parou) {
+    if (!Estado.Violacao.empty()) {
+        r.Situacao = TSituacao::Falhou;
+        r.Motivo = TextoDaViolacao(Estado, Mapa);
+    } else if (!Parou) {
         r.Situacao = TSituacao::NaoParou;
-        r.Motivo = "limite de " + std::to_string(Exercicio.MaxInstrucoes) + " instruções sem HLT";
+        r.Motivo =
+            "limite de " + std::to_string(LimiteDoCaso(Exercicio, Caso)) + " instruções sem HLT";
     } else {
         r.Diferencas = Compara(Caso.Espera);
         r.Situacao = r.Diferencas.empty() ? TSituacao::Passou : TSituacao::Falhou;
         r.Motivo = TextoDiferencas(r.Diferencas);
     }
-    if (Caso.Oculto && r.Situacao != TSituacao::Passou) {
-        // A hidden case tells only that it failed.
-        r.Situacao = TSituacao::Falhou;
-        r.Motivo = "caso oculto";
-        r.Diferencas.clear();
-    }
+    r.Peso = Caso.Peso;
+    if (Caso.Aleatorio && r.Situacao != TSituacao::Passou) r.Entradas = TextoDasEntradas(Caso);
     return r;
 }
 
@@ -151,22 +152,75 @@ void PreparaCaso(const TProgramaMontado& Programa, const TCaso& Caso) {
     EstadoDoCaso(Programa, Caso).Restaura();
 }
 
-bool RodaCaso(const std::vector<int32_t>& Entrada, int64_t MaxInstrucoes, int64_t& Executadas) {
-    std::size_t proxima = 0;
-    return ContinuaCaso(Entrada, proxima, MaxInstrucoes, Executadas);
+bool RodaCaso(const std::vector<TValorEntrada>& Entrada, int64_t MaxInstrucoes, int64_t& Executadas,
+              const TRestricoes* Restricoes, TAlimentacao* Estado) {
+    TAlimentacao estado;
+    return ContinuaCaso(Entrada, Estado ? *Estado : estado, MaxInstrucoes, Executadas, Restricoes);
 }
 
-bool ContinuaCaso(const std::vector<int32_t>& Entrada, std::size_t& Proxima, int64_t MaxInstrucoes,
-                  int64_t& Executadas) {
+namespace {
+
+// The restriction that the instruction just run at Ender broke, if any.
+bool Viola(const TRestricoes& R, int32_t Ender, TAlimentacao& Estado) {
+    const std::size_t modo = static_cast<std::size_t>(InstReg) * 2 + (EndIndireto ? 1 : 0);
+    if (R.Proibida[modo]) {
+        Estado.Violacao = "instrução proibida neste exercício: " +
+                          std::string(TabInstrucoes[static_cast<std::size_t>(InstReg)]) +
+                          (EndIndireto ? " @" : "");
+    } else if (InstReg == _STA && !R.EscreveApenas.empty() &&
+               !R.Escrita[static_cast<std::size_t>(OperandReg)]) {
+        std::string lugares;
+        for (const std::string& l : R.EscreveApenas)
+            lugares += (lugares.empty() ? "" : ", ") + l;
+        Estado.Violacao = "escreveu na memória[" + Hexa2(OperandReg) +
+                          "], e este exercício só deixa escrever em " + lugares;
+    } else {
+        return false;
+    }
+    Estado.EnderViolacao = Ender;
+    return true;
+}
+
+} // namespace
+
+std::string TextoDaViolacao(const TAlimentacao& Estado, const TMapaFonte& Mapa) {
+    const int32_t linha = Mapa.Linha(Estado.EnderViolacao);
+    return Estado.Violacao + (linha > 0 ? " (linha " + std::to_string(linha) + ")"
+                                        : " (endereço " + Hexa2(Estado.EnderViolacao) + ")");
+}
+
+bool ContinuaCaso(const std::vector<TValorEntrada>& Entrada, TAlimentacao& Estado,
+                  int64_t MaxInstrucoes, int64_t& Executadas, const TRestricoes* Restricoes) {
+    if (Restricoes && Restricoes->Vazia()) Restricoes = nullptr;
     Running = true;
     int64_t n = 0;
     while (n < MaxInstrucoes && Running) {
-        if (KeyStatusReg == 0 && Proxima < Entrada.size()) {
-            KeyReg = Entrada[Proxima++];
-            KeyStatusReg = 1;
+        if (KeyStatusReg == 0 && Estado.Proxima < Entrada.size()) {
+            const TValorEntrada& v = Entrada[Estado.Proxima];
+            if (Estado.DesdeConsumo >= v.Apos && (Estado.Pedido || !v.EsperaPedido)) {
+                KeyReg = v.Valor;
+                KeyStatusReg = 1;
+                ++Estado.Proxima;
+            }
         }
+        const int32_t pronto = KeyStatusReg;
+        const int32_t ender = PC;
         ExecutaInstrucao();
         ++n;
+        ++Estado.DesdeConsumo;
+        if (Restricoes && Viola(*Restricoes, ender, Estado)) {
+            Executadas = n;
+            Running = false;
+            return false;
+        }
+        if (InstReg == _IN) {
+            if (OperandReg == 0 && pronto == 1) {
+                Estado.DesdeConsumo = 0;
+                Estado.Pedido = false;
+            } else if (OperandReg == 1 && pronto == 0) {
+                Estado.Pedido = true;
+            }
+        }
     }
     Executadas = n;
     const bool parou = !Running;
@@ -197,6 +251,46 @@ std::vector<TDiferenca> Compara(const TEsperado& Espera) {
     return d;
 }
 
+TResultadoCaso ParaOAluno(const TResultadoCaso& Caso) {
+    TResultadoCaso r = Caso;
+    if (Caso.Oculto &&
+        (Caso.Situacao == TSituacao::Falhou || Caso.Situacao == TSituacao::NaoParou)) {
+        r.Situacao = TSituacao::Falhou;
+        r.Motivo = "caso oculto";
+        r.Diferencas.clear();
+        r.Entradas.clear();
+    }
+    return r;
+}
+
+std::string TextoDasEntradas(const TCaso& Caso) {
+    std::vector<std::string> partes;
+    std::vector<std::string> palavras;
+    for (const TPalavra& p : Caso.Inicio.Memoria)
+        palavras.push_back("memória[" + Hexa2(p.Ender) + "] = " + Hexa2(p.Valor));
+    if (!palavras.empty()) partes.push_back(Junta(palavras, ", "));
+    if (Caso.Inicio.Chaves) partes.push_back("chaves = " + Hexa2(*Caso.Inicio.Chaves));
+    if (!Caso.Inicio.Entrada.empty()) {
+        std::vector<std::string> valores;
+        for (const TValorEntrada& v : Caso.Inicio.Entrada)
+            valores.push_back(Hexa2(v.Valor));
+        partes.push_back("entrada = " + Junta(valores, ", "));
+    }
+    if (Caso.Inicio.PC) partes.push_back("pc = " + Hexa2(*Caso.Inicio.PC));
+    return Junta(partes, "; ");
+}
+
+double TResultadoPrograma::Nota() const {
+    int64_t total = 0;
+    int64_t obtido = 0;
+    for (const TResultadoCaso& c : Casos) {
+        total += c.Peso;
+        if (c.Situacao == TSituacao::Passou) obtido += c.Peso;
+    }
+    if (total == 0) return TodosPassaram() ? 100.0 : 0.0;
+    return 100.0 * static_cast<double>(obtido) / static_cast<double>(total);
+}
+
 int32_t TResultadoPrograma::Passaram() const {
     return static_cast<int32_t>(std::count_if(
         Casos.begin(), Casos.end(), [](const auto& C) { return C.Situacao == TSituacao::Passou; }));
@@ -208,7 +302,7 @@ namespace {
 TResultadoPrograma FalhaEmTudo(const TExercicio& Exercicio, TResultadoPrograma Resultado,
                                TSituacao Situacao, const std::string& Motivo) {
     for (const TCaso& caso : Exercicio.Casos)
-        Resultado.Casos.push_back({caso.Nome, caso.Oculto, Situacao, Motivo, {}});
+        Resultado.Casos.push_back({caso.Nome, caso.Oculto, Situacao, Motivo, {}, {}, caso.Peso});
     return Resultado;
 }
 
@@ -254,20 +348,21 @@ bool TVerificacao::Avanca(int64_t Instrucoes) {
             maquina.Restaura();
         } else {
             PreparaCaso(resultado.Montado, caso);
-            proximaEntrada = 0;
+            alimentacao = {};
             executadasNoCaso = 0;
             emCurso = true;
         }
         const int64_t orcamento = exercicio.MaxInstrucoesTotal - executadas;
-        const int64_t limite =
-            std::min({exercicio.MaxInstrucoes - executadasNoCaso, orcamento, resta});
+        const int64_t limiteDoCaso = LimiteDoCaso(exercicio, caso);
+        const int64_t limite = std::min({limiteDoCaso - executadasNoCaso, orcamento, resta});
         int64_t n = 0;
-        const bool parou = ContinuaCaso(caso.Inicio.Entrada, proximaEntrada, limite, n);
+        const bool parou =
+            ContinuaCaso(caso.Inicio.Entrada, alimentacao, limite, n, &caso.Restricoes);
         executadasNoCaso += n;
         executadas += n;
         resta -= n;
-        if (parou || executadasNoCaso == exercicio.MaxInstrucoes) {
-            TerminaCaso(JulgaCaso(exercicio, caso, parou));
+        if (parou || executadasNoCaso == limiteDoCaso || !alimentacao.Violacao.empty()) {
+            TerminaCaso(JulgaCaso(exercicio, caso, parou, alimentacao, resultado.Montado.Mapa));
         } else if (n == orcamento) {
             // The program's time is over: this case and every one after it.
             while (!terminou) {
@@ -276,7 +371,9 @@ bool TVerificacao::Avanca(int64_t Instrucoes) {
                              c.Oculto,
                              TSituacao::TempoEsgotado,
                              std::string(MsgTempoEsgotado),
-                             {}});
+                             {},
+                             {},
+                             c.Peso});
             }
         } else {
             maquina = TEstadoMaquina::Captura();

@@ -3,8 +3,9 @@
 // exactly as "Compilar" and then "Executar" in fast mode would: the program
 // assembled into a zeroed memory, the case's words, switches and PC applied,
 // then instruction after instruction until HLT or the case's limit, the
-// input queue delivered as "Entrar" would (whenever the data-ready state is
-// 0, the next value goes to the switches and the state becomes 1).
+// input queue delivered as "Entrar" would (when the data-ready state is 0
+// and the value's time has come, it goes to the switches and the state
+// becomes 1).
 //
 // The checker uses the one machine of core/uSimula; it saves every variable
 // of the machine first and puts it back at the end, so whatever ran before
@@ -41,15 +42,35 @@ TEstadoMaquina EstadoDoCaso(const TProgramaMontado& Programa, const TCaso& Caso)
 // Puts the case on the machine: EstadoDoCaso(Programa, Caso).Restaura().
 void PreparaCaso(const TProgramaMontado& Programa, const TCaso& Caso);
 
-// Runs from the machine as it stands, delivering Entrada, for at most
-// MaxInstrucoes instructions. True when it stopped at HLT; Executadas
-// counts the instructions run, the HLT included.
-bool RodaCaso(const std::vector<int32_t>& Entrada, int64_t MaxInstrucoes, int64_t& Executadas);
+// Where the delivery of an input queue stands during a run.
+struct TAlimentacao {
+    std::size_t Proxima = 0;  // the next value to deliver
+    int64_t DesdeConsumo = 0; // instructions since the last IN 0 that consumed a value
+    bool Pedido = false;      // an IN 1 found "Pronto" off since then
+    // Set when the run broke a restriction of the case and stopped there:
+    // what it did, and the address of the instruction that did it.
+    std::string Violacao;
+    int32_t EnderViolacao = 0;
+};
 
-// RodaCaso resumed: Proxima is the next value of Entrada to deliver, and
-// goes on from there; Executadas counts the instructions of this call.
-bool ContinuaCaso(const std::vector<int32_t>& Entrada, std::size_t& Proxima, int64_t MaxInstrucoes,
-                  int64_t& Executadas);
+// Runs from the machine as it stands, delivering Entrada (TValorEntrada
+// says when each value arrives), for at most MaxInstrucoes instructions.
+// True when it stopped at HLT; Executadas counts the instructions run, the
+// HLT included.
+// With Restricoes, the first instruction that breaks one ends the run, not
+// stopped, with Violacao set in Estado.
+bool RodaCaso(const std::vector<TValorEntrada>& Entrada, int64_t MaxInstrucoes, int64_t& Executadas,
+              const TRestricoes* Restricoes = nullptr, TAlimentacao* Estado = nullptr);
+
+// RodaCaso resumed from Estado, which it carries on; Executadas counts the
+// instructions of this call.
+bool ContinuaCaso(const std::vector<TValorEntrada>& Entrada, TAlimentacao& Estado,
+                  int64_t MaxInstrucoes, int64_t& Executadas,
+                  const TRestricoes* Restricoes = nullptr);
+
+// "instrução proibida neste exercício: JMP @", for the message of a case
+// whose run broke a restriction; Mapa adds the line that placed it.
+std::string TextoDaViolacao(const TAlimentacao& Estado, const TMapaFonte& Mapa);
 
 enum class TSituacao : uint8_t {
     Passou,
@@ -72,6 +93,8 @@ struct TDiferenca {
     bool operator==(const TDiferenca&) const = default;
 };
 
+// The result of a case, whole: a hidden case keeps its details too, for the
+// teacher's reports; ParaOAluno gives what a student may see of it.
 struct TResultadoCaso {
     std::string Caso;
     bool Oculto = false;
@@ -79,8 +102,20 @@ struct TResultadoCaso {
     // Why it failed, in words ("visor: esperado 0C, obtido 0B", "limite de
     // 100 instruções sem HLT", the assembly errors); empty when it passed.
     std::string Motivo;
-    std::vector<TDiferenca> Diferencas; // every differing value; none for a hidden case
+    std::vector<TDiferenca> Diferencas; // every differing value
+    // What a failed random case was given, so that it can be run again
+    // ("memória[80] = 05; chaves = 03; entrada = 01, 00"); empty otherwise.
+    std::string Entradas;
+    int32_t Peso = 1;
 };
+
+// What the student sees of a case: a hidden case that failed or did not
+// stop tells only that it failed ("caso oculto"), without values or inputs.
+TResultadoCaso ParaOAluno(const TResultadoCaso& Caso);
+
+// The inputs of a case in words: "memória[80] = 05, memória[81] = 07;
+// chaves = 03; entrada = 01, 02, 00; pc = 10"; empty when it has none.
+std::string TextoDasEntradas(const TCaso& Caso);
 
 struct TResultadoPrograma {
     std::string Programa; // the name or path of the program
@@ -88,6 +123,9 @@ struct TResultadoPrograma {
     std::vector<TResultadoCaso> Casos; // one per case of the exercise, in order
     int32_t Passaram() const;
     bool TodosPassaram() const { return Passaram() == static_cast<int32_t>(Casos.size()); }
+    // The score, 0 to 100: the weights of the cases passed over the weights
+    // of all; 100 when every weight is 0 and every case passed, else 0.
+    double Nota() const;
 };
 
 // The values of a case's expectation that the machine as it stands does not
@@ -135,7 +173,7 @@ class TVerificacao {
     bool terminou = false;
     bool emCurso = false;   // the next case has started and the machine below holds it
     TEstadoMaquina maquina; // the check's machine between two slices
-    std::size_t proximaEntrada = 0;
+    TAlimentacao alimentacao;
     int64_t executadasNoCaso = 0;
     int64_t executadas = 0;
 };

@@ -1,8 +1,10 @@
 #include "TformEnunciado.h"
 
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TformEnunciado::TformEnunciado(QWidget* Pai) : QWidget(Pai, Qt::Window) {
@@ -30,9 +32,18 @@ TformEnunciado::TformEnunciado(QWidget* Pai) : QWidget(Pai, Qt::Window) {
     texto->setFont(fonteTexto);
     texto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
+    b_verificar = new QPushButton(QStringLiteral("&Verificar"), this);
+    b_verificar->setObjectName(QStringLiteral("b_verificar"));
+    b_verificar->setToolTip(QStringLiteral("Confere o programa do editor com os casos do "
+                                           "exercício (Ctrl+Enter)"));
+
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    botoes->addWidget(b_verificar);
     auto* coluna = new QVBoxLayout(this);
     coluna->addWidget(l_titulo);
     coluna->addWidget(texto, 1);
+    coluna->addLayout(botoes);
 }
 
 void TformEnunciado::Mostra(const QString& Titulo, const QString& Enunciado) {

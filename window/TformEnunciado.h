@@ -1,11 +1,13 @@
 #pragma once
 // The statement of the open exercise, in its own window: the title above,
-// the text below in the program's fonts. Closing it only hides it.
+// the text below in the program's fonts, and "Verificar", which does what
+// the menu's "Verificar" does. Closing it only hides it.
 
 #include <QWidget>
 
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 class TformEnunciado : public QWidget {
     Q_OBJECT
@@ -14,6 +16,7 @@ class TformEnunciado : public QWidget {
 
     QLabel* l_titulo = nullptr;
     QPlainTextEdit* texto = nullptr;
+    QPushButton* b_verificar = nullptr;
 
     // Shows Titulo and Enunciado (plain text, paragraphs apart by empty lines).
     void Mostra(const QString& Titulo, const QString& Enunciado);

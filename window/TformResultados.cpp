@@ -95,7 +95,8 @@ void TformResultados::Mostra(const TResultadoPrograma& Resultado, const QString&
     tabela->clearSpans();
     tabela->setRowCount(total);
     for (int32_t i = 0; i < total; ++i) {
-        const TResultadoCaso& c = Resultado.Casos[static_cast<std::size_t>(i)];
+        // The student's window hides what a hidden case got.
+        const TResultadoCaso c = ParaOAluno(Resultado.Casos[static_cast<std::size_t>(i)]);
         const bool passou = c.Situacao == TSituacao::Passou;
         QTableWidgetItem* marca =
             Celula(passou ? QStringLiteral("✔ passou")
@@ -113,11 +114,18 @@ void TformResultados::Mostra(const TResultadoPrograma& Resultado, const QString&
                 esperado << Texto(d.Onde) + QStringLiteral(" = ") + Texto(d.Esperado);
                 obtido << Texto(d.Onde) + QStringLiteral(" = ") + Texto(d.Obtido);
             }
+            if (!c.Entradas.empty())
+                esperado << QStringLiteral("(entradas: ") + Texto(c.Entradas) + QLatin1Char(')');
             tabela->setItem(i, ColEsperado, Celula(esperado.join(QLatin1Char('\n'))));
             tabela->setItem(i, ColObtido, Celula(obtido.join(QLatin1Char('\n'))));
         } else if (!passou) {
             // A reason with no values to set side by side: it takes both columns.
-            tabela->setItem(i, ColEsperado, Celula(Texto(c.Motivo)));
+            tabela->setItem(
+                i, ColEsperado,
+                Celula(Texto(c.Motivo) + (c.Entradas.empty()
+                                              ? QString()
+                                              : QStringLiteral(" (entradas: ") + Texto(c.Entradas) +
+                                                    QLatin1Char(')'))));
             tabela->setSpan(i, ColEsperado, 1, 2);
         }
     }

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 
@@ -69,6 +70,7 @@ TExercicioMenu::TExercicioMenu(TformPrincipal* Janela) : QObject(Janela), janela
             Protegido(Janela, [this] { MostrarEnunciado1Click(); }));
     connect(Verificar1, &QAction::triggered, this,
             Protegido(Janela, [this] { Verificar1Click(); }));
+    connect(formEnunciado->b_verificar, &QPushButton::clicked, Verificar1, &QAction::trigger);
     connect(formResultados, &TformResultados::CasoEscolhido, this, [this](int Indice) {
         ExecutaAcao(formResultados, [this, Indice] { CarregaCaso(Indice); });
     });
@@ -241,8 +243,8 @@ void TExercicioMenu::CarregaCaso(int Indice) {
     QString nota = QStringLiteral("Caso \"%1\" carregado no simulador.").arg(Texto(caso.Nome));
     if (!caso.Inicio.Entrada.empty()) {
         QStringList valores;
-        for (const int32_t v : caso.Inicio.Entrada)
-            valores << Texto(Hexa2(v));
+        for (const TValorEntrada& v : caso.Inicio.Entrada)
+            valores << Texto(Hexa2(v.Valor));
         nota += QStringLiteral(" Entre pelo painel, com as chaves e \"Entrar\", os valores ") +
                 valores.join(QStringLiteral(", ")) + QLatin1Char('.');
     }

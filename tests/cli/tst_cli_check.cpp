@@ -28,11 +28,12 @@ QByteArray LeDado(const QString& Nome) {
     return f.readAll();
 }
 
-// The programs of the golden reports: right, wrong, endless, with assembly
-// errors, missing.
+// The programs of the golden reports: right, wrong, right on the visible
+// case only, endless, with assembly errors, missing.
 const QStringList Turma = {"exercicios/relatorio.toml", "exercicios/02_soma.asm",
-                           "exercicios/errado.asm",     "exercicios/sem_hlt.asm",
-                           "exercicios/com_erros.asm",  "exercicios/nao_existe.asm"};
+                           "exercicios/errado.asm",     "exercicios/so_o_exemplo.asm",
+                           "exercicios/sem_hlt.asm",    "exercicios/com_erros.asm",
+                           "exercicios/nao_existe.asm"};
 
 } // namespace
 
@@ -55,6 +56,7 @@ class TstCliCheck : public QObject {
     void relatorioNaoGravado_data();
     void relatorioNaoGravado();
     void relatorioDescartado();
+    void arquivoDeNotas();
     void exercicioSemSolucaoAMao();
 };
 
@@ -67,12 +69,12 @@ void TstCliCheck::codigosDeSaida_data() {
     const QString ex = QStringLiteral("exercicios/relatorio.toml");
     QTest::newRow("todos passaram")
         << QStringList{ex, "exercicios/02_soma.asm"} << 0
-        << QByteArray("Resumo: 1 programa, 2 casos verificados: 2 passaram, 0 falharam; 1 "
-                      "programa passou em todos os casos.\n")
+        << QByteArray("Resumo: 1 programa, 3 casos verificados: 3 passaram, 0 falharam; 1 "
+                      "programa passou em todos os casos. Notas: exercicios/02_soma.asm 100%.\n")
         << QByteArray();
     QTest::newRow("algum falhou") << QStringList{ex, "exercicios/02_soma.asm",
                                                  "exercicios/errado.asm"}
-                                  << 1 << QByteArray("2 passaram, 2 falharam") << QByteArray();
+                                  << 1 << QByteArray("3 passaram, 3 falharam") << QByteArray();
     QTest::newRow("programa ausente não para o lote")
         << QStringList{ex, "exercicios/nao_existe.asm", "exercicios/02_soma.asm"} << 1
         << QByteArray("exercicios/02_soma.asm: \"5 + 7\": passou\n") << QByteArray();
@@ -111,6 +113,9 @@ void TstCliCheck::codigosDeSaida_data() {
     QTest::newRow("opção de run")
         << QStringList{ex, "exercicios/02_soma.asm", "--steps", "5"} << 64 << QByteArray()
         << QByteArray("zevovizazo-cli: opção desconhecida para check: --steps; veja --help\n");
+    QTest::newRow("notas sem .csv")
+        << QStringList{ex, "exercicios/02_soma.asm", "--notas", "notas.json"} << 64 << QByteArray()
+        << QByteArray("zevovizazo-cli: o arquivo de notas deve terminar em .csv: 'notas.json'\n");
     QTest::newRow("--solucoes sem valor")
         << QStringList{ex, "exercicios/02_soma.asm", "--solucoes"} << 64 << QByteArray()
         << QByteArray("zevovizazo-cli: falta o valor de --solucoes\n");
@@ -191,8 +196,9 @@ void TstCliCheck::relatorioNaoGravado() {
     QCOMPARE(r.Erros, "zevovizazo-cli: não foi possível gravar o arquivo " + relatorio.toUtf8() +
                           ": " + motivo + "\n");
     // The results were printed before the report failed.
-    QVERIFY(r.Saida.endsWith("Resumo: 1 programa, 2 casos verificados: 2 passaram, 0 falharam; "
-                             "1 programa passou em todos os casos.\n"));
+    QVERIFY(r.Saida.endsWith("Resumo: 1 programa, 3 casos verificados: 3 passaram, 0 falharam; "
+                             "1 programa passou em todos os casos. Notas: "
+                             "exercicios/02_soma.asm 100%.\n"));
     QVERIFY(velho.open(QIODevice::ReadOnly));
     QCOMPARE(velho.readAll(), antigo);
     QCOMPARE(QDir(temp.filePath(QStringLiteral("antigo")))
@@ -211,18 +217,34 @@ void TstCliCheck::relatorioDescartado() {
     QCOMPARE(QFileInfo(link).symLinkTarget(), QStringLiteral("/dev/null"));
 }
 
+// The grade file beside the per-case report: one row per program, the
+// feedback without what the hidden cases got.
+void TstCliCheck::arquivoDeNotas() {
+    const QString notas = temp.filePath(QStringLiteral("turma_notas.csv"));
+    const QString relatorio = temp.filePath(QStringLiteral("turma.csv"));
+    const TResultado r = Verifica(Turma + QStringList{"--notas", notas, "--report", relatorio});
+    QCOMPARE(r.Codigo, 1);
+    QFile f(notas);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), LeDado(QStringLiteral("notas_plataforma.csv")));
+    QFile g(relatorio);
+    QVERIFY(g.open(QIODevice::ReadOnly));
+    QCOMPARE(g.readAll(), LeDado(QStringLiteral("notas.csv")));
+}
+
 void TstCliCheck::exercicioSemSolucaoAMao() {
-    // A copy of an exercise without its solution beside it: the fixed cases
-    // only, with a warning; given the folder of solutions, the random ones too.
+    // A copy of an exercise without its solution beside it is invalid, as a
+    // typo in its name would be; given the folder of solutions, every case runs.
     QFile::copy(QStringLiteral(DIR_DADOS "/../../exercicios/dados/02_soma.toml"),
                 temp.filePath(QStringLiteral("02_soma.toml")));
     const QString ex = temp.filePath(QStringLiteral("02_soma.toml"));
     const TResultado sem = Verifica({ex, "exercicios/02_soma.asm"});
-    QCOMPARE(sem.Codigo, 0);
-    QVERIFY(sem.Saida.contains("3 casos verificados"));
-    QCOMPARE(sem.Erros, QByteArray("zevovizazo-cli: aviso: a solução de referência 02_soma.asm "
-                                   "não está à mão: os 5 casos aleatórios ficam de fora, só os "
-                                   "casos fixos são verificados\n"));
+    QCOMPARE(sem.Codigo, 65);
+    QCOMPARE(sem.Saida, QByteArray());
+    QVERIFY2(sem.Erros.startsWith(ex.toUtf8() +
+                                  ":11:11: solução de referência não encontrada "
+                                  "ou ilegível: 02_soma.asm (o arquivo não existe)\n"),
+             sem.Erros.constData());
     const TResultado com = Verifica({ex, "exercicios/02_soma.asm", "--solucoes", "exercicios"});
     QCOMPARE(com.Codigo, 0);
     QVERIFY(com.Saida.contains("8 casos verificados"));

@@ -4,6 +4,7 @@
 // against their reference solutions.
 
 #include "uArquivoTexto.h"
+#include "uErroToml.h"
 #include "uExercicio.h"
 #include "uVerifica.h"
 
@@ -42,10 +43,20 @@ class TstExercicio : public QObject {
     void erros_data();
     void erros();
     void sintaxeInvalida();
+    void sintaxeToml_data();
+    void sintaxeToml();
+    void sintaxeDesconhecida();
     void arquivoAusente();
     void aleatoriosReproduziveis();
     void entradaAleatoria();
     void solucaoAusenteDeixaAleatoriosDeFora();
+    void entradaNoTempo_data();
+    void entradaNoTempo();
+    void limiteDoCaso();
+    void restricoes_data();
+    void restricoes();
+    void semEsperaFalhaNosExercicios_data();
+    void semEsperaFalhaNosExercicios();
     void exerciciosDoPrograma_data();
     void exerciciosDoPrograma();
 };
@@ -85,7 +96,7 @@ espera.visor = 0
                                           {0xA0, 0xFF}, {0xA1, 0xFF}, {0xC0, 7}};
     QVERIFY(c.Inicio.Memoria == inicio);
     QCOMPARE(c.Inicio.Chaves, std::optional<int32_t>(0x5A));
-    QVERIFY((c.Inicio.Entrada == std::vector<int32_t>{1, 0x2A}));
+    QVERIFY((c.Inicio.Entrada == std::vector<TValorEntrada>{{1, 0, false}, {0x2A, 0, false}}));
     QCOMPARE(c.Inicio.PC, std::optional<int32_t>(0x10));
     QCOMPARE(c.Espera.Visor, std::optional<int32_t>(0x0C));
     QCOMPARE(c.Espera.Banner, std::optional<std::string>("OK"));
@@ -195,6 +206,39 @@ void TstExercicio::erros_data() {
                       "memoria = { 80 = 1, 81 = 1 }\nespera = { visor = 3 }\n")
         << "ex.toml:4:1: a solução de referência não passa no caso 'errado': visor: esperado "
            "03, obtido 02";
+    QTest::newRow("valor de entrada sem 'valor'")
+        << QByteArray("[[caso]]\nentrada = [1, { apos = 5 }]\n")
+        << "ex.toml:4:15: falta 'valor' num valor de 'entrada', como { valor = 5, apos = 20 }";
+    QTest::newRow("chave desconhecida num valor de entrada")
+        << QByteArray("[[caso]]\nentrada = [{ valor = 1, depois = 5 }]\n")
+        << "ex.toml:4:25: chave desconhecida: 'depois'";
+    QTest::newRow("apos negativo") << QByteArray("[[caso]]\nentrada = [{ valor = 1, apos = -1 }]\n")
+                                   << "ex.toml:4:32: 'entrada.apos' deve ser de 0 a 1000000000: -1";
+    QTest::newRow("limite do caso zero") << QByteArray("[[caso]]\nmax_instrucoes = 0\n")
+                                         << "ex.toml:4:18: 'max_instrucoes' deve ser de 1 a "
+                                            "100000000: 0";
+    // The case's own limit is the one the solution must keep.
+    QTest::newRow("solução que não para no limite do caso")
+        << QByteArray("solucao = \"sem_hlt.asm\"\n[[caso]]\nnome = \"a\"\nmax_instrucoes = 7\n")
+        << "ex.toml:4:1: a solução de referência não parou em HLT dentro de 7 instruções no "
+           "caso 'a'";
+    QTest::newRow("instrução proibida desconhecida")
+        << QByteArray("proibidas = [\"JUMP\"]\n[[caso]]\n")
+        << "ex.toml:3:14: instrução desconhecida em 'proibidas': 'JUMP' (use um mnemônico, como "
+           "\"SUB\", ou com @ para o modo indireto, como \"JMP @\")";
+    QTest::newRow("modo indireto sem operando")
+        << QByteArray("[[caso]]\nproibidas = [\"HLT @\"]\n")
+        << "ex.toml:4:14: HLT não tem operando, nem modo indireto: 'HLT @'";
+    QTest::newRow("escrita fora da memória")
+        << QByteArray("escreve_apenas = [\"80-1FF\"]\n[[caso]]\n")
+        << "ex.toml:3:19: endereço fora da memória (00..FF): '80-1FF'";
+    QTest::newRow("solução maior que max_palavras")
+        << QByteArray("solucao = \"02_soma.asm\"\nmax_palavras = 8\n[[caso]]\n")
+        << "ex.toml:4:16: a solução de referência ocupa 9 palavras, mais que max_palavras = 8";
+    QTest::newRow("solução que usa uma instrução proibida")
+        << QByteArray("solucao = \"02_soma.asm\"\nproibidas = [\"ADD\"]\n[[caso]]\nnome = \"a\"\n")
+        << "ex.toml:5:1: a solução de referência não passa no caso 'a': instrução proibida neste "
+           "exercício: ADD (linha 3)";
     QTest::newRow("dois erros, ambos mostrados")
         << QByteArray("[[caso]]\nchaves = 300\npc = \"x\"\n")
         << "ex.toml:4:10: valor fora de 00..FF em 'chaves': 300\n"
@@ -212,10 +256,74 @@ void TstExercicio::sintaxeInvalida() {
     QCOMPARE(ErroDe("[[caso]]\nnome = \"a\"\n"),
              QStringLiteral("ex.toml:1:1: falta o título (titulo = \"...\")\n"
                             "ex.toml:1:1: falta o enunciado (enunciado = \"\"\"...\"\"\")"));
-    // The TOML reader's own fault comes with its place.
-    const QString erro = ErroDe(Cabecalho + "[[caso]\n");
-    QVERIFY2(erro.startsWith(QStringLiteral("ex.toml:3:")), qPrintable(erro));
-    QVERIFY2(erro.contains(QStringLiteral(": o arquivo não é TOML válido: ")), qPrintable(erro));
+}
+
+// The TOML reader's own faults, each in Portuguese with its place.
+void TstExercicio::sintaxeToml_data() {
+    QTest::addColumn<QByteArray>("texto");
+    QTest::addColumn<QString>("mensagem");
+    const QString l = QStringLiteral("o arquivo não é TOML válido");
+    QTest::newRow("cabeçalho sem colchete")
+        << QByteArray("[[caso]\n")
+        << "ex.toml:3:8: " + l +
+               " (num cabeçalho de tabela): esperava ']', encontrou o fim da linha";
+    QTest::newRow("falta o igual")
+        << QByteArray("[[caso]]\nnome \"a\"\n")
+        << "ex.toml:4:6: " + l + " (num par chave = valor): esperava '=', encontrou '\"'";
+    QTest::newRow("texto sem fim")
+        << QByteArray("[[caso]]\nnome = \"a\n")
+        << "ex.toml:4:10: " + l +
+               " (num texto): caracteres de controle (exceto a tabulação) não são permitidos sem "
+               "escape num texto (faltou fechar as aspas antes do fim da linha?)";
+    QTest::newRow("vírgula antes de }")
+        << QByteArray("[[caso]]\nespera = { visor = 1, }\n")
+        << "ex.toml:4:23: " + l +
+               " (numa tabela { }): esperava um par chave = valor, encontrou '}' logo depois de "
+               "uma vírgula";
+    QTest::newRow("vírgula dupla na lista")
+        << QByteArray("[[caso]]\nentrada = [1,,2]\n")
+        << "ex.toml:4:14: " + l +
+               " (numa lista): esperava um valor ou o ']' que fecha a lista, encontrou uma vírgula";
+    QTest::newRow("zeros à esquerda")
+        << QByteArray("[[caso]]\nchaves = 007\n")
+        << "ex.toml:4:13: " + l + " (num inteiro decimal): zeros à esquerda não são permitidos";
+    QTest::newRow("texto sem aspas")
+        << QByteArray("[[caso]]\nnome = abc\n")
+        << "ex.toml:4:8: " + l +
+               " (num valor): valor não reconhecido (um texto vai entre aspas, como \"abc\"; um "
+               "número, como 42 ou 0x2A)";
+    QTest::newRow("escape desconhecido")
+        << QByteArray("[[caso]]\nnome = \"a\\q\"\n")
+        << "ex.toml:4:11: " + l + " (num texto): sequência de escape desconhecida: '\\q'";
+    QTest::newRow("chave repetida")
+        << QByteArray("titulo = \"x\"\n[[caso]]\n")
+        << "ex.toml:3:10: " + l + " (num par chave = valor): 'titulo' já foi definido (como texto)";
+    QTest::newRow("tabela em linha reaberta")
+        << QByteArray("[[caso]]\nespera = { visor = 1 }\nespera.acc = 2\n")
+        << "ex.toml:5:1: " + l +
+               " (num par chave = valor): a chave já foi definida como tabela e não pode ser "
+               "usada com ponto";
+    QTest::newRow("colchetes separados")
+        << QByteArray("[ [caso]]\n")
+        << "ex.toml:3:3: " + l +
+               " (num cabeçalho de tabela): os colchetes de [[...]] devem vir juntos: [ [ isto ] "
+               "] não é permitido";
+    QTest::newRow("UTF-8 inválido")
+        << QByteArray("[[caso]]\nnome = \"\xC3\x28\"\n")
+        << "ex.toml:4:8: " + l + ": o arquivo tem uma sequência UTF-8 inválida";
+}
+
+void TstExercicio::sintaxeToml() {
+    QFETCH(QByteArray, texto);
+    QFETCH(QString, mensagem);
+    QCOMPARE(ErroDe(Cabecalho + texto), mensagem);
+}
+
+// A description the table does not know keeps the reader's words whole.
+void TstExercicio::sintaxeDesconhecida() {
+    QCOMPARE(TraduzErroToml("Error while parsing key: something new"),
+             std::string("o arquivo não é TOML válido (numa chave): Error while parsing key: "
+                         "something new"));
 }
 
 void TstExercicio::arquivoAusente() {
@@ -260,17 +368,20 @@ void TstExercicio::aleatoriosReproduziveis() {
 void TstExercicio::entradaAleatoria() {
     const TExercicio ex =
         Le(Cabecalho + "solucao = \"05_leitura.asm\"\n[aleatorio]\ncasos = 6\nchaves = [3, 3]\n"
-                       "entrada = { tamanho = [2, 4], valores = [1, 9], fim = 0 }\n"
+                       "entrada = { tamanho = [2, 4], valores = [1, 9], fim = 0, apos = 7, "
+                       "espera_pedido = true }\n"
                        "confere = [\"visor\"]\n");
     for (const TCaso& c : ex.Casos) {
         QCOMPARE(c.Inicio.Chaves, std::optional<int32_t>(3));
-        const std::vector<int32_t>& e = c.Inicio.Entrada;
+        const std::vector<TValorEntrada>& e = c.Inicio.Entrada;
         QVERIFY(e.size() >= 3 && e.size() <= 5);
-        QCOMPARE(e.back(), 0);
+        QCOMPARE(e.back().Valor, 0);
         int32_t soma = 0;
         for (std::size_t i = 0; i + 1 < e.size(); ++i) {
-            QVERIFY(e[i] >= 1 && e[i] <= 9);
-            soma += e[i];
+            QVERIFY(e[i].Valor >= 1 && e[i].Valor <= 9);
+            QCOMPARE(e[i].Apos, 7);
+            QVERIFY(e[i].EsperaPedido);
+            soma += e[i].Valor;
         }
         QCOMPARE(c.Espera.Visor, std::optional<int32_t>(soma));
     }
@@ -288,6 +399,143 @@ void TstExercicio::solucaoAusenteDeixaAleatoriosDeFora() {
     QCOMPARE(ex.AvisoAleatorios, std::string("a solução de referência outra.asm não está à mão: "
                                              "os 3 casos aleatórios ficam de fora, só os casos "
                                              "fixos são verificados"));
+}
+
+// When each input value arrives: a program that reads without waiting for
+// "Pronto", one that waits a fixed time without asking (IN 1), and one that
+// asks, each against the same values given plainly, in time, and in time
+// only when asked for.
+void TstExercicio::entradaNoTempo_data() {
+    QTest::addColumn<QByteArray>("entrada");
+    QTest::addColumn<QString>("programa");
+    QTest::addColumn<bool>("passa");
+
+    const QByteArray simples = "[1, 2, 3, 0]";
+    const QByteArray noTempo = "[{ valor = 1, apos = 20 }, { valor = 2, apos = 20 }, "
+                               "{ valor = 3, apos = 20 }, { valor = 0, apos = 20 }]";
+    const QByteArray pedido = "[{ valor = 1, apos = 20, espera_pedido = true }, "
+                              "{ valor = 2, apos = 20, espera_pedido = true }, "
+                              "{ valor = 3, apos = 20, espera_pedido = true }, "
+                              "{ valor = 0, apos = 20, espera_pedido = true }]";
+    const QString semEspera = QStringLiteral("sem_espera.asm");
+    const QString atraso = QStringLiteral("@atraso");
+    const QString certo = QStringLiteral("05_leitura.asm");
+    QTest::newRow("lista simples, lido sem esperar") << simples << semEspera << true;
+    QTest::newRow("no tempo, lido sem esperar") << noTempo << semEspera << false;
+    QTest::newRow("no tempo, lido depois de um atraso") << noTempo << atraso << true;
+    QTest::newRow("no tempo, lido esperando Pronto") << noTempo << certo << true;
+    QTest::newRow("só quando pedido, lido depois de um atraso") << pedido << atraso << false;
+    QTest::newRow("só quando pedido, lido esperando Pronto") << pedido << certo << true;
+    // A value that comes later than the program waits: no HLT before the
+    // case's limit would do, and the program still gets it.
+    QTest::newRow("chegando bem depois, lido esperando Pronto")
+        << QByteArray("[{ valor = 6, apos = 3000 }, { valor = 0, apos = 3000 }]") << certo << true;
+}
+
+void TstExercicio::entradaNoTempo() {
+    QFETCH(QByteArray, entrada);
+    QFETCH(QString, programa);
+    QFETCH(bool, passa);
+    // Waits about 120 instructions before each IN 0, and never asks with IN 1.
+    const std::string fonteAtraso = "INICIO: LDI 0\n STA SOMA\n"
+                                    "LE: LDI 30\n STA CONTA\n"
+                                    "ESPERA: LDA CONTA\n SUB UM\n STA CONTA\n JNZ ESPERA\n"
+                                    " IN 0\n OR ZERO\n JZ FIM\n ADD SOMA\n STA SOMA\n JMP LE\n"
+                                    "FIM: LDA SOMA\n OUT 0\n HLT\n"
+                                    "SOMA: DS 1\nCONTA: DS 1\nUM: DB 1\nZERO: DB 0\n END INICIO\n";
+    const TExercicio ex =
+        Le(Cabecalho + "[[caso]]\nentrada = " + entrada + "\nespera = { visor = 6 }\n");
+    const TResultadoPrograma r =
+        programa.startsWith(QLatin1Char('@'))
+            ? VerificaFonte(ex, fonteAtraso, "atraso")
+            : VerificaArquivo(ex, PastaSolucoes + "/" + programa.toStdString());
+    QCOMPARE(r.Casos.size(), std::size_t(1));
+    QVERIFY2(r.TodosPassaram() == passa, r.Casos[0].Motivo.c_str());
+    if (!passa) QCOMPARE(r.Casos[0].Motivo, std::string("visor: esperado 06, obtido 00"));
+}
+
+// A case's max_instrucoes holds for that case only, over the exercise's.
+void TstExercicio::limiteDoCaso() {
+    const TExercicio ex = Le(Cabecalho + "max_instrucoes = 500\n"
+                                         "[[caso]]\nnome = \"curto\"\nmax_instrucoes = 5\n"
+                                         "[[caso]]\nnome = \"longo\"\n");
+    const TResultadoPrograma r = VerificaArquivo(ex, PastaSolucoes + "/sem_hlt.asm");
+    QCOMPARE(r.Casos.size(), std::size_t(2));
+    QCOMPARE(r.Casos[0].Motivo, std::string("limite de 5 instruções sem HLT"));
+    QCOMPARE(r.Casos[1].Motivo, std::string("limite de 500 instruções sem HLT"));
+    // A program that stops after a few more instructions than the case allows.
+    const std::string seis = " NOP\n NOP\n NOP\n NOP\n NOP\n HLT\n";
+    const TResultadoPrograma s = VerificaFonte(ex, seis, "seis");
+    QCOMPARE(s.Casos[0].Situacao, TSituacao::NaoParou);
+    QCOMPARE(s.Casos[1].Situacao, TSituacao::Passou);
+}
+
+// Instructions that may not be used and the only words that may be written,
+// for the exercise or for one case, which then has its own.
+void TstExercicio::restricoes_data() {
+    QTest::addColumn<QByteArray>("exercicio");
+    QTest::addColumn<QByteArray>("caso");
+    QTest::addColumn<QByteArray>("fonte");
+    QTest::addColumn<QString>("motivo"); // empty: passes
+
+    const QByteArray indireto = "INICIO: LDI 5\n STA 80H\n JMP @ALVO\nFIM: HLT\nALVO: DB 6\n"
+                                " END INICIO\n";
+    const QByteArray direto = "INICIO: LDI 5\n STA 80H\n JMP FIM\nFIM: HLT\n END INICIO\n";
+    QTest::newRow("salto indireto proibido")
+        << QByteArray("proibidas = [\"JMP @\"]\n") << QByteArray() << indireto
+        << "instrução proibida neste exercício: JMP @ (linha 3)";
+    QTest::newRow("salto direto com o indireto proibido")
+        << QByteArray("proibidas = [\"JMP @\"]\n") << QByteArray() << direto << "";
+    QTest::newRow("mnemônico em minúsculas proíbe os dois modos")
+        << QByteArray("proibidas = [\"jmp\"]\n") << QByteArray() << direto
+        << "instrução proibida neste exercício: JMP (linha 3)";
+    QTest::newRow("escrita permitida")
+        << QByteArray("escreve_apenas = [\"80-8F\"]\n") << QByteArray() << direto << "";
+    QTest::newRow("escrita fora das palavras permitidas")
+        << QByteArray("escreve_apenas = [\"81-8F\", \"a0\"]\n") << QByteArray() << direto
+        << "escreveu na memória[80], e este exercício só deixa escrever em 81-8F, A0 (linha 2)";
+    QTest::newRow("o caso libera o que o exercício proíbe")
+        << QByteArray("proibidas = [\"JMP\"]\n") << QByteArray("proibidas = []\n") << direto << "";
+    QTest::newRow("o caso restringe a escrita")
+        << QByteArray("proibidas = [\"NOP\"]\n") << QByteArray("escreve_apenas = [\"90\"]\n")
+        << direto << "escreveu na memória[80], e este exercício só deixa escrever em 90 (linha 2)";
+}
+
+void TstExercicio::restricoes() {
+    QFETCH(QByteArray, exercicio);
+    QFETCH(QByteArray, caso);
+    QFETCH(QByteArray, fonte);
+    QFETCH(QString, motivo);
+    const TExercicio ex = Le(Cabecalho + exercicio + "[[caso]]\n" + caso);
+    const TResultadoPrograma r = VerificaFonte(
+        ex, std::string_view(fonte.constData(), static_cast<std::size_t>(fonte.size())), "p");
+    QCOMPARE(r.Casos.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(r.Casos[0].Motivo), motivo);
+    QCOMPARE(r.TodosPassaram(), motivo.isEmpty());
+}
+
+// The shipped exercises that read values say when each arrives: a program
+// that never waits for "Pronto" fails their visible cases.
+void TstExercicio::semEsperaFalhaNosExercicios_data() {
+    QTest::addColumn<QString>("exercicio");
+    QTest::addColumn<QString>("programa");
+    QTest::newRow("05_leitura") << "05_leitura"
+                                << "sem_espera.asm";
+    QTest::newRow("10_maior_da_lista") << "10_maior_da_lista"
+                                       << "sem_espera_maior.asm";
+}
+
+void TstExercicio::semEsperaFalhaNosExercicios() {
+    QFETCH(QString, exercicio);
+    QFETCH(QString, programa);
+    TOpcoesCarga opcoes;
+    opcoes.PastaSolucoes = PastaSolucoes;
+    const TExercicio ex =
+        CarregaExercicio(DIR_EXERCICIOS "/" + exercicio.toStdString() + ".toml", opcoes);
+    const TResultadoPrograma r = VerificaArquivo(ex, PastaSolucoes + "/" + programa.toStdString());
+    QVERIFY(!r.Casos.empty());
+    QCOMPARE(r.Casos[0].Situacao, TSituacao::Falhou);
+    QVERIFY(!r.TodosPassaram());
 }
 
 void TstExercicio::exerciciosDoPrograma_data() {

@@ -53,7 +53,60 @@ class TstVerifica : public QObject {
     void limiteDeTempo();
     void emFatias_data();
     void emFatias();
+    void notas_data();
+    void notas();
+    void entradasDoAleatorio();
 };
+
+// The score weighs each case by its peso: a program that passes only the
+// first of the cases below, whose visors are 5, 6 and 7.
+void TstVerifica::notas_data() {
+    QTest::addColumn<QByteArray>("pesos"); // "peso = n" of each case, or nothing
+    QTest::addColumn<double>("nota");
+    QTest::newRow("sem pesos") << QByteArray(",,") << 100.0 / 3;
+    QTest::newRow("o caso que passa pesa mais") << QByteArray("3,1,") << 60.0;
+    QTest::newRow("o caso que passa não conta") << QByteArray("0,1,1") << 0.0;
+    QTest::newRow("só o caso que passa conta") << QByteArray(",0,0") << 100.0;
+}
+
+void TstVerifica::notas() {
+    QFETCH(QByteArray, pesos);
+    QFETCH(double, nota);
+    const QList<QByteArray> p = pesos.split(',');
+    QByteArray texto = "titulo = \"t\"\nenunciado = \"e\"\n";
+    for (int i = 0; i < 3; ++i)
+        texto += "[[caso]]\nespera = { visor = " + QByteArray::number(5 + i) + " }\n" +
+                 (p[i].isEmpty() ? QByteArray() : "peso = " + p[i] + "\n");
+    const TExercicio ex = LeExercicio(
+        std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())), "ex.toml");
+    const TResultadoPrograma r = VerificaFonte(ex, "LDI 5\nOUT 0\nHLT\n", "p");
+    QCOMPARE(r.Passaram(), 1);
+    QCOMPARE(r.Nota(), nota);
+}
+
+// A random case that fails carries the inputs it was drawn, so that it can
+// be run again; a hidden one keeps them for the teacher only.
+void TstVerifica::entradasDoAleatorio() {
+    const QByteArray texto =
+        "titulo = \"t\"\nenunciado = \"e\"\nsolucao = \"" DIR_DADOS
+        "/exercicios/05_leitura.asm\"\n[aleatorio]\ncasos = 2\nchaves = [3, 3]\n"
+        "oculto = true\nentrada = { tamanho = [1, 1], valores = [9, 9], fim = 0 }\n"
+        "confere = [\"visor\"]\n";
+    const TExercicio ex = LeExercicio(
+        std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())), "ex.toml");
+    const TResultadoPrograma r = VerificaFonte(ex, "LDI 5\nOUT 0\nHLT\n", "p");
+    QCOMPARE(r.Casos.size(), std::size_t(2));
+    QCOMPARE(r.Casos[0].Entradas, std::string("chaves = 03; entrada = 09, 00"));
+    QCOMPARE(r.Casos[0].Motivo, std::string("visor: esperado 09, obtido 05"));
+    QCOMPARE(ParaOAluno(r.Casos[0]).Entradas, std::string());
+    TResultadoCaso visivel = r.Casos[0];
+    visivel.Oculto = false;
+    QCOMPARE(ParaOAluno(visivel).Entradas, std::string("chaves = 03; entrada = 09, 00"));
+    // A case that passes needs no inputs to reproduce it.
+    const TResultadoPrograma certo = VerificaFonte(ex, "LDI 9\nOUT 0\nHLT\n", "p");
+    QVERIFY(certo.TodosPassaram());
+    QCOMPARE(certo.Casos[1].Entradas, std::string());
+}
 
 void TstVerifica::compara_data() {
     QTest::addColumn<QByteArray>("caso");
@@ -109,40 +162,46 @@ void TstVerifica::situacoes_data() {
     QTest::addColumn<QByteArray>("topo");
     QTest::addColumn<QByteArray>("programa");
     QTest::addColumn<int>("situacao");
-    QTest::addColumn<QString>("motivo");
+    QTest::addColumn<QString>("motivo"); // as the student sees it
+    // What the teacher's reports keep of a hidden case; empty: the same.
+    QTest::addColumn<QString>("completo");
 
     const QByteArray visor5 = "espera = { visor = 5 }";
     QTest::newRow("falhou") << visor5 << QByteArray() << QByteArray("LDI 6\nOUT 0\nHLT\n")
-                            << int(TSituacao::Falhou) << "visor: esperado 05, obtido 06";
+                            << int(TSituacao::Falhou) << "visor: esperado 05, obtido 06"
+                            << QString();
     QTest::newRow("não parou") << visor5 << QByteArray("max_instrucoes = 20\n")
                                << QByteArray("L: JMP L\n") << int(TSituacao::NaoParou)
-                               << "limite de 20 instruções sem HLT";
+                               << "limite de 20 instruções sem HLT" << QString();
     // The limit counts the HLT: three instructions fit a limit of three.
     QTest::newRow("para no limite exato")
         << visor5 << QByteArray("max_instrucoes = 3\n") << QByteArray("LDI 5\nOUT 0\nHLT\n")
-        << int(TSituacao::Passou) << "";
+        << int(TSituacao::Passou) << "" << QString();
     QTest::newRow("erros de montagem")
         << visor5 << QByteArray() << QByteArray("LDI 5\nSOMA 3\nOUT 0\nLDA X\nHLT\n")
         << int(TSituacao::ErroDeMontagem)
         << "linha 2: Instrução não reconhecida; linha 4: Operando inválido ou "
-           "não encontrado";
+           "não encontrado"
+        << QString();
     QTest::newRow("programa grande demais")
         << visor5 << QByteArray("max_palavras = 4\n") << QByteArray("LDI 5\nOUT 0\nHLT\nDB 1\n")
         << int(TSituacao::ProgramaInvalido)
-        << "o programa ocupa 6 palavras; o limite deste exercício é 4";
+        << "o programa ocupa 6 palavras; o limite deste exercício é 4" << QString();
     // DS reserves words without placing them.
     QTest::newRow("DS não conta no tamanho")
         << visor5 << QByteArray("max_palavras = 5\n") << QByteArray("LDI 5\nOUT 0\nHLT\nDS 10\n")
-        << int(TSituacao::Passou) << "";
+        << int(TSituacao::Passou) << "" << QString();
     QTest::newRow("oculto que falha não revela valores")
         << QByteArray("oculto = true\n") + visor5 << QByteArray()
-        << QByteArray("LDI 6\nOUT 0\nHLT\n") << int(TSituacao::Falhou) << "caso oculto";
+        << QByteArray("LDI 6\nOUT 0\nHLT\n") << int(TSituacao::Falhou) << "caso oculto"
+        << "visor: esperado 05, obtido 06";
     QTest::newRow("oculto que não para não revela o motivo")
-        << QByteArray("oculto = true\n") + visor5 << QByteArray() << QByteArray("L: JMP L\n")
-        << int(TSituacao::Falhou) << "caso oculto";
+        << QByteArray("oculto = true\n") + visor5 << QByteArray("max_instrucoes = 20\n")
+        << QByteArray("L: JMP L\n") << int(TSituacao::Falhou) << "caso oculto"
+        << "limite de 20 instruções sem HLT";
     QTest::newRow("oculto que passa")
         << QByteArray("oculto = true\n") + visor5 << QByteArray()
-        << QByteArray("LDI 5\nOUT 0\nHLT\n") << int(TSituacao::Passou) << "";
+        << QByteArray("LDI 5\nOUT 0\nHLT\n") << int(TSituacao::Passou) << "" << QString();
 }
 
 void TstVerifica::situacoes() {
@@ -151,10 +210,13 @@ void TstVerifica::situacoes() {
     QFETCH(QByteArray, programa);
     QFETCH(int, situacao);
     QFETCH(QString, motivo);
+    QFETCH(QString, completo);
     const TResultadoCaso r = Verifica(UmCaso(caso, topo), programa);
-    QCOMPARE(int(r.Situacao), situacao);
-    QCOMPARE(QString::fromStdString(r.Motivo), motivo);
-    if (r.Oculto) QVERIFY(r.Diferencas.empty());
+    const TResultadoCaso aluno = ParaOAluno(r);
+    QCOMPARE(int(aluno.Situacao), situacao);
+    QCOMPARE(QString::fromStdString(aluno.Motivo), motivo);
+    QCOMPARE(QString::fromStdString(r.Motivo), completo.isEmpty() ? motivo : completo);
+    if (r.Oculto) QVERIFY(aluno.Diferencas.empty());
 }
 
 void TstVerifica::maquinaDoAlunoIntacta() {

@@ -80,6 +80,7 @@ class TstExercicioJanela : public QObject {
     void abrirComecaNosExerciciosDoPrograma();
     void exercicioInvalidoNaoTrocaOAberto();
     void verificarNaoMudaMaquinaNemEditor();
+    void verificarDoEnunciado();
     void falhaVisivelMostraEsperadoEObtido();
     void duploCliqueCarregaCaso();
     void casoOcultoNaoCarrega();
@@ -242,6 +243,20 @@ void TstExercicioJanela::verificarNaoMudaMaquinaNemEditor() {
     QCOMPARE(BannerReg, std::string("MEU"));
     QCOMPARE(formPrincipal->l_PC->text(), QStringLiteral("43"));
     QCOMPARE(formPrincipal->l_display->text(), QStringLiteral("87"));
+}
+
+// The statement window's button checks the editor's text as the menu does.
+void TstExercicioJanela::verificarDoEnunciado() {
+    MenuExercicio->AbreExercicio(Exercicio("02_soma"));
+    formPrincipal->editor->setPlainText(Solucao("errado"));
+    TformEnunciado* enunciado = MenuExercicio->formEnunciado;
+    QVERIFY(enunciado->isVisible());
+    QTest::mouseClick(enunciado->b_verificar, Qt::LeftButton);
+    TformResultados* r = MenuExercicio->formResultados;
+    QVERIFY(r->isVisible());
+    QCOMPARE(r->l_resumo->text(),
+             QStringLiteral("1 de 3 casos passaram. Dê um clique duplo num caso visível para "
+                            "carregá-lo no simulador."));
 }
 
 void TstExercicioJanela::falhaVisivelMostraEsperadoEObtido() {
