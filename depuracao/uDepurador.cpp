@@ -16,6 +16,26 @@ void TDepurador::DefineParadas(const std::vector<int32_t>& Enderecos) {
     paradas.fill(false);
     for (int32_t e : Enderecos)
         if (e >= 0 && e <= MaxMemoria) paradas[static_cast<std::size_t>(e)] = true;
+    paraEm = paradas;
+    if (alvoCursor >= 0) paraEm[static_cast<std::size_t>(alvoCursor)] = true;
+}
+
+void TDepurador::DefineAlvo(int32_t Ender) {
+    alvoCursor = Ender >= 0 && Ender <= MaxMemoria ? Ender : -1;
+    paraEm = paradas;
+    if (alvoCursor >= 0) paraEm[static_cast<std::size_t>(alvoCursor)] = true;
+}
+
+TAntesDoPasso AntesDoPasso(const TPassoGuardado& Passo) {
+    TAntesDoPasso a;
+    a.Acc = Passo.Acc;
+    a.N = (Passo.Bits & TPassoGuardado::BitN) != 0;
+    a.Z = (Passo.Bits & TPassoGuardado::BitZ) != 0;
+    if (Passo.Bits & TPassoGuardado::BitEscrita) {
+        a.EnderEscrito = Passo.EnderEscrito;
+        a.ValorEscrito = Passo.ValorEscrito;
+    }
+    return a;
 }
 
 bool InstrucaoAlterada(int32_t Ender, const TMapaFonte& Mapa) {
@@ -105,6 +125,8 @@ void TDepurador::PassoSemAnotar() {
         std::memcpy(r.Banner, BannerReg.data(), BannerReg.size());
     }
 
+    if (ParadasDados.Ativas()) antesDoPasso = AntesDoPasso(r);
+
     TInstrucao instrucao;
     TAntesDaInstrucao antes;
     if (explicando || explicaUltima) {
@@ -128,7 +150,8 @@ void TDepurador::PassoSemAnotar() {
     }
 
     if (explicando || explicaUltima) {
-        ultimaExplicada = {numeroPasso, pc, ExplicaInstrucao(instrucao, antes)};
+        ultimaExplicada = {numeroPasso, pc,
+                           ExplicaInstrucao(instrucao, antes, nomeiaEnderecos ? &mapa : nullptr)};
         if (explicando) {
             explicacoes.push_back(ultimaExplicada);
             if (explicacoes.size() > MaxExplicacoes) explicacoes.pop_front();
@@ -142,6 +165,8 @@ void TDepurador::PassoUnico() {
     alteradasNoLote.fill(false);
     ignoraParada = false;
     parouEmParada = false;
+    enderDoDisparo = -1;
+    chegouAoAlvo = false;
     Passo();
 }
 
@@ -149,17 +174,28 @@ int32_t TDepurador::Executa(int32_t Maximo) {
     Sincroniza();
     alteradasNoLote.fill(false);
     parouEmParada = false;
+    enderDoDisparo = -1;
+    chegouAoAlvo = false;
     int32_t n = 0;
+    const bool dados = ParadasDados.Ativas();
     while (Running && n != Maximo) {
-        if (paradas[static_cast<std::size_t>(PC & 0xFF)] && !ignoraParada) {
+        const int32_t pc = PC & 0xFF;
+        if (paraEm[static_cast<std::size_t>(pc)] && !ignoraParada) {
             Running = false;
-            parouEmParada = true;
+            parouEmParada = paradas[static_cast<std::size_t>(pc)];
+            chegouAoAlvo = pc == alvoCursor;
             break;
         }
         ignoraParada = false;
         PassoSemAnotar();
         ++n;
+        if (dados && ParadasDados.Disparou(antesDoPasso, mapa)) {
+            Running = false;
+            enderDoDisparo = pc;
+            break;
+        }
     }
+    if (!Running) DefineAlvo(-1);
     AnotaRegistradores();
     return n;
 }
@@ -169,6 +205,8 @@ bool TDepurador::VoltaPasso() {
     alteradasNoLote.fill(false);
     parouEmParada = false;
     ignoraParada = false;
+    enderDoDisparo = -1;
+    chegouAoAlvo = false;
     if (quantos == 0) return false;
     proximo = (proximo == 0 ? historico.size() : proximo) - 1;
     --quantos;

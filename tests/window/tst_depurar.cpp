@@ -108,7 +108,9 @@ class TstDepurar : public QObject {
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)},
             {"VoltarPasso1", "&Voltar um passo", QKeySequence(Qt::Key_F7)},
             {"Explicacao1", "E&xplicação", QKeySequence()},
+            {"Variaveis1", "Var&iáveis", QKeySequence()},
             {"Executar1", "&Executar", QKeySequence(Qt::Key_F5)},
+            {"ExecutarAteCursor1", "Executar até o &cursor", QKeySequence(Qt::Key_F4)},
             {"PassoAPasso1", "&Passo a passo", QKeySequence(Qt::Key_F8)},
             {"Parar1", "Pa&rar", QKeySequence(Qt::SHIFT | Qt::Key_F5)}};
         for (const TItem& i : itens) {
