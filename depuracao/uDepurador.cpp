@@ -125,8 +125,6 @@ void TDepurador::PassoSemAnotar() {
         std::memcpy(r.Banner, BannerReg.data(), BannerReg.size());
     }
 
-    if (ParadasDados.Ativas()) antesDoPasso = AntesDoPasso(r);
-
     TInstrucao instrucao;
     TAntesDaInstrucao antes;
     if (explicando || explicaUltima) {
@@ -143,6 +141,12 @@ void TDepurador::PassoSemAnotar() {
         if (Memoria[alvo] != r.ValorEscrito) alteradasNoLote[static_cast<std::size_t>(alvo)] = true;
         conhecido.Memoria[static_cast<std::size_t>(alvo)] = Memoria[alvo];
     }
+    if (conferirDados && ((op == _STA && ParadasDados.Vigiada(alvo) &&
+                           ParadasDados.PalavraPode(alvo, r.ValorEscrito, Memoria[alvo])) ||
+                          (ParadasDados.TemCondicaoDeRegistro() &&
+                           ParadasDados.RegistrosPodem(r.Acc, (r.Bits & TPassoGuardado::BitN) != 0,
+                                                       (r.Bits & TPassoGuardado::BitZ) != 0))))
+        talvezDisparou = true;
     if (r.TamBanner >= 0) conhecido.BannerReg = BannerReg;
     if (!historico.empty()) {
         if (++proximo == historico.size()) proximo = 0;
@@ -177,7 +181,8 @@ int32_t TDepurador::Executa(int32_t Maximo) {
     enderDoDisparo = -1;
     chegouAoAlvo = false;
     int32_t n = 0;
-    const bool dados = ParadasDados.Ativas();
+    conferirDados = ParadasDados.Ativas();
+    talvezDisparou = false;
     while (Running && n != Maximo) {
         const int32_t pc = PC & 0xFF;
         if (paraEm[static_cast<std::size_t>(pc)] && !ignoraParada) {
@@ -189,12 +194,20 @@ int32_t TDepurador::Executa(int32_t Maximo) {
         ignoraParada = false;
         PassoSemAnotar();
         ++n;
-        if (dados && ParadasDados.Disparou(antesDoPasso, mapa)) {
-            Running = false;
-            enderDoDisparo = pc;
-            break;
+        if (talvezDisparou) {
+            talvezDisparou = false;
+            // The record of the step just made: the last of the ring.
+            const TPassoGuardado& r =
+                historico.empty() ? avulso
+                                  : historico[(proximo == 0 ? historico.size() : proximo) - 1];
+            if (ParadasDados.Disparou(AntesDoPasso(r), mapa)) {
+                Running = false;
+                enderDoDisparo = pc;
+                break;
+            }
         }
     }
+    conferirDados = false;
     if (!Running) DefineAlvo(-1);
     AnotaRegistradores();
     return n;

@@ -188,7 +188,8 @@ class TDepurador {
     int32_t alvoCursor = -1;
     bool chegouAoAlvo = false;
     int32_t enderDoDisparo = -1;
-    TAntesDoPasso antesDoPasso; // filled by PassoSemAnotar while data stops are active
+    bool conferirDados = false;  // a run with data stops is under way
+    bool talvezDisparou = false; // the last step may have fired one
     bool ignoraParada = false;
     bool parouEmParada = false;
     int32_t ultimaEscrita = -1;

@@ -29,8 +29,9 @@ std::string NomesNaLinhaDump(int32_t Ender, const TMapaFonte& Mapa) {
     std::vector<const TNomeEndereco*> naLinha;
     for (const TNomeEndereco& n : Mapa.Nomes())
         if (n.Ender >= base && n.Ender < base + 8) naLinha.push_back(&n);
-    std::stable_sort(naLinha.begin(), naLinha.end(),
-                     [](const TNomeEndereco* A, const TNomeEndereco* B) { return A->Ender < B->Ender; });
+    std::stable_sort(
+        naLinha.begin(), naLinha.end(),
+        [](const TNomeEndereco* A, const TNomeEndereco* B) { return A->Ender < B->Ender; });
     std::string texto;
     for (const TNomeEndereco* n : naLinha) {
         if (!texto.empty()) texto += ", ";

@@ -13,8 +13,7 @@ void PulaEspacos(std::string_view& S) {
 }
 
 bool EhParteDeNumero(char C) {
-    return (C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') ||
-           C == '_';
+    return (C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
 }
 
 // A number as the assembler reads it, 0..255.
@@ -143,12 +142,44 @@ void TParadasDados::Define(const std::vector<int32_t>& Mudancas,
     for (int32_t e : Mudancas)
         if (e >= 0 && e <= 255) mudanca[static_cast<std::size_t>(e)] = true;
     condicoes = Condicoes;
+    disparaAcc.reset();
+    disparaNZ.fill(false);
+    tabelaDaPalavra.fill(-1);
+    disparaPalavra.clear();
     for (const TCondicao& c : condicoes) {
-        if (c.Alvo == TCondicao::TAlvo::Palavra)
-            comCondicao[static_cast<std::size_t>(c.Ender & 0xFF)] = true;
-        else
-            condicaoRegistro = true;
+        switch (c.Alvo) {
+        case TCondicao::TAlvo::Palavra: {
+            const auto e = static_cast<std::size_t>(c.Ender & 0xFF);
+            comCondicao[e] = true;
+            if (tabelaDaPalavra[e] < 0) {
+                tabelaDaPalavra[e] = static_cast<int32_t>(disparaPalavra.size());
+                disparaPalavra.emplace_back();
+            }
+            std::bitset<65536>& t = disparaPalavra[static_cast<std::size_t>(tabelaDaPalavra[e])];
+            for (std::size_t a = 0; a < 256; ++a)
+                for (std::size_t b = 0; b < 256; ++b)
+                    if (!c.Vale[a] && c.Vale[b]) t.set((a << 8) | b);
+            break;
+        }
+        case TCondicao::TAlvo::Acc:
+            for (std::size_t a = 0; a < 256; ++a)
+                for (std::size_t b = 0; b < 256; ++b)
+                    if (!c.Vale[a] && c.Vale[b]) disparaAcc.set((a << 8) | b);
+            break;
+        case TCondicao::TAlvo::N:
+        case TCondicao::TAlvo::Z:
+            for (std::size_t i = 0; i < 16; ++i) {
+                const bool n = c.Alvo == TCondicao::TAlvo::N;
+                const std::size_t antes = n ? (i >> 3) & 1 : (i >> 2) & 1;
+                const std::size_t depois = n ? (i >> 1) & 1 : i & 1;
+                if (!c.Vale[antes] && c.Vale[depois]) disparaNZ[i] = true;
+            }
+            break;
+        }
+        if (c.Alvo != TCondicao::TAlvo::Palavra) condicaoRegistro = true;
     }
+    for (std::size_t e = 0; e < 256; ++e)
+        vigiada[e] = mudanca[e] || comCondicao[e];
     ativas = !Mudancas.empty() || !condicoes.empty();
 }
 
@@ -157,8 +188,8 @@ bool TParadasDados::Disparou(const TAntesDoPasso& Antes, const TMapaFonte& Mapa)
     const int32_t e = Antes.EnderEscrito;
     const bool escreveu = e >= 0 && (mudanca[static_cast<std::size_t>(e & 0xFF)] ||
                                      comCondicao[static_cast<std::size_t>(e & 0xFF)]);
-    const bool registros = condicaoRegistro && (Antes.Acc != ACC || Antes.N != ALU_N ||
-                                                Antes.Z != ALU_Z);
+    const bool registros =
+        condicaoRegistro && (Antes.Acc != ACC || Antes.N != ALU_N || Antes.Z != ALU_Z);
     if (!escreveu && !registros) return false;
 
     if (escreveu && mudanca[static_cast<std::size_t>(e & 0xFF)] &&

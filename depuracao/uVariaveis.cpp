@@ -65,9 +65,12 @@ bool TVariaveis::Adiciona(std::string_view Texto, std::string& Erro, const TMapa
     } else {
         v.Ender = Mapa.EnderecoDoNome(t);
         if (v.Ender < 0) {
-            Erro = "'" + Citacao(t) +
-                   "' não é um nome do programa montado nem um endereço de 0 a 255 (decimal, ou "
-                   "hexadecimal terminado em H)";
+            // Built in steps: GCC 12 takes "'" + a temporary for an
+            // overlapping copy (-Wrestrict) at -O3.
+            Erro = Citacao(t);
+            Erro.insert(0, 1, '\'');
+            Erro += "' não é um nome do programa montado nem um endereço de 0 a 255 (decimal, ou "
+                    "hexadecimal terminado em H)";
             return false;
         }
         v.Nome = EmMaiusculas(t);

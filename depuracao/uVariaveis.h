@@ -14,10 +14,10 @@
 
 // One watched word.
 struct TVariavel {
-    std::string Nome;              // empty for an address added by hand
-    int32_t Ender = 0;             // 0..255
-    bool Manual = false;           // added by hand
-    bool ParaQuandoMudar = false;  // a data stop: "parar quando mudar"
+    std::string Nome;             // empty for an address added by hand
+    int32_t Ender = 0;            // 0..255
+    bool Manual = false;          // added by hand
+    bool ParaQuandoMudar = false; // a data stop: "parar quando mudar"
     bool operator==(const TVariavel&) const = default;
 };
 

@@ -107,8 +107,7 @@ TformVariaveis::TformVariaveis(QWidget* Pai, TVariaveis& Variaveis, TDepurador& 
     connect(b_adicionarCondicao, &QPushButton::clicked, this,
             Acao(this, &T::b_adicionarCondicaoClick));
     connect(e_condicao, &QLineEdit::returnPressed, this, Acao(this, &T::b_adicionarCondicaoClick));
-    connect(b_removerCondicao, &QPushButton::clicked, this,
-            Acao(this, &T::b_removerCondicaoClick));
+    connect(b_removerCondicao, &QPushButton::clicked, this, Acao(this, &T::b_removerCondicaoClick));
     connect(tabelaVariaveis, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Item) {
         ExecutaAcao(this, [this, Item] { MarcaParada(Item); });
     });
@@ -132,7 +131,8 @@ void TformVariaveis::MontaLinhas() {
     tabelaVariaveis->setRowCount(static_cast<int>(linhas.size()));
     for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
         const TVariavel& v = linhas[static_cast<std::size_t>(i)];
-        PoeCelula(tabelaVariaveis, i, ColNome, v.Nome.empty() ? QStringLiteral("—") : DeUtf8(v.Nome));
+        PoeCelula(tabelaVariaveis, i, ColNome,
+                  v.Nome.empty() ? QStringLiteral("—") : DeUtf8(v.Nome));
         PoeCelula(tabelaVariaveis, i, ColEndereco, QString::fromStdString(Hexa2(v.Ender)));
         QTableWidgetItem* parar = tabelaVariaveis->item(i, ColParar);
         if (!parar) {
@@ -174,7 +174,8 @@ void TformVariaveis::Atualiza() {
         const bool mudou = depurador.AlteradaNoLote(v.Ender);
         // What a screen reader says of the row, on its first cell.
         const QString lido =
-            (v.Nome.empty() ? QStringLiteral("Endereço ") : DeUtf8(v.Nome) + QStringLiteral(", endereço ")) +
+            (v.Nome.empty() ? QStringLiteral("Endereço ")
+                            : DeUtf8(v.Nome) + QStringLiteral(", endereço ")) +
             QString::fromStdString(Hexa2(v.Ender)) + QStringLiteral(", valor ") +
             QString::fromStdString(b.Hexa) + QStringLiteral(" hexadecimal, ") +
             QString::fromStdString(b.SemSinal) + QStringLiteral(" decimal, ") +
@@ -205,8 +206,8 @@ void TformVariaveis::MostraMotivo(const QString& Motivo) {
 void TformVariaveis::b_adicionarClick() {
     std::string erro;
     const QByteArray texto = e_variavel->text().toUtf8();
-    if (!variaveis.Adiciona(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())),
-                            erro))
+    if (!variaveis.Adiciona(
+            std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())), erro))
         throw ErroDeAcao(QStringLiteral("Não foi possível acompanhar: ") + DeUtf8(erro) +
                          QStringLiteral("."));
     e_variavel->clear();

@@ -19,22 +19,22 @@ namespace {
 // Counts C from 0 up to 10, one STA a turn, then stops. CONT is an EQU alias
 // of C defined before it; ZERO names an address that holds code; SOLTO one
 // that the program never placed.
-const char* const Contador = "CONT    EQU 0FH\n"  // 1
-                             "ZERO    EQU 0\n"    // 2
-                             "SOLTO   EQU 40H\n"  // 3
-                             "        ORG 0\n"    // 4
-                             "INICIO: LDA C\n"    // 5   00
-                             "        ADD UM\n"   // 6   02
-                             "        STA C\n"    // 7   04
-                             "        SUB DEZ\n"  // 8   06
+const char* const Contador = "CONT    EQU 0FH\n"   // 1
+                             "ZERO    EQU 0\n"     // 2
+                             "SOLTO   EQU 40H\n"   // 3
+                             "        ORG 0\n"     // 4
+                             "INICIO: LDA C\n"     // 5   00
+                             "        ADD UM\n"    // 6   02
+                             "        STA C\n"     // 7   04
+                             "        SUB DEZ\n"   // 8   06
                              "        JN INICIO\n" // 9  08
-                             "        HLT\n"      // 10  0A
-                             "        LDI C\n"    // 11  0B
-                             "        OUT @P\n"   // 12  0D
-                             "C:      DB 0\n"     // 13  0F
-                             "UM:     DB 1\n"     // 14  10
-                             "DEZ:    DB 10\n"    // 15  11
-                             "P:      DB 2\n"     // 16  12
+                             "        HLT\n"       // 10  0A
+                             "        LDI C\n"     // 11  0B
+                             "        OUT @P\n"    // 12  0D
+                             "C:      DB 0\n"      // 13  0F
+                             "UM:     DB 1\n"      // 14  10
+                             "DEZ:    DB 10\n"     // 15  11
+                             "P:      DB 2\n"      // 16  12
                              "        END INICIO\n";
 
 void Monta(const char* Fonte) {
@@ -83,11 +83,16 @@ class TstParadas : public QObject {
         QTest::addColumn<int>("ender");
         QTest::addColumn<QString>("operando");
         QTest::addColumn<QString>("frase");
-        QTest::newRow("LDA de dado") << 0x00 << "C (0F)" << "LDA C (0F) pôs 00,";
-        QTest::newRow("salto") << 0x08 << "INICIO (00)" << "JN INICIO (00) ";
-        QTest::newRow("LDI direto e valor") << 0x0B << "0F" << "LDI 0F pôs o valor 0F";
-        QTest::newRow("porta indireta") << 0x0D << "@P (12)" << "OUT @P (12) ";
-        QTest::newRow("sem operando") << 0x0A << "" << "HLT parou";
+        QTest::newRow("LDA de dado") << 0x00 << "C (0F)"
+                                     << "LDA C (0F) pôs 00,";
+        QTest::newRow("salto") << 0x08 << "INICIO (00)"
+                               << "JN INICIO (00) ";
+        QTest::newRow("LDI direto e valor") << 0x0B << "0F"
+                                            << "LDI 0F pôs o valor 0F";
+        QTest::newRow("porta indireta") << 0x0D << "@P (12)"
+                                        << "OUT @P (12) ";
+        QTest::newRow("sem operando") << 0x0A << ""
+                                      << "HLT parou";
     }
     void operandoComNome() {
         QFETCH(int, ender);
@@ -127,28 +132,52 @@ class TstParadas : public QObject {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("erro");
         QTest::addColumn<QString>("verdadeiros"); // target values 0..12 where it holds
-        QTest::newRow("ACC igual") << "ACC = 0" << "" << "0";
-        QTest::newRow("minusculas sem espacos") << "acc<>0" << "" << "1 2 3 4 5 6 7 8 9 10 11 12";
-        QTest::newRow("palavra por nome") << "[C] > 10" << "" << "11 12";
-        QTest::newRow("hexadecimal") << " [0FH]<=0AH " << "" << "0 1 2 3 4 5 6 7 8 9 10";
-        QTest::newRow("diferente com !=") << "N != 1" << "" << "0 2 3 4 5 6 7 8 9 10 11 12";
-        QTest::newRow("flag") << "Z>=1" << "" << "1 2 3 4 5 6 7 8 9 10 11 12";
-        QTest::newRow("vazia") << "  " << "condição vazia: escreva, por exemplo, ACC = 0, N = 1 ou [C] > 10"
+        QTest::newRow("ACC igual") << "ACC = 0"
+                                   << ""
+                                   << "0";
+        QTest::newRow("minusculas sem espacos") << "acc<>0"
+                                                << ""
+                                                << "1 2 3 4 5 6 7 8 9 10 11 12";
+        QTest::newRow("palavra por nome") << "[C] > 10"
+                                          << ""
+                                          << "11 12";
+        QTest::newRow("hexadecimal") << " [0FH]<=0AH "
+                                     << ""
+                                     << "0 1 2 3 4 5 6 7 8 9 10";
+        QTest::newRow("diferente com !=") << "N != 1"
+                                          << ""
+                                          << "0 2 3 4 5 6 7 8 9 10 11 12";
+        QTest::newRow("flag") << "Z>=1"
+                              << ""
+                              << "1 2 3 4 5 6 7 8 9 10 11 12";
+        QTest::newRow("vazia") << "  "
+                               << "condição vazia: escreva, por exemplo, ACC = 0, N = 1 ou [C] > 10"
                                << "";
         QTest::newRow("alvo desconhecido")
-            << "PC = 0" << "a condição começa por ACC, N, Z ou [endereço], não por 'PC'" << "";
-        QTest::newRow("sem colchete") << "[C > 1" << "falta o ']' depois do endereço" << "";
-        QTest::newRow("colchetes vazios") << "[ ] = 1" << "falta o endereço entre '[' e ']'" << "";
+            << "PC = 0"
+            << "a condição começa por ACC, N, Z ou [endereço], não por 'PC'"
+            << "";
+        QTest::newRow("sem colchete") << "[C > 1"
+                                      << "falta o ']' depois do endereço"
+                                      << "";
+        QTest::newRow("colchetes vazios") << "[ ] = 1"
+                                          << "falta o endereço entre '[' e ']'"
+                                          << "";
         QTest::newRow("nome desconhecido")
             << "[XYZ] = 1"
             << "endereço desconhecido: 'XYZ' (use um nome do programa montado ou um número de 0 "
                "a 255)"
             << "";
-        QTest::newRow("sem operador") << "ACC" << "falta o operador (=, <>, !=, <, <=, > ou >=)"
+        QTest::newRow("sem operador") << "ACC"
+                                      << "falta o operador (=, <>, !=, <, <=, > ou >=)"
                                       << "";
         QTest::newRow("operador estranho")
-            << "ACC # 5" << "operador desconhecido: '#' (=, <>, !=, <, <=, > ou >=)" << "";
-        QTest::newRow("sem valor") << "ACC =" << "falta o valor depois de =" << "";
+            << "ACC # 5"
+            << "operador desconhecido: '#' (=, <>, !=, <, <=, > ou >=)"
+            << "";
+        QTest::newRow("sem valor") << "ACC ="
+                                   << "falta o valor depois de ="
+                                   << "";
         QTest::newRow("valor grande")
             << "ACC = 256"
             << "valor inválido: '256' (use um número de 0 a 255, decimal ou hexadecimal "
@@ -159,8 +188,12 @@ class TstParadas : public QObject {
             << "valor inválido: '-1' (use um número de 0 a 255, decimal ou hexadecimal "
                "terminado em H)"
             << "";
-        QTest::newRow("flag acima de 1") << "N = 2" << "N e Z valem só 0 ou 1, não 2" << "";
-        QTest::newRow("texto a mais") << "ACC = 1 2" << "texto a mais depois do valor: '2'" << "";
+        QTest::newRow("flag acima de 1") << "N = 2"
+                                         << "N e Z valem só 0 ou 1, não 2"
+                                         << "";
+        QTest::newRow("texto a mais") << "ACC = 1 2"
+                                      << "texto a mais depois do valor: '2'"
+                                      << "";
     }
     void condicao() {
         QFETCH(QString, texto);
@@ -188,14 +221,14 @@ class TstParadas : public QObject {
         QTest::addColumn<QString>("motivo");
         for (int lote : {1, 100}) {
             const QByteArray modo = lote == 1 ? " normal" : " rapido";
-            QTest::newRow("mudar C" + modo) << "mudar C" << lote << 3 << 0x04 << 1
-                                            << "C (0F) mudou de 00 para 01";
-            QTest::newRow("palavra maior" + modo) << "[C] > 5" << lote << 28 << 0x04 << 6
-                                                  << "a condição [C] > 5 ficou verdadeira";
-            QTest::newRow("ACC zero" + modo) << "ACC = 0" << lote << 49 << 0x06 << 10
-                                             << "a condição ACC = 0 ficou verdadeira";
-            QTest::newRow("N volta a zero" + modo) << "N = 0" << lote << 6 << 0x00 << 1
-                                                   << "a condição N = 0 ficou verdadeira";
+            QTest::newRow("mudar C" + modo)
+                << "mudar C" << lote << 3 << 0x04 << 1 << "C (0F) mudou de 00 para 01";
+            QTest::newRow("palavra maior" + modo)
+                << "[C] > 5" << lote << 28 << 0x04 << 6 << "a condição [C] > 5 ficou verdadeira";
+            QTest::newRow("ACC zero" + modo)
+                << "ACC = 0" << lote << 49 << 0x06 << 10 << "a condição ACC = 0 ficou verdadeira";
+            QTest::newRow("N volta a zero" + modo)
+                << "N = 0" << lote << 6 << 0x00 << 1 << "a condição N = 0 ficou verdadeira";
         }
     }
     void paradaDeDado() {
@@ -298,8 +331,8 @@ class TstParadas : public QObject {
         QVERIFY(v.Acompanha());
         QStringList linhas;
         for (const TVariavel& l : v.Linhas())
-            linhas << Q(l.Nome) + "=" + QString::number(l.Ender, 16) +
-                          (l.Manual ? "m" : "") + (l.ParaQuandoMudar ? "p" : "");
+            linhas << Q(l.Nome) + "=" + QString::number(l.Ender, 16) + (l.Manual ? "m" : "") +
+                          (l.ParaQuandoMudar ? "p" : "");
         QCOMPARE(linhas, (QStringList{"DEZ=20", "C=21p", "=80m"}));
     }
 };

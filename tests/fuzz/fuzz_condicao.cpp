@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Dados, size_t Tamanho) { //
     Garante(c.has_value() == erro.empty(), "uma condição lida com erro, ou recusada sem erro");
     std::string erro2;
     const auto d = LeCondicao(" \t" + std::string(texto) + " ", mapa, erro2);
-    Garante(d.has_value() == c.has_value() && erro2 == erro,
-            "brancos nas pontas mudam a leitura");
+    Garante(d.has_value() == c.has_value() && erro2 == erro, "brancos nas pontas mudam a leitura");
     if (!c) return 0;
     Garante(c->Alvo != TCondicao::TAlvo::Palavra || (c->Ender >= 0 && c->Ender <= 255),
             "endereço fora da memória");

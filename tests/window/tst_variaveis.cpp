@@ -194,9 +194,9 @@ class TstVariaveis : public QObject {
             QTest::newRow("mudar" + modo) << rapido << QString() << 1 << 5
                                           << "Parada de dado: X (0A) mudou de 00 para 01, na "
                                              "linha 5 (endereço 04).";
-            QTest::newRow("palavra" + modo)
-                << rapido << "[X] = 30" << 30 << 5
-                << "Parada de dado: a condição [X] = 30 ficou verdadeira, na linha 5 (endereço 04).";
+            QTest::newRow("palavra" + modo) << rapido << "[X] = 30" << 30 << 5
+                                            << "Parada de dado: a condição [X] = 30 ficou "
+                                               "verdadeira, na linha 5 (endereço 04).";
             QTest::newRow("ACC" + modo)
                 << rapido << "ACC >= 0C8H" << 199 << 4
                 << "Parada de dado: a condição ACC >= 0C8H ficou verdadeira, na linha 4 (endereço "
