@@ -55,7 +55,11 @@ TformVariaveis::TformVariaveis(QWidget* Pai, TVariaveis& Variaveis, TDepurador& 
     tabelaVariaveis->setSelectionMode(QAbstractItemView::SingleSelection);
     tabelaVariaveis->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelaVariaveis->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tabelaVariaveis->setFont(QFont(QStringLiteral("Courier New"), font().pointSize()));
+    // The values line up in a fixed-width font of the window's size.
+    QFont fixa = font();
+    fixa.setFamily(QStringLiteral("Courier New"));
+    fixa.setStyleHint(QFont::TypeWriter);
+    tabelaVariaveis->setFont(fixa);
 
     auto botao = [this](const char* Nome, const QString& Texto) {
         auto* b = new QPushButton(Texto, this);

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
+
 QString OperandoNaCaixa(const TInstrucao& Instrucao, const QLabel* Rotulo) {
     const std::string texto = OperandoComNome(Instrucao);
     // Without a name the operand is at most "@FF": Latin-1, always fits.
@@ -16,12 +18,11 @@ QString OperandoNaCaixa(const TInstrucao& Instrucao, const QLabel* Rotulo) {
     const QString inteiro = QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
     const QFontMetrics m(Rotulo->font());
     if (m.horizontalAdvance(inteiro) <= Rotulo->width()) return inteiro;
-    // The address stays whole; the name loses its middle.
-    const qsizetype abre = inteiro.lastIndexOf(QLatin1Char('('));
+    // The address stays whole, with its space; the name loses its middle.
+    const qsizetype abre = inteiro.lastIndexOf(QStringLiteral(" ("));
     const QString endereco = inteiro.mid(abre);
     const int resta = Rotulo->width() - m.horizontalAdvance(endereco);
-    return m.elidedText(inteiro.left(abre).trimmed(), Qt::ElideMiddle, std::max(0, resta)) +
-           endereco;
+    return m.elidedText(inteiro.left(abre), Qt::ElideMiddle, std::max(0, resta)) + endereco;
 }
 
 void MostraNomesNoDump(QListWidget* Dump) {

@@ -537,8 +537,8 @@ class TstDepurar : public QObject {
         QVERIFY(!sublinhada(1));
     }
 
-    // The "Explicação" window lists a sentence per instruction and follows
-    // the step back.
+    // The "Explicação" window lists a sentence per instruction, naming the
+    // addresses the source named, and follows the step back.
     void janelaExplicacao() {
         Compila(Contador);
         w->Depuracao->Explicacao1->trigger();
@@ -548,9 +548,10 @@ class TstDepurar : public QObject {
         w->b_passoAPassoClick();
         w->b_passoAPassoClick();
         QCOMPARE(f->listaExplicacao->count(), 2);
-        QCOMPARE(f->listaExplicacao->item(0)->text(),
-                 QStringLiteral(
-                     "00: LDA 0A pôs 00, a palavra do endereço 0A, no ACC e deixou N=0 e Z=1."));
+        QCOMPARE(
+            f->listaExplicacao->item(0)->text(),
+            QStringLiteral(
+                "00: LDA X (0A) pôs 00, a palavra do endereço 0A, no ACC e deixou N=0 e Z=1."));
         w->Depuracao->VoltarPasso1->trigger();
         QCOMPARE(f->listaExplicacao->count(), 1);
         f->hide();

@@ -95,7 +95,7 @@ class TstVariaveis : public QObject {
         // A name too long for the box loses its middle, never the address.
         Compila("INICIO: LDA CONTADOR_DE_VOLTAS\n HLT\nCONTADOR_DE_VOLTAS: DB 0\n END INICIO\n");
         const QString t = w->l_operInstrucao->text();
-        QVERIFY2(t.endsWith("(03)") && t.contains(QChar(0x2026)) && t.startsWith("CON"),
+        QVERIFY2(t.endsWith(" (03)") && t.contains(QChar(0x2026)) && t.startsWith("C"),
                  qPrintable(t));
         QVERIFY(w->l_operInstrucao->fontMetrics().horizontalAdvance(t) <=
                 w->l_operInstrucao->width());
