@@ -454,6 +454,13 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
         const std::string_view s = Apara(Linhas[l]);
         if (!s.empty() && s.front() != ';') {
             Classifica(s, c);
+            // The line that defined a name gives it to the source map.
+            if (!c.Rotulo.empty()) {
+                const TInfoSimbolo* info = TabSimbolos->Busca(c.Rotulo);
+                if (info && info->Linha == static_cast<int32_t>(l))
+                    MapaFonte.Nomeia(c.Rotulo, info->Ender, static_cast<int32_t>(l + 1),
+                                     c.Tipo == TTipoOper::Equ);
+            }
             if (c.Indireto &&
                 (c.Tipo == TTipoOper::Org || c.Tipo == TTipoOper::Equ || c.Tipo == TTipoOper::DS ||
                  c.Tipo == TTipoOper::DB || c.Tipo == TTipoOper::_End))
@@ -525,6 +532,7 @@ void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem) {
         MontaLinhaListagem(linhaListagem, static_cast<int32_t>(l + 1), enderS, codS, Linhas[l]);
         Listagem.Escreve(linhaListagem);
     }
+    MapaFonte.FechaNomes();
 }
 
 void ListaTabSimbolos() {

@@ -253,10 +253,9 @@ void Passo1(std::span<const std::string_view> Linhas);
 // defined, and then the first definition stays.
 void InsereTabSimb(std::string_view Rotulo, int32_t Linha, int32_t Valor);
 
-// Pass 2: places words in Memoria and the line of each in MapaFonte, sets PC
-// from END, writes one listing line per source line into Listagem, each
-// below its error lines.
-// Pre: Passo1 over the same lines.
+// Pass 2: places words in Memoria and the line of each in MapaFonte, gives
+// MapaFonte the names the lines define, sets PC from END, writes one listing line per source line
+// into Listagem, each below its error lines. Pre: Passo1 over the same lines.
 void Passo2(std::span<const std::string_view> Linhas, TListagem& Listagem);
 
 // Writes the symbol table's section header and one line per name, in order.

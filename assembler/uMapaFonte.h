@@ -8,6 +8,22 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A name the assembly gave to an address: a label, or an EQU name whose
+// value is taken as an address.
+struct TNomeEndereco {
+    std::string Nome;  // as the line that defined it wrote it
+    int32_t Ender = 0; // 0..255
+    int32_t Linha = 0; // the defining line, 1-based
+    bool Equ = false;  // defined by EQU rather than as a label
+    // Names data: the assembly placed no instruction word (opcode or
+    // operand) at Ender. Set by FechaNomes.
+    bool Dado = false;
+    bool operator==(const TNomeEndereco&) const = default;
+};
 
 class TMapaFonte {
   public:
@@ -40,6 +56,27 @@ class TMapaFonte {
     // when that line placed no instruction.
     int32_t EnderecoDaLinha(int32_t Linha) const;
 
+    // The line Linha defined Nome for the address Ender (a label, or with
+    // Equ an EQU name); names outside 0..255 are not kept. FechaNomes, once
+    // every word is placed, marks which names label data and which name
+    // stands for each address.
+    void Nomeia(std::string_view Nome, int32_t Ender, int32_t Linha, bool Equ);
+    void FechaNomes();
+
+    // Every name of the assembly, in the order of their lines.
+    const std::vector<TNomeEndereco>& Nomes() const { return nomes; }
+
+    // The name shown for the address Ender, nullptr for none. Where several
+    // names share an address, the first label defined wins; an EQU name
+    // only stands for an address that no label names.
+    const std::string* NomeDe(int32_t Ender) const {
+        const int32_t i = nomeDe[static_cast<std::size_t>(Ender & 0xFF)];
+        return i == 0 ? nullptr : &nomes[static_cast<std::size_t>(i - 1)].Nome;
+    }
+
+    // The address that Nome (any letter case) names, -1 for none.
+    int32_t EnderecoDoNome(std::string_view Nome) const;
+
     // Names the assembly: every Limpa in the process gives a new number, so
     // a map saved and put back keeps its own, and a map taken from another
     // assembly never passes for the one it replaces.
@@ -53,6 +90,8 @@ class TMapaFonte {
     std::array<int32_t, 256> linhas{};
     std::array<uint8_t, 256> marcas{};
     uint32_t geracao = 0;
+    std::vector<TNomeEndereco> nomes;
+    std::array<int32_t, 256> nomeDe{}; // index into nomes plus one, 0 for none
 };
 
 // The map of the assembly now in memory.

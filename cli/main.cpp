@@ -14,6 +14,7 @@
 #include "uHex.h"
 #include "uImagemHexa.h"
 #include "uMapaFonte.h"
+#include "uNomes.h"
 #include "uOpcoes.h"
 #include "uSaidaCli.h"
 #include "uSemelhantesCli.h"
@@ -36,7 +37,8 @@ const char* const MsgAjuda =
     R"(Uso:
   zevovizazo-cli assemble PROG.asm [-o IMAGEM.hxf]
   zevovizazo-cli run PROG.asm|IMAGEM.hxf [--steps N] [--switches HH]
-                     [--input HH,HH,...] [--trace | --explain] [--break N]...
+                     [--input HH,HH,...] [--trace | --explain] [--no-names]
+                     [--break N]...
   zevovizazo-cli check EXERCICIO.toml PROG.asm... [--report NOTAS.csv|.json|.xml]
                        [--notas ARQUIVO.csv] [--solucoes PASTA]
   zevovizazo-cli semelhantes PROG.asm... [--base MODELO.asm] [--limiar N]
@@ -71,10 +73,14 @@ run
                    "  ; linha N: " e o texto dessa linha, ou com
                    "  ; linha N (alterada): " quando o próprio programa já
                    escreveu (STA) sobre a instrução ou o seu operando: o que
-                   executa não é mais o que a linha diz.
+                   executa não é mais o que a linha diz. Um operando que é
+                   um endereço com nome no fonte aparece com o nome e o
+                   endereço, como LDA X (07) e ADD @PY (08).
   --explain        no lugar do --trace, uma frase por instrução executada,
                    em português, com os valores envolvidos (os dois juntos
-                   são recusados).
+                   são recusados); também com os nomes dos endereços.
+  --no-names       o --trace e o --explain sem os nomes: só os endereços,
+                   como nas versões anteriores (para scripts que os leem).
   --break N        para antes de executar a instrução colocada pela linha N
                    do fonte (pode ser repetido, uma vez por linha); precisa
                    de um arquivo-fonte: uma imagem ".hxf" não tem linhas.
@@ -239,13 +245,13 @@ int MontaArquivo(const TOpcoes& Opcoes) {
 
 // One trace line: the instruction as the register box shows it, and ACC,
 // N and Z after it ran (without the line end).
-std::string LinhaDeRastro(const TInstrucao& Instrucao) {
-    const std::string operando = TextoOperando(Instrucao);
+std::string LinhaDeRastro(const TInstrucao& Instrucao, bool ComNomes) {
+    const std::string operando = ComNomes ? OperandoComNome(Instrucao) : TextoOperando(Instrucao);
     std::string linha = Hexa2(Instrucao.Ender) + ": ";
     linha += Instrucao.Mnemonico;
     linha.append(4 - Instrucao.Mnemonico.size(), ' ');
     linha += operando;
-    linha.append(3 - operando.size(), ' ');
+    if (operando.size() < 3) linha.append(3 - operando.size(), ' ');
     linha += "  ACC=" + Hexa2(ACC) + " N=" + (ALU_N ? "1" : "0") + " Z=" + (ALU_Z ? "1" : "0");
     return linha;
 }
@@ -284,6 +290,7 @@ int RodaPrograma(const TOpcoes& Opcoes) {
         Escreve(stderr, avisos);
     }
     depurador.Explica(Opcoes.Explicar);
+    depurador.NomeiaEnderecos(!Opcoes.SemNomes);
 
     std::deque<int32_t> entradas = Opcoes.Entradas;
     std::string saida;
@@ -310,7 +317,7 @@ int RodaPrograma(const TOpcoes& Opcoes) {
             const TInstrucao instrucao = DecodificaInstrucao(PC);
             const std::string sufixo = SufixoFonte(instrucao.Ender, linhas);
             depurador.Passo();
-            saida += LinhaDeRastro(instrucao) + sufixo + "\n";
+            saida += LinhaDeRastro(instrucao, !Opcoes.SemNomes) + sufixo + "\n";
         } else {
             depurador.Passo();
         }

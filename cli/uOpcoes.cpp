@@ -116,6 +116,8 @@ TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
             opcoes.Rastro = true;
         } else if (roda && arg == "--explain") {
             opcoes.Explicar = true;
+        } else if (roda && arg == "--no-names") {
+            opcoes.SemNomes = true;
         } else if (roda && nome == "--break") {
             const std::string v = pegaValor();
             const auto n = LeContagem(v);

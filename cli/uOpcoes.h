@@ -40,6 +40,7 @@ struct TOpcoes {
     std::deque<int32_t> Entradas;         // run --input, each 0..255
     bool Rastro = false;                  // run --trace
     bool Explicar = false;                // run --explain
+    bool SemNomes = false;                // run --no-names
     std::vector<int32_t> Paradas;         // run --break, source lines
     std::vector<std::string> Programas;   // check: the programs to grade; semelhantes: to compare
     std::optional<std::string> Relatorio; // check --report, named .csv, .json or .xml;

@@ -16,6 +16,26 @@ void TDepurador::DefineParadas(const std::vector<int32_t>& Enderecos) {
     paradas.fill(false);
     for (int32_t e : Enderecos)
         if (e >= 0 && e <= MaxMemoria) paradas[static_cast<std::size_t>(e)] = true;
+    paraEm = paradas;
+    if (alvoCursor >= 0) paraEm[static_cast<std::size_t>(alvoCursor)] = true;
+}
+
+void TDepurador::DefineAlvo(int32_t Ender) {
+    alvoCursor = Ender >= 0 && Ender <= MaxMemoria ? Ender : -1;
+    paraEm = paradas;
+    if (alvoCursor >= 0) paraEm[static_cast<std::size_t>(alvoCursor)] = true;
+}
+
+TAntesDoPasso AntesDoPasso(const TPassoGuardado& Passo) {
+    TAntesDoPasso a;
+    a.Acc = Passo.Acc;
+    a.N = (Passo.Bits & TPassoGuardado::BitN) != 0;
+    a.Z = (Passo.Bits & TPassoGuardado::BitZ) != 0;
+    if (Passo.Bits & TPassoGuardado::BitEscrita) {
+        a.EnderEscrito = Passo.EnderEscrito;
+        a.ValorEscrito = Passo.ValorEscrito;
+    }
+    return a;
 }
 
 bool InstrucaoAlterada(int32_t Ender, const TMapaFonte& Mapa) {
@@ -121,6 +141,12 @@ void TDepurador::PassoSemAnotar() {
         if (Memoria[alvo] != r.ValorEscrito) alteradasNoLote[static_cast<std::size_t>(alvo)] = true;
         conhecido.Memoria[static_cast<std::size_t>(alvo)] = Memoria[alvo];
     }
+    if (conferirDados && ((op == _STA && ParadasDados.Vigiada(alvo) &&
+                           ParadasDados.PalavraPode(alvo, r.ValorEscrito, Memoria[alvo])) ||
+                          (ParadasDados.TemCondicaoDeRegistro() &&
+                           ParadasDados.RegistrosPodem(r.Acc, (r.Bits & TPassoGuardado::BitN) != 0,
+                                                       (r.Bits & TPassoGuardado::BitZ) != 0))))
+        talvezDisparou = true;
     if (r.TamBanner >= 0) conhecido.BannerReg = BannerReg;
     if (!historico.empty()) {
         if (++proximo == historico.size()) proximo = 0;
@@ -128,7 +154,8 @@ void TDepurador::PassoSemAnotar() {
     }
 
     if (explicando || explicaUltima) {
-        ultimaExplicada = {numeroPasso, pc, ExplicaInstrucao(instrucao, antes)};
+        ultimaExplicada = {numeroPasso, pc,
+                           ExplicaInstrucao(instrucao, antes, nomeiaEnderecos ? &mapa : nullptr)};
         if (explicando) {
             explicacoes.push_back(ultimaExplicada);
             if (explicacoes.size() > MaxExplicacoes) explicacoes.pop_front();
@@ -142,6 +169,8 @@ void TDepurador::PassoUnico() {
     alteradasNoLote.fill(false);
     ignoraParada = false;
     parouEmParada = false;
+    enderDoDisparo = -1;
+    chegouAoAlvo = false;
     Passo();
 }
 
@@ -149,17 +178,37 @@ int32_t TDepurador::Executa(int32_t Maximo) {
     Sincroniza();
     alteradasNoLote.fill(false);
     parouEmParada = false;
+    enderDoDisparo = -1;
+    chegouAoAlvo = false;
     int32_t n = 0;
+    conferirDados = ParadasDados.Ativas();
+    talvezDisparou = false;
     while (Running && n != Maximo) {
-        if (paradas[static_cast<std::size_t>(PC & 0xFF)] && !ignoraParada) {
+        const int32_t pc = PC & 0xFF;
+        if (paraEm[static_cast<std::size_t>(pc)] && !ignoraParada) {
             Running = false;
-            parouEmParada = true;
+            parouEmParada = paradas[static_cast<std::size_t>(pc)];
+            chegouAoAlvo = pc == alvoCursor;
             break;
         }
         ignoraParada = false;
         PassoSemAnotar();
         ++n;
+        if (talvezDisparou) {
+            talvezDisparou = false;
+            // The record of the step just made: the last of the ring.
+            const TPassoGuardado& r =
+                historico.empty() ? avulso
+                                  : historico[(proximo == 0 ? historico.size() : proximo) - 1];
+            if (ParadasDados.Disparou(AntesDoPasso(r), mapa)) {
+                Running = false;
+                enderDoDisparo = pc;
+                break;
+            }
+        }
     }
+    conferirDados = false;
+    if (!Running) DefineAlvo(-1);
     AnotaRegistradores();
     return n;
 }
@@ -169,6 +218,8 @@ bool TDepurador::VoltaPasso() {
     alteradasNoLote.fill(false);
     parouEmParada = false;
     ignoraParada = false;
+    enderDoDisparo = -1;
+    chegouAoAlvo = false;
     if (quantos == 0) return false;
     proximo = (proximo == 0 ? historico.size() : proximo) - 1;
     --quantos;

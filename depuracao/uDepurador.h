@@ -5,6 +5,7 @@
 // command-line tool run the same code. Plain C++.
 
 #include "uMapaFonte.h"
+#include "uParadasDados.h"
 #include "uSimula.h"
 
 #include <array>
@@ -54,6 +55,10 @@ struct TExplicacao {
 // then not what the word's source line says.
 bool InstrucaoAlterada(int32_t Ender, const TMapaFonte& Mapa = MapaFonte);
 
+// The machine as the instruction of the record Passo found it, as the data
+// stops compare it with what the instruction left (TParadasDados::Disparou).
+TAntesDoPasso AntesDoPasso(const TPassoGuardado& Passo);
+
 class TDepurador {
   public:
     // Steps that the step back can undo by default.
@@ -97,6 +102,21 @@ class TDepurador {
 
     // The last Executa stopped before a breakpoint.
     bool ParouEmParada() const { return parouEmParada; }
+
+    // Run to the cursor: Executa also stops before the instruction at Ender
+    // (once there, the target is dropped); -1 drops it. A run that ends
+    // otherwise (HLT, a stop) drops it too.
+    void DefineAlvo(int32_t Ender);
+    int32_t Alvo() const { return alvoCursor; }
+    bool ChegouAoAlvo() const { return chegouAoAlvo; }
+
+    // Stops on data, checked by Executa after every instruction: when one
+    // fires, Running becomes false right after the instruction that fired
+    // it, ParouEmDado() is true and EnderDoDisparo() is that instruction's
+    // address (ParadasDados.Motivo() says why).
+    TParadasDados ParadasDados;
+    bool ParouEmDado() const { return enderDoDisparo >= 0; }
+    int32_t EnderDoDisparo() const { return enderDoDisparo; }
 
     // Undoes the last recorded instruction exactly. False when there is
     // none (or the machine was changed by hand since).
@@ -146,6 +166,9 @@ class TDepurador {
     // when the list is off, for a screen reader to say after a step or a
     // stop. Empty (Passo 0) when none was explained or it was undone.
     void ExplicaUltima(bool Ligado) { explicaUltima = Ligado; }
+    // Whether the sentences name the addresses the assembly named ("LDA C
+    // (1F)"); on by default.
+    void NomeiaEnderecos(bool Ligado) { nomeiaEnderecos = Ligado; }
     const TExplicacao& UltimaExplicada() const { return ultimaExplicada; }
 
   private:
@@ -161,6 +184,12 @@ class TDepurador {
     std::size_t quantos = 0;               // steps held
 
     std::array<bool, 256> paradas{};
+    std::array<bool, 256> paraEm{}; // breakpoints and the target of run to the cursor
+    int32_t alvoCursor = -1;
+    bool chegouAoAlvo = false;
+    int32_t enderDoDisparo = -1;
+    bool conferirDados = false;  // a run with data stops is under way
+    bool talvezDisparou = false; // the last step may have fired one
     bool ignoraParada = false;
     bool parouEmParada = false;
     int32_t ultimaEscrita = -1;
@@ -171,6 +200,7 @@ class TDepurador {
     std::deque<TExplicacao> explicacoes;
     uint64_t revisaoExplicacoes = 0;
     bool explicaUltima = false;
+    bool nomeiaEnderecos = true;
     TExplicacao ultimaExplicada;
 
     // The machine as the last recorded instruction left it, and the

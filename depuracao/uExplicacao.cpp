@@ -1,6 +1,7 @@
 #include "uExplicacao.h"
 
 #include "uHex.h"
+#include "uNomes.h"
 #include "uSimula.h"
 
 namespace {
@@ -43,13 +44,14 @@ std::string Salto(const TInstrucao& I, const std::string& Inicio, bool Desviou,
 
 } // namespace
 
-std::string ExplicaInstrucao(const TInstrucao& I, const TAntesDaInstrucao& Antes) {
+std::string ExplicaInstrucao(const TInstrucao& I, const TAntesDaInstrucao& Antes,
+                             const TMapaFonte* Nomes) {
     std::string inicio(I.Mnemonico);
     if (I.TemOperando) {
         // Appended in two steps: GCC 12 takes " " + a temporary for an
         // overlapping copy (-Wrestrict) at -O3.
         inicio += ' ';
-        inicio += TextoOperando(I);
+        inicio += Nomes ? OperandoComNome(I, *Nomes) : TextoOperando(I);
     }
     const int32_t valor = Memoria[OperandReg & 0xFF];
     const std::string acc = Hexa2(Antes.Acc);

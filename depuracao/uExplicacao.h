@@ -4,6 +4,7 @@
 // student while stepping.
 
 #include "uDecodifica.h"
+#include "uMapaFonte.h"
 
 #include <cstdint>
 #include <string>
@@ -18,5 +19,7 @@ struct TAntesDaInstrucao {
 };
 
 // The sentence for Instrucao (decoded before it ran), given the state
-// before it in Antes and the machine (core/uSimula) as it left it.
-std::string ExplicaInstrucao(const TInstrucao& Instrucao, const TAntesDaInstrucao& Antes);
+// before it in Antes and the machine (core/uSimula) as it left it. With
+// Nomes, an operand that is a named address reads "LDA C (1F)".
+std::string ExplicaInstrucao(const TInstrucao& Instrucao, const TAntesDaInstrucao& Antes,
+                             const TMapaFonte* Nomes = nullptr);

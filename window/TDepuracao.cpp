@@ -5,14 +5,17 @@
 #include "TEditorFonte.h"
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
+#include "TformVariaveis.h"
 #include "uAcao.h"
 #include "uAcessibilidade.h"
 #include "uAssemb.h"
+#include "uDialogos.h"
 #include "uHex.h"
 #include "uListagemFonte.h"
 #include "uMapaFonte.h"
 #include "uMirlato.h"
 #include "uMostraJanela.h"
+#include "uNomesJanela.h"
 #include "uPaleta.h"
 #include "uSimula.h"
 
@@ -117,8 +120,11 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
     VoltarPasso1 =
         item("VoltarPasso1", QStringLiteral("&Voltar um passo"), QKeySequence(Qt::Key_F7));
     Explicacao1 = item("Explicacao1", QStringLiteral("E&xplicação"), {});
+    Variaveis1 = item("Variaveis1", QStringLiteral("Var&iáveis"), {});
     Depurar1->addSeparator();
     Executar1 = item("Executar1", QStringLiteral("&Executar"), QKeySequence(Qt::Key_F5));
+    ExecutarAteCursor1 = item("ExecutarAteCursor1", QStringLiteral("Executar até o &cursor"),
+                              QKeySequence(Qt::Key_F4));
     PassoAPasso1 = item("PassoAPasso1", QStringLiteral("&Passo a passo"), QKeySequence(Qt::Key_F8));
     Parar1 = item("Parar1", QStringLiteral("Pa&rar"), QKeySequence(Qt::SHIFT | Qt::Key_F5));
 
@@ -130,6 +136,9 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
             Protegido(janela, [this] { VoltaPassoClick(); }));
     connect(Explicacao1, &QAction::triggered, this,
             Protegido(janela, [this] { ExplicacaoClick(); }));
+    connect(Variaveis1, &QAction::triggered, this, Protegido(janela, [this] { VariaveisClick(); }));
+    connect(ExecutarAteCursor1, &QAction::triggered, this,
+            Protegido(janela, [this] { ExecutaAteCursorClick(); }));
     connect(Executar1, &QAction::triggered, this,
             Protegido(janela, [this] { janela->b_executarClick(); }));
     connect(PassoAPasso1, &QAction::triggered, this,
@@ -172,9 +181,27 @@ void TDepuracao::ExecutaLote(int32_t Maximo) {
     Depurador.ExplicaUltima(Narrando());
     const bool antes = Running;
     Depurador.Executa(Maximo);
-    if (!antes || Running || !Narrando()) return;
+    if (Depurador.ParouEmDado()) {
+        pcDoDisparo = PC;
+        enderDoDisparo = Depurador.EnderDoDisparo();
+        const std::string& motivo = Depurador.ParadasDados.Motivo();
+        const int32_t linha = MapaFonte.Linha(enderDoDisparo);
+        const QString texto =
+            QStringLiteral("Parada de dado: ") +
+            QString::fromUtf8(motivo.data(), static_cast<qsizetype>(motivo.size())) +
+            (linha > 0 ? QStringLiteral(", na linha %1").arg(linha) : QString()) +
+            QStringLiteral(" (endereço ") + QString::fromLatin1(Hexa2(enderDoDisparo).c_str()) +
+            QStringLiteral(").");
+        if (formVariaveis) formVariaveis->MostraMotivo(texto);
+        if (Narrando()) anunciar = texto;
+    }
+    if (!antes || Running || !Narrando() || Depurador.ParouEmDado()) return;
     const QString ultima = UltimaFrase();
-    if (Depurador.ParouEmParada())
+    if (Depurador.ChegouAoAlvo())
+        anunciar = QStringLiteral("Chegou ao cursor, ") + OndeEsta(PC) +
+                   QStringLiteral(" é a próxima") +
+                   (ultima.isEmpty() ? QString() : QStringLiteral("; a última: ") + ultima);
+    else if (Depurador.ParouEmParada())
         anunciar = QStringLiteral("Ponto de parada, ") + OndeEsta(PC) +
                    QStringLiteral(" é a próxima") +
                    (ultima.isEmpty() ? QString() : QStringLiteral("; a última: ") + ultima);
@@ -214,7 +241,29 @@ void TDepuracao::Anuncia(const QString& Frase) {
 }
 
 void TDepuracao::ComecaExecucao() {
+    Depurador.DefineAlvo(-1);
     Depurador.IgnoraProximaParada();
+}
+
+void TDepuracao::ExecutaAteCursorClick() {
+    TEditorFonte* editor = Editor();
+    if (!editor) return;
+    if (editor->AlteradoDesdeMontagem())
+        throw ErroDeAcao(QStringLiteral("O texto mudou desde a última compilação: compile-o de "
+                                        "novo para executar até o cursor."));
+    const int32_t linha = editor->textCursor().blockNumber() + 1;
+    const int32_t ender = MapaFonte.EnderecoDaLinha(linha);
+    if (ender < 0)
+        throw ErroDeAcao(QStringLiteral("A linha %1 não colocou nenhuma instrução na memória: "
+                                        "ponha o cursor numa linha com instrução.")
+                             .arg(linha));
+    janela->b_executarClick();
+    Depurador.DefineAlvo(ender);
+}
+
+void TDepuracao::VariaveisClick() {
+    if (!formVariaveis) formVariaveis = new TformVariaveis(janela, Variaveis, Depurador);
+    MostraJanela(formVariaveis);
 }
 
 void TDepuracao::Montou() {
@@ -235,12 +284,19 @@ void TDepuracao::MarcaLinhaAtual() {
     if (!editor) return;
     if (editor->AlteradoDesdeMontagem())
         editor->MarcaLinha(0);
+    else if (!Running && pcDoDisparo == PC && enderDoDisparo >= 0)
+        editor->MarcaLinha(MapaFonte.Linha(enderDoDisparo), InstrucaoAlterada(enderDoDisparo));
     else
         editor->MarcaLinha(MapaFonte.Linha(PC), InstrucaoAlterada(PC));
 }
 
 void TDepuracao::Atualiza() {
     Depurador.Sincroniza();
+    if (Running || PC != pcDoDisparo) pcDoDisparo = enderDoDisparo = -1;
+    if (!Running && Depurador.Alvo() >= 0) Depurador.DefineAlvo(-1);
+    if (Variaveis.Acompanha()) Variaveis.AplicaParadas(Depurador.ParadasDados);
+    if (formVariaveis) formVariaveis->Atualiza();
+    MostraNomesNoDump(janela->dumpMem);
     MarcaLinhaAtual();
     VoltarPasso1->setEnabled(Depurador.PassosGuardados() > 0);
     janela->dumpMem->viewport()->update();

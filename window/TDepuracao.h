@@ -6,6 +6,7 @@
 // from a few hooks in its execution and refresh routines.
 
 #include "uDepurador.h"
+#include "uVariaveis.h"
 
 #include <QObject>
 
@@ -14,6 +15,7 @@ class QMenu;
 class TEditorFonte;
 class TformExplicacao;
 class TformPrincipal;
+class TformVariaveis;
 
 class TDepuracao : public QObject {
     Q_OBJECT
@@ -38,6 +40,11 @@ class TDepuracao : public QObject {
     void RemoveParadasClick();
     void VoltaPassoClick();
     void ExplicacaoClick();
+    // "Executar até o cursor" (F4): runs until the instruction that the
+    // caret's line placed is next, or a stop, HLT or "Parar".
+    void ExecutaAteCursorClick();
+    // "Variáveis": the watches and the stops on data.
+    void VariaveisClick();
 
     // A click on a dump line: its first address goes to "Endereço".
     void DumpClick(int Linha);
@@ -46,6 +53,9 @@ class TDepuracao : public QObject {
 
     TDepurador Depurador;
     TformExplicacao* formExplicacao = nullptr;
+    // The watches and data stops; their window is made when first opened.
+    TVariaveis Variaveis;
+    TformVariaveis* formVariaveis = nullptr;
 
     // What happened, in one sentence for a screen reader, after a step, a
     // step back or a stop (a breakpoint, HLT, "Parar"): "Linha 7, LDA N:
@@ -59,6 +69,8 @@ class TDepuracao : public QObject {
     QAction* RemoverParadas1 = nullptr;
     QAction* VoltarPasso1 = nullptr;
     QAction* Explicacao1 = nullptr;
+    QAction* Variaveis1 = nullptr;
+    QAction* ExecutarAteCursor1 = nullptr;
     QAction* Executar1 = nullptr;
     QAction* PassoAPasso1 = nullptr;
     QAction* Parar1 = nullptr;
@@ -90,4 +102,8 @@ class TDepuracao : public QObject {
     bool rodava = false;
     QString anunciar;
     QString ultimoAnuncio;
+    // After a data stop, the running line stays on the instruction that
+    // fired it while PC is still where the stop left it.
+    int32_t pcDoDisparo = -1;
+    int32_t enderDoDisparo = -1;
 };

@@ -407,7 +407,7 @@ QWidget* PrimeiroControle(QWidget* Janela) {
     } primeiros[] = {{"formAssembler", "listagem"}, {"formExplicacao", "listaExplicacao"},
                      {"formResultados", "tabela"},  {"formEnunciado", "texto"},
                      {"formHex", "Edit1"},          {"formAjuda", "memoAjuda"},
-                     {"formAutoMonta", "b_lda"}};
+                     {"formAutoMonta", "b_lda"},    {"formVariaveis", "tabelaVariaveis"}};
     for (const auto& p : primeiros)
         if (Janela->objectName() == QLatin1String(p.Janela))
             return Janela->findChild<QWidget*>(QLatin1String(p.Controle));
@@ -619,6 +619,9 @@ void PreparaJanelaSecundaria(QWidget* Janela) {
             l->installEventFilter(new TSaidaComCtrlTab(Janela));
     } else if (nome == QLatin1String("formExplicacao")) {
         nomeia("listaExplicacao", QStringLiteral("Explicações"));
+    } else if (nome == QLatin1String("formVariaveis")) {
+        nomeia("tabelaVariaveis", QStringLiteral("Variáveis"));
+        nomeia("l_motivo", QStringLiteral("Última parada de dado"));
     } else if (nome == QLatin1String("formResultados")) {
         nomeia("tabela", QStringLiteral("Casos"));
         nomeia("l_resumo", QStringLiteral("Resumo"));

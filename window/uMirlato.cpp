@@ -10,6 +10,7 @@
 #include "uDecodifica.h"
 #include "uExercicioMenu.h"
 #include "uHex.h"
+#include "uNomesJanela.h"
 #include "uPaleta.h"
 #include "uPosicaoJanela.h"
 #include "uSimula.h"
@@ -359,7 +360,7 @@ void TformPrincipal::CriaControles() {
     // The next instruction's labels start at the caption's line: their text
     // sits at their foot, below the caption, so that both stay readable.
     l_instrucao = rotuloRegistro("l_instrucao", QStringLiteral("NOP"), 70, 2, 54);
-    l_operInstrucao = rotuloRegistro("l_operInstrucao", QString(), 126, 2, 60);
+    l_operInstrucao = rotuloRegistro("l_operInstrucao", QString(), 126, 2, 90);
     for (QLabel* l : {l_instrucao, l_operInstrucao}) {
         l->resize(l->width(), AlturaInstrucao);
         l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -635,7 +636,7 @@ void TformPrincipal::AtualizaInterface() {
 
     const TInstrucao proxima = DecodificaInstrucao(PC & 0xFF);
     PoeTexto(l_instrucao, DeLatin1(proxima.Mnemonico));
-    PoeTexto(l_operInstrucao, DeLatin1(TextoOperando(proxima)));
+    PoeTexto(l_operInstrucao, OperandoNaCaixa(proxima, l_operInstrucao));
 
     PoeTexto(l_PC, Hex2(PC));
     PoeTexto(l_ACC, Hex2(ACC));

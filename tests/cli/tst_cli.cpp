@@ -96,8 +96,8 @@ class TstCli : public QObject {
             << QStringList{"run", "eco.asm", "--steps=1000"} << 2 << QByteArrayList{"Visor: 00"};
         QTest::newRow("chaves e banner")
             << QStringList{"run", "banner.asm", "--switches", "3C", "--trace"} << 0
-            << QByteArrayList{"04: LDI @0D  ACC=4B N=0 Z=0  ; linha 4: LDI @LETRA", "PC: 0C",
-                              "Visor: 3C", "Banner: \"OK\""};
+            << QByteArrayList{"04: LDI @LETRA (0D)  ACC=4B N=0 Z=0  ; linha 4: LDI @LETRA",
+                              "PC: 0C", "Visor: 3C", "Banner: \"OK\""};
     }
     void Execucao() {
         QFETCH(QStringList, args);
@@ -115,12 +115,19 @@ class TstCli : public QObject {
         QCOMPARE(saida[saida.size() - 2].size(), 28);
     }
 
-    // Source and image of the same program end in the same state.
+    // Source and image of the same program end in the same state. The trace
+    // names the addresses the source named; --no-names keeps the trace
+    // without them, byte for byte, for the scripts that read it.
     void FonteEImagem() {
         const QByteArray esperado = LeDado("soma.run");
-        const TResultado fonte = Executa({"run", "soma.asm", "--trace"});
+        const TResultado fonte = Executa({"run", "soma.asm", "--trace", "--no-names"});
         QCOMPARE(fonte.Codigo, 0);
         QCOMPARE(fonte.Saida, esperado);
+        const TResultado nomes = Executa({"run", "soma.asm", "--trace"});
+        QCOMPARE(nomes.Codigo, 0);
+        QCOMPARE(nomes.Saida, LeDado("soma_nomes.run"));
+        const TResultado frases = Executa({"run", "soma.asm", "--explain", "--no-names"});
+        QVERIFY2(frases.Saida.startsWith("00: LDA 07 pôs 05,"), frases.Saida.constData());
 
         const TResultado imagem = Executa({"run", "soma.hxf"});
         QCOMPARE(imagem.Codigo, 0);
@@ -139,11 +146,12 @@ class TstCli : public QObject {
     void RastroDeInstrucaoAlterada() {
         const TResultado r = Executa({"run", "altera.asm", "--trace"});
         QCOMPARE(r.Codigo, 0);
-        QCOMPARE(r.Saida.split('\n').mid(0, 3),
-                 (QList<QByteArray>{"00: LDA 06   ACC=F0 N=1 Z=0  ; linha 2: INICIO: LDA NOVO",
-                                    "02: STA 04   ACC=F0 N=1 Z=0  ; linha 3: STA ALVO",
-                                    "04: HLT      ACC=F0 N=1 Z=0  ; linha 4 (alterada): ALVO:   "
-                                    "NOP"}));
+        QCOMPARE(
+            r.Saida.split('\n').mid(0, 3),
+            (QList<QByteArray>{"00: LDA NOVO (06)  ACC=F0 N=1 Z=0  ; linha 2: INICIO: LDA NOVO",
+                               "02: STA ALVO (04)  ACC=F0 N=1 Z=0  ; linha 3: STA ALVO",
+                               "04: HLT      ACC=F0 N=1 Z=0  ; linha 4 (alterada): ALVO:   "
+                               "NOP"}));
         const TResultado e = Executa({"run", "altera.asm", "--explain"});
         QCOMPARE(e.Codigo, 0);
         QVERIFY2(e.Saida.split('\n')[2].startsWith("04: HLT ") &&
@@ -161,7 +169,7 @@ class TstCli : public QObject {
             (QList<QByteArray>{
                 "00: LDI 4F pôs o valor 4F no ACC e deixou N=0 e Z=0.  ; linha 2: LDI 4FH",
                 "02: OUT 02 acrescentou 4F ('O'), o valor do ACC, ao banner.  ; linha 3: OUT 2",
-                "04: LDI @0D pôs 4B, a palavra do endereço 0D, no ACC e deixou N=0 e Z=0.  "
+                "04: LDI @LETRA (0D) pôs 4B, a palavra do endereço 0D, no ACC e deixou N=0 e Z=0.  "
                 "; linha 4: LDI @LETRA"}));
         // The switches were set without "Entrar": "Pronto" was off, so IN 0
         // has nothing to clear.
@@ -182,7 +190,7 @@ class TstCli : public QObject {
                                       << QByteArray();
         QTest::newRow("a primeira de duas")
             << QStringList{"run", "soma.asm", "--break=7", "--break", "5", "--trace"} << 3
-            << QByteArrayList{"00: LDA 07   ACC=05 N=0 Z=0  ; linha 4: INICIO: LDA X",
+            << QByteArrayList{"00: LDA X (07)  ACC=05 N=0 Z=0  ; linha 4: INICIO: LDA X",
                               "Parada na linha 5 (endereço 02)", "PC: 02"}
             << QByteArray();
         QTest::newRow("imagem não tem linhas")

@@ -43,6 +43,8 @@ class TstDepuracao : public QObject {
   private slots:
     void init() {
         InicMaquina(true);
+        // No names or lines of an earlier test's assembly.
+        MapaFonte.Limpa();
         BannerReg.clear();
         Running = false;
         InstReg = OperandReg = 0;

@@ -385,6 +385,8 @@ class TstAcessibilidade : public QObject {
                                   << "formAssembler";
         QTest::newRow("explicacao") << "Explicacao1"
                                     << "formExplicacao";
+        QTest::newRow("variaveis") << "Variaveis1"
+                                   << "formVariaveis";
     }
     void escFechaJanelas() {
         QFETCH(QString, acao);

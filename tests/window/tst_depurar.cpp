@@ -108,7 +108,9 @@ class TstDepurar : public QObject {
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9)},
             {"VoltarPasso1", "&Voltar um passo", QKeySequence(Qt::Key_F7)},
             {"Explicacao1", "E&xplicação", QKeySequence()},
+            {"Variaveis1", "Var&iáveis", QKeySequence()},
             {"Executar1", "&Executar", QKeySequence(Qt::Key_F5)},
+            {"ExecutarAteCursor1", "Executar até o &cursor", QKeySequence(Qt::Key_F4)},
             {"PassoAPasso1", "&Passo a passo", QKeySequence(Qt::Key_F8)},
             {"Parar1", "Pa&rar", QKeySequence(Qt::SHIFT | Qt::Key_F5)}};
         for (const TItem& i : itens) {
@@ -535,8 +537,8 @@ class TstDepurar : public QObject {
         QVERIFY(!sublinhada(1));
     }
 
-    // The "Explicação" window lists a sentence per instruction and follows
-    // the step back.
+    // The "Explicação" window lists a sentence per instruction, naming the
+    // addresses the source named, and follows the step back.
     void janelaExplicacao() {
         Compila(Contador);
         w->Depuracao->Explicacao1->trigger();
@@ -546,9 +548,10 @@ class TstDepurar : public QObject {
         w->b_passoAPassoClick();
         w->b_passoAPassoClick();
         QCOMPARE(f->listaExplicacao->count(), 2);
-        QCOMPARE(f->listaExplicacao->item(0)->text(),
-                 QStringLiteral(
-                     "00: LDA 0A pôs 00, a palavra do endereço 0A, no ACC e deixou N=0 e Z=1."));
+        QCOMPARE(
+            f->listaExplicacao->item(0)->text(),
+            QStringLiteral(
+                "00: LDA X (0A) pôs 00, a palavra do endereço 0A, no ACC e deixou N=0 e Z=1."));
         w->Depuracao->VoltarPasso1->trigger();
         QCOMPARE(f->listaExplicacao->count(), 1);
         f->hide();

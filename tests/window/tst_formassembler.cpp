@@ -104,7 +104,7 @@ class TstFormAssembler : public QObject {
         QCOMPARE(PC, 0);
         // The main window shows the new state: the instruction at PC.
         QCOMPARE(Rotulo("l_instrucao"), QStringLiteral("LDA"));
-        QCOMPARE(Rotulo("l_operInstrucao"), QStringLiteral("07"));
+        QCOMPARE(Rotulo("l_operInstrucao"), QStringLiteral("X (07)"));
     }
 
     void fecharEscondeProximaCompilacaoSubstitui() {
