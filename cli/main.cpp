@@ -20,6 +20,7 @@
 #include "uTexto.h"
 #include "uVerificaCli.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <deque>
@@ -265,8 +266,16 @@ int RodaPrograma(const TOpcoes& Opcoes) {
             ExecutaInstrucao();
             ++passo;
         }
-        for (; passo < Opcoes.Passos && Running; ++passo)
-            ExecutaInstrucao();
+        // In blocks that test Running once: a HLT executed again leaves the
+        // machine exactly as the first left it, so the instructions after a
+        // HLT inside a block change nothing.
+        const std::uint64_t limite = Opcoes.Passos;
+        while (passo < limite && Running) {
+            const std::uint64_t bloco = std::min<std::uint64_t>(256, limite - passo);
+            for (std::uint64_t i = 0; i < bloco; ++i)
+                ExecutaInstrucao();
+            passo += bloco;
+        }
     }
     for (; passo < Opcoes.Passos && Running; ++passo) {
         if (KeyStatusReg == 0 && !entradas.empty()) {

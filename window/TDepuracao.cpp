@@ -4,6 +4,7 @@
 
 #include "TEditorFonte.h"
 #include "TformAssembler.h"
+#include "TVoltaHistorico.h"
 #include "TformExplicacao.h"
 #include "uAcao.h"
 #include "uAcessibilidade.h"
@@ -158,6 +159,7 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
     });
 
     formExplicacao = new TformExplicacao(janela, Depurador);
+    VoltaHistorico = new TVoltaHistorico(janela, this);
 }
 
 TEditorFonte* TDepuracao::Editor() const {
@@ -246,6 +248,7 @@ void TDepuracao::Atualiza() {
     janela->dumpMem->viewport()->update();
     MarcaLinhaDoPC(janela->dumpMem, PC);
     if (formExplicacao->isVisible()) formExplicacao->Atualiza();
+    VoltaHistorico->Atualiza();
 
     // A run that stopped without a breakpoint or HLT was stopped by "Parar".
     if (rodava && !Running && anunciar.isEmpty() && Narrando())

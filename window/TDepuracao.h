@@ -14,6 +14,7 @@ class QMenu;
 class TEditorFonte;
 class TformExplicacao;
 class TformPrincipal;
+class TVoltaHistorico;
 
 class TDepuracao : public QObject {
     Q_OBJECT
@@ -46,6 +47,8 @@ class TDepuracao : public QObject {
 
     TDepurador Depurador;
     TformExplicacao* formExplicacao = nullptr;
+    // "Voltar até a parada anterior", "Histórico" and "Entrada".
+    TVoltaHistorico* VoltaHistorico = nullptr;
 
     // What happened, in one sentence for a screen reader, after a step, a
     // step back or a stop (a breakpoint, HLT, "Parar"): "Linha 7, LDA N:
