@@ -82,7 +82,7 @@ class TstHistoricoJanela : public QObject {
         Compila(Contador);
         QVERIFY(!a->isEnabled());
         qobject_cast<TEditorFonte*>(w->editor)->AlternaParada(4);
-        for (int volta = 0; volta < 3; ++volta) {
+        for (int vez = 0; vez < 3; ++vez) {
             w->b_executarClick();
             RodaAteParar();
             QCOMPARE(PC, 0x06);
