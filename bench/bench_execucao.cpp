@@ -58,23 +58,28 @@ double CpuSegundos() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-void Prepara(bool Todas) {
+// The debugger's views a tick can have open.
+constexpr int Paradas = 1, Explicacao = 2, Historico = 4, Todas = 7;
+
+void Prepara(int Vistas) {
     TformPrincipal* w = formPrincipal;
     w->editor->setPlainText(QString::fromLatin1(Fonte));
     w->Compilar1Click();
     formAssembler->hide();
     auto* editor = qobject_cast<TEditorFonte*>(w->editor);
     editor->RemoveParadas();
-    if (Todas) {
+    if (Vistas & Paradas) {
         editor->AlternaParada(8); // FIM: never reached
         editor->AlternaParada(9);
-        w->Depuracao->ExplicacaoClick();
-        w->Depuracao->VoltaHistorico->HistoricoClick();
-    } else {
-        w->Depuracao->formExplicacao->hide();
-        if (w->Depuracao->VoltaHistorico->formHistorico)
-            w->Depuracao->VoltaHistorico->formHistorico->hide();
     }
+    if (Vistas & Explicacao)
+        w->Depuracao->ExplicacaoClick();
+    else
+        w->Depuracao->formExplicacao->hide();
+    if (Vistas & Historico)
+        w->Depuracao->VoltaHistorico->HistoricoClick();
+    else if (w->Depuracao->VoltaHistorico->formHistorico)
+        w->Depuracao->VoltaHistorico->formHistorico->hide();
     w->cb_rapido->setChecked(true);
     w->cb_rapidoClick();
     w->b_executarClick();
@@ -83,8 +88,8 @@ void Prepara(bool Todas) {
 }
 
 // Microseconds of processor time per tick.
-double Ticks(int N, bool Todas) {
-    Prepara(Todas);
+double Ticks(int N, int Vistas) {
+    Prepara(Vistas);
     const double antes = CpuSegundos();
     for (int i = 0; i < N; ++i) {
         formPrincipal->Timer1Timer();
@@ -104,7 +109,7 @@ int main(int argc, char** argv) {
     if (argc > 2 && std::strcmp(argv[1], "--janela") == 0) {
         const int segundos = std::atoi(argv[2]);
         const bool todas = argc > 3 && std::strcmp(argv[3], "todas") == 0;
-        Prepara(todas);
+        Prepara(todas ? Todas : 0);
         const long rssAntes = RssKiB();
         formPrincipal->Timer1->start();
         const double cpu0 = CpuSegundos();
@@ -122,18 +127,20 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    constexpr int ticks = 2000;
-    Ticks(200, true); // warm up both paths
-    Ticks(200, false);
+    constexpr int ticks = 300;
+    Ticks(200, Todas); // warm up both paths
+    Ticks(200, 0);
     const long rss0 = RssKiB();
     double nenhuma = 0, todas = 0;
     for (int volta = 0; volta < 3; ++volta) {
-        nenhuma += Ticks(ticks, false);
-        todas += Ticks(ticks, true);
+        nenhuma += Ticks(ticks, 0);
+        todas += Ticks(ticks, Todas);
     }
     nenhuma /= 3;
     todas /= 3;
     const long rss1 = RssKiB();
+    std::printf("each view alone: two breakpoints %.1f us, Explicação %.1f us, Histórico %.1f us\n",
+                Ticks(ticks, Paradas), Ticks(ticks, Explicacao), Ticks(ticks, Historico));
     std::printf("fast-mode tick (100 instructions, refresh and paint, offscreen): no debugger "
                 "view %.1f us, every view (running line, dump marks, Explicação, Histórico, two "
                 "breakpoints) %.1f us = %.2fx\n",

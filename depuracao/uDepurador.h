@@ -32,21 +32,21 @@ struct TPassoGuardado {
     uint8_t Display = 0;
     uint8_t Key = 0;
     uint8_t KeyStatus = 0;
-    uint8_t Ender = 0; // STA: the word it wrote; OUT 2: the banner's length before
-    uint8_t Valor = 0; // STA: that word before; OUT 2: the byte that left a full banner
-    uint16_t Bits = 0; // the Bit... flags below
+    uint8_t Ender = 0;          // STA: the word it wrote; OUT 2: the banner's length before
+    uint8_t Valor = 0;          // STA: that word before; OUT 2: the byte that left a full banner
+    uint16_t Bits = 0;          // the Bit... flags below
     int16_t UltimaEscrita = -1; // the depurador's last written word before
 
     static constexpr uint16_t BitN = 1;
     static constexpr uint16_t BitZ = 2;
     static constexpr uint16_t BitIndireto = 4;
     static constexpr uint16_t BitRunning = 8;
-    static constexpr uint16_t BitEscrita = 16;     // the instruction was an STA
-    static constexpr uint16_t BitAlterada = 32;    // the map knew the word as changed
-    static constexpr uint16_t BitBanner = 64;      // OUT 2 added a byte to the banner
+    static constexpr uint16_t BitEscrita = 16;      // the instruction was an STA
+    static constexpr uint16_t BitAlterada = 32;     // the map knew the word as changed
+    static constexpr uint16_t BitBanner = 64;       // OUT 2 added a byte to the banner
     static constexpr uint16_t BitLimpaBanner = 128; // OUT 3 cleared it
-    static constexpr uint16_t BitEntrada = 256;    // an input event, not an instruction
-    static constexpr uint16_t BitDaFila = 512;     // the event took a value of the queue
+    static constexpr uint16_t BitEntrada = 256;     // an input event, not an instruction
+    static constexpr uint16_t BitDaFila = 512;      // the event took a value of the queue
 
     bool operator==(const TPassoGuardado&) const = default;
 };

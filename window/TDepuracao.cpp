@@ -3,8 +3,8 @@
 #include "TVisaoListagem.h"
 
 #include "TEditorFonte.h"
-#include "TformAssembler.h"
 #include "TVoltaHistorico.h"
+#include "TformAssembler.h"
 #include "TformExplicacao.h"
 #include "uAcao.h"
 #include "uAcessibilidade.h"

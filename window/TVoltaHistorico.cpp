@@ -37,9 +37,8 @@ TVoltaHistorico::TVoltaHistorico(TformPrincipal* Janela, TDepuracao* Depuracao)
             Protegido(janela, [this] { VoltaAteParadaClick(); }));
     connect(Historico1, &QAction::triggered, this, Protegido(janela, [this] { HistoricoClick(); }));
     connect(Entrada1, &QAction::triggered, this, Protegido(janela, [this] { EntradaClick(); }));
-    connect(menu, &QMenu::aboutToShow, this, [this] {
-        VoltarAteParada1->setEnabled(depuracao->Depurador.PassosGuardados() > 0);
-    });
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { VoltarAteParada1->setEnabled(depuracao->Depurador.PassosGuardados() > 0); });
     depuracao->Depurador.DefineFila(&Fila);
 }
 

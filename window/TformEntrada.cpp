@@ -50,12 +50,13 @@ TformEntrada::TformEntrada(QWidget* Pai, TFilaEntrada& Fila) : QWidget(Pai, Qt::
 
 void TformEntrada::CarregaClick() {
     const QByteArray texto = e_valores->text().toUtf8();
-    const auto valores =
-        LeValoresEntrada(std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())));
+    const auto valores = LeValoresEntrada(
+        std::string_view(texto.constData(), static_cast<std::size_t>(texto.size())));
     if (!valores)
-        throw ErroDeAcao(QStringLiteral("Lista de entrada inválida: use valores de 00 a FF em hexadecimal, ou "
-                         "de #0 a #255 em decimal, separados por vírgulas (por exemplo: "
-                         "0A, 1F, #200)."));
+        throw ErroDeAcao(
+            QStringLiteral("Lista de entrada inválida: use valores de 00 a FF em hexadecimal, ou "
+                           "de #0 a #255 em decimal, separados por vírgulas (por exemplo: "
+                           "0A, 1F, #200)."));
     fila.Define(*valores);
     Atualiza();
 }

@@ -34,9 +34,8 @@ class TModeloHistorico : public QAbstractTableModel {
     QVariant data(const QModelIndex& I, int Papel) const override {
         if (!I.isValid() || (Papel != Qt::DisplayRole && Papel != Qt::AccessibleTextRole))
             return {};
-        const std::string campo =
-            CamposDaLinha(Linhas[static_cast<std::size_t>(I.row())])[static_cast<std::size_t>(
-                I.column())];
+        const std::string campo = CamposDaLinha(
+            Linhas[static_cast<std::size_t>(I.row())])[static_cast<std::size_t>(I.column())];
         return QString::fromUtf8(campo.data(), static_cast<qsizetype>(campo.size()));
     }
     QVariant headerData(int Secao, Qt::Orientation O, int Papel) const override {
@@ -97,8 +96,7 @@ void TformHistorico::showEvent(QShowEvent* E) {
 }
 
 void TformHistorico::Atualiza() {
-    if (passoVisto == depurador.NumeroPasso() &&
-        registrosVistos == depurador.RegistrosGuardados())
+    if (passoVisto == depurador.NumeroPasso() && registrosVistos == depurador.RegistrosGuardados())
         return;
     passoVisto = depurador.NumeroPasso();
     registrosVistos = depurador.RegistrosGuardados();

@@ -2,13 +2,13 @@
 // the "Entrada" queue delivered and undone, and the "Histórico" rows,
 // copied and double-clicked.
 
+#include "Respostas.h"
 #include "TDepuracao.h"
 #include "TEditorFonte.h"
 #include "TVoltaHistorico.h"
 #include "TformAssembler.h"
 #include "TformEntrada.h"
 #include "TformHistorico.h"
-#include "Respostas.h"
 #include "uMirlato.h"
 #include "uSimula.h"
 
@@ -148,9 +148,9 @@ class TstHistoricoJanela : public QObject {
         QVERIFY(h && h->isVisible());
         QCOMPARE(h->tabelaHistorico->model()->rowCount(), 6);
         h->tabelaHistorico->selectRow(1);
-        h->tabelaHistorico->selectionModel()->select(
-            h->tabelaHistorico->model()->index(2, 0),
-            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        h->tabelaHistorico->selectionModel()->select(h->tabelaHistorico->model()->index(2, 0),
+                                                     QItemSelectionModel::Select |
+                                                         QItemSelectionModel::Rows);
         QCOMPARE(h->TextoSelecionado(), QStringLiteral("2\t02\tADD 0B\t01\t0\t0\t\n"
                                                        "3\t04\tSTA 0A\t01\t0\t0\t0A=01\n"));
         h->VoltaParaLinha(1);
