@@ -216,14 +216,14 @@ class TstHistorico : public QObject {
         KeyReg = 3; // an input event between the rows
         d.PassoUnico();
         d.PassoUnico();
-        using L = TDepurador::TLinhaHistorico;
-        const std::vector<L> esperado = {
+        using TLinha = TDepurador::TLinhaHistorico;
+        const std::vector<TLinha> esperado = {
             {1, 0x00, 0xE0, 0x80, 0x80, true, false, -1, 0},
             {2, 0x02, 0x10, 0x00, 0x80, true, false, 0x00, 0x80},
             {3, 0x04, 0x60, 0xF0, 0x7F, false, false, -1, 0},
         };
         QVERIFY(d.UltimasInstrucoes(10) == esperado);
-        const std::vector<L> ultimas(esperado.begin() + 1, esperado.end());
+        const std::vector<TLinha> ultimas(esperado.begin() + 1, esperado.end());
         QVERIFY(d.UltimasInstrucoes(2) == ultimas);
     }
 
