@@ -15,7 +15,7 @@ TVoltaHistorico::TVoltaHistorico(TformPrincipal* Janela, TDepuracao* Depuracao)
     : QObject(Depuracao), janela(Janela), depuracao(Depuracao) {
     setObjectName(QStringLiteral("voltaHistorico"));
     QMenu* menu = depuracao->Depurar1;
-    VoltarAteParada1 = new QAction(QStringLiteral("Voltar até a parada a&nterior"), menu);
+    VoltarAteParada1 = new QAction(QStringLiteral("V&oltar até a parada anterior"), menu);
     VoltarAteParada1->setObjectName(QStringLiteral("VoltarAteParada1"));
     VoltarAteParada1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F7));
     VoltarAteParada1->setEnabled(false);

@@ -77,7 +77,7 @@ class TstHistoricoJanela : public QObject {
     void voltaAteParadaAnterior() {
         auto* a = w->findChild<QAction*>(QStringLiteral("VoltarAteParada1"));
         QVERIFY(a);
-        QCOMPARE(a->text(), QStringLiteral("Voltar até a parada a&nterior"));
+        QCOMPARE(a->text(), QStringLiteral("V&oltar até a parada anterior"));
         QCOMPARE(a->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F7));
         Compila(Contador);
         QVERIFY(!a->isEnabled());
