@@ -10,14 +10,14 @@
 
 TAnelPassos::TAnelPassos(std::size_t Capacidade)
     : capacidade(Capacidade),
-      blocos((Capacidade + (std::size_t(1) << bitsBloco) - 1) >> bitsBloco) {}
+      blocos((Capacidade + (std::size_t(1) << BitsBloco) - 1) >> BitsBloco) {}
 
 TPassoGuardado& TAnelPassos::Novo() {
     const std::size_t f = Indice(tamanho);
-    std::unique_ptr<TPassoGuardado[]>& bloco = blocos[f >> bitsBloco];
-    if (!bloco) bloco = std::make_unique<TPassoGuardado[]>(std::size_t(1) << bitsBloco);
+    std::unique_ptr<TPassoGuardado[]>& bloco = blocos[f >> BitsBloco];
+    if (!bloco) bloco = std::make_unique<TPassoGuardado[]>(std::size_t(1) << BitsBloco);
     ++tamanho;
-    return bloco[f & ((std::size_t(1) << bitsBloco) - 1)];
+    return bloco[f & ((std::size_t(1) << BitsBloco) - 1)];
 }
 
 void TAnelPassos::DescartaMaisAntigo() {
@@ -28,7 +28,7 @@ void TAnelPassos::DescartaMaisAntigo() {
 std::size_t TAnelPassos::BytesReservados() const {
     std::size_t n = 0;
     for (const auto& b : blocos)
-        if (b) n += (std::size_t(1) << bitsBloco) * sizeof(TPassoGuardado);
+        if (b) n += (std::size_t(1) << BitsBloco) * sizeof(TPassoGuardado);
     return n;
 }
 

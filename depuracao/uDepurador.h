@@ -76,13 +76,13 @@ class TAnelPassos {
     std::size_t BytesReservados() const;
 
   private:
-    static constexpr std::size_t bitsBloco = 12; // 4,096 records (56 KiB) a block
+    static constexpr std::size_t BitsBloco = 12; // 4,096 records (56 KiB) a block
     std::size_t Indice(std::size_t I) const {
         const std::size_t f = inicio + I;
         return f >= capacidade ? f - capacidade : f;
     }
     TPassoGuardado& Fisico(std::size_t F) const {
-        return blocos[F >> bitsBloco][F & ((std::size_t(1) << bitsBloco) - 1)];
+        return blocos[F >> BitsBloco][F & ((std::size_t(1) << BitsBloco) - 1)];
     }
     std::size_t capacidade;
     std::size_t inicio = 0;
