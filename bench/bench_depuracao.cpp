@@ -120,6 +120,24 @@ int main(int argc, char** argv) {
                 puro, depurando, 100.0 * depurando / puro, explicando);
     std::printf("history: %zu steps of %zu bytes\n", TDepurador::CapacidadePadrao,
                 sizeof(TPassoGuardado));
+    {
+        // A full history, then run backwards over all of it.
+        CarregaLaco();
+        Memoria[0x0B] = 0x02; // OUT 2: the banner too
+        TDepurador depurador;
+        const std::size_t vazio = depurador.BytesDoHistorico();
+        Running = true;
+        while (depurador.PassosGuardados() < TDepurador::CapacidadePadrao)
+            depurador.Executa(100);
+        const std::size_t cheio = depurador.BytesDoHistorico();
+        QElapsedTimer t;
+        t.start();
+        const std::size_t voltas = depurador.VoltaAteParada();
+        const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+        std::printf("history before the first step: %zu bytes; full (%zu instructions): %.1f MiB; "
+                    "running backwards over all of them: %.1f ms\n",
+                    vazio, voltas, static_cast<double>(cheio) / (1024.0 * 1024.0), ms);
+    }
 
     const QString fonte = GeraFonte(20000);
     QPlainTextEdit simples;

@@ -1,10 +1,15 @@
-// Instructions per second of the instruction cycle on a loop program.
+// Instructions per second of the instruction cycle on a loop program and,
+// side by side in the same run, of zevovizazo-cli run on the same program
+// (an .hxf image, without --trace, --explain or --break), start-up included.
 
 #include "uSimula.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 int main(int argc, char** argv) {
     // A loop that exercises the common paths: load, add, store, compare,
@@ -31,8 +36,35 @@ int main(int argc, char** argv) {
         ExecutaInstrucao();
     const auto fim = std::chrono::steady_clock::now();
     const double segundos = std::chrono::duration<double>(fim - inicio).count();
+    const double puro = passos / segundos / 1e6;
     std::printf("ExecutaInstrucao: %lld instructions in %.3f s = %.1f million instructions/s"
                 " (ACC=%02X PC=%02X)\n",
-                passos, segundos, passos / segundos / 1e6, ACC, PC);
+                passos, segundos, puro, ACC, PC);
+
+    // The same loop through the command-line tool.
+    const std::filesystem::path imagem =
+        std::filesystem::temp_directory_path() / "bench_processador_laco.hxf";
+    {
+        std::ofstream f(imagem);
+        char linha[32];
+        for (int i = 0; i < 0x48; ++i) {
+            const int w = i < 16 ? programa[i] : i == 0x41 ? 3 : i == 0x42 ? 0x40 : 0;
+            std::snprintf(linha, sizeof linha, "%02X", w);
+            f << linha;
+            if (i % 8 == 7) f << '\n';
+        }
+        f << '\n';
+    }
+    const std::string comando = std::string(ZEVO_CLI) + " run " + imagem.string() + " --steps " +
+                                std::to_string(passos) + " > /dev/null";
+    const auto inicioCli = std::chrono::steady_clock::now();
+    const int status = std::system(comando.c_str());
+    const double segundosCli =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicioCli).count();
+    std::filesystem::remove(imagem);
+    const double cli = passos / segundosCli / 1e6;
+    std::printf("zevovizazo-cli run (status %d): %lld instructions in %.3f s = %.1f million "
+                "instructions/s; %.2fx the time of the bare cycle\n",
+                status, passos, segundosCli, cli, segundosCli / segundos);
     return 0;
 }

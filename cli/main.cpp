@@ -22,6 +22,7 @@
 #include "uTexto.h"
 #include "uVerificaCli.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <deque>
@@ -65,7 +66,8 @@ run
   --switches HH    valor inicial das chaves do painel, em hexadecimal (00 a FF).
   --input HH,...   fila de valores de entrada: sempre que o estado "dado
                    pronto" estiver em 0, o próximo valor vai para as chaves e o
-                   estado passa a 1, como um aluno apertando "Entrar".
+                   estado passa a 1, como um aluno apertando "Entrar". Cada
+                   valor em hexadecimal (0A) ou, depois de #, em decimal (#10).
   --trace          antes do resumo, uma linha por instrução executada:
                    endereço, instrução e operando como o simulador os mostra
                    (@ para indireto), e ACC, N e Z depois dela; quando uma
@@ -281,12 +283,14 @@ int RodaPrograma(const TOpcoes& Opcoes) {
     if (Opcoes.Chaves) KeyReg = *Opcoes.Chaves;
 
     TDepurador depurador(MapaFonte, 0);
+    std::vector<int32_t> paradas;
     if (imagem && !Opcoes.Paradas.empty()) {
         Avisa("--break precisa de um arquivo-fonte: uma imagem .hxf não tem linhas de fonte, "
               "e a execução segue sem paradas");
     } else {
         std::string avisos;
-        depurador.DefineParadas(EnderecosDasParadas(Opcoes.Paradas, avisos));
+        paradas = EnderecosDasParadas(Opcoes.Paradas, avisos);
+        depurador.DefineParadas(paradas);
         Escreve(stderr, avisos);
     }
     depurador.Explica(Opcoes.Explicar);
@@ -296,7 +300,31 @@ int RodaPrograma(const TOpcoes& Opcoes) {
     std::string saida;
     bool naParada = false;
     Running = true;
-    for (std::uint64_t passo = 0; passo < Opcoes.Passos && Running; ++passo) {
+    std::uint64_t passo = 0;
+    if (!Opcoes.Explicar && !Opcoes.Rastro && paradas.empty()) {
+        // Nothing to trace, explain or stop at: the bare instruction cycle,
+        // feeding the input queue while it has values.
+        while (passo < Opcoes.Passos && Running && !entradas.empty()) {
+            if (KeyStatusReg == 0) {
+                KeyReg = entradas.front();
+                entradas.pop_front();
+                KeyStatusReg = 1;
+            }
+            ExecutaInstrucao();
+            ++passo;
+        }
+        // In blocks that test Running once: a HLT executed again leaves the
+        // machine exactly as the first left it, so the instructions after a
+        // HLT inside a block change nothing.
+        const std::uint64_t limite = Opcoes.Passos;
+        while (passo < limite && Running) {
+            const std::uint64_t bloco = std::min<std::uint64_t>(256, limite - passo);
+            for (std::uint64_t i = 0; i < bloco; ++i)
+                ExecutaInstrucao();
+            passo += bloco;
+        }
+    }
+    for (; passo < Opcoes.Passos && Running; ++passo) {
         if (KeyStatusReg == 0 && !entradas.empty()) {
             KeyReg = entradas.front();
             entradas.pop_front();

@@ -1,5 +1,6 @@
 #include "uOpcoes.h"
 
+#include "uFilaEntrada.h"
 #include "uHex.h"
 #include "uRelatorio.h"
 #include "uTexto.h"
@@ -96,22 +97,12 @@ TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
             opcoes.Chaves = *b;
         } else if (roda && nome == "--input") {
             const std::string v = pegaValor();
-            std::deque<int32_t> fila;
-            std::size_t inicio = 0;
-            while (true) {
-                const std::size_t virgula = v.find(',', inicio);
-                const std::string item = v.substr(
-                    inicio, virgula == std::string::npos ? std::string::npos : virgula - inicio);
-                const auto b = LeByte(item);
-                if (!b)
-                    throw TFalha(SaidaUso, "valor inválido para --input: '" + Citacao(v) +
-                                               "' (use valores de 00 a FF, em hexadecimal, "
-                                               "separados por vírgulas)");
-                fila.push_back(*b);
-                if (virgula == std::string::npos) break;
-                inicio = virgula + 1;
-            }
-            opcoes.Entradas = std::move(fila);
+            const auto valores = LeValoresEntrada(v);
+            if (!valores || valores->empty())
+                throw TFalha(SaidaUso, "valor inválido para --input: '" + Citacao(v) +
+                                           "' (use valores de 00 a FF, em hexadecimal, ou de "
+                                           "#0 a #255, em decimal, separados por vírgulas)");
+            opcoes.Entradas.assign(valores->begin(), valores->end());
         } else if (roda && arg == "--trace") {
             opcoes.Rastro = true;
         } else if (roda && arg == "--explain") {

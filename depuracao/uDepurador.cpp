@@ -2,13 +2,37 @@
 
 #include "uDecodifica.h"
 #include "uExplicacao.h"
+#include "uFilaEntrada.h"
 #include "uSimula.h"
 
 #include <algorithm>
 #include <cstring>
 
-TDepurador::TDepurador(TMapaFonte& Mapa, std::size_t Capacidade)
-    : mapa(Mapa), historico(Capacidade) {
+TAnelPassos::TAnelPassos(std::size_t Capacidade)
+    : capacidade(Capacidade),
+      blocos((Capacidade + (std::size_t(1) << BitsBloco) - 1) >> BitsBloco) {}
+
+TPassoGuardado& TAnelPassos::Novo() {
+    const std::size_t f = Indice(tamanho);
+    std::unique_ptr<TPassoGuardado[]>& bloco = blocos[f >> BitsBloco];
+    if (!bloco) bloco = std::make_unique<TPassoGuardado[]>(std::size_t(1) << BitsBloco);
+    ++tamanho;
+    return bloco[f & ((std::size_t(1) << BitsBloco) - 1)];
+}
+
+void TAnelPassos::DescartaMaisAntigo() {
+    if (++inicio == capacidade) inicio = 0;
+    --tamanho;
+}
+
+std::size_t TAnelPassos::BytesReservados() const {
+    std::size_t n = 0;
+    for (const auto& b : blocos)
+        if (b) n += (std::size_t(1) << BitsBloco) * sizeof(TPassoGuardado);
+    return n;
+}
+
+TDepurador::TDepurador(TMapaFonte& Mapa, std::size_t Capacidade) : mapa(Mapa), anel(Capacidade) {
     TomaEstado();
 }
 
@@ -32,8 +56,8 @@ TAntesDoPasso AntesDoPasso(const TPassoGuardado& Passo) {
     a.N = (Passo.Bits & TPassoGuardado::BitN) != 0;
     a.Z = (Passo.Bits & TPassoGuardado::BitZ) != 0;
     if (Passo.Bits & TPassoGuardado::BitEscrita) {
-        a.EnderEscrito = Passo.EnderEscrito;
-        a.ValorEscrito = Passo.ValorEscrito;
+        a.EnderEscrito = Passo.Ender;
+        a.ValorEscrito = Passo.Valor;
     }
     return a;
 }
@@ -59,6 +83,17 @@ void TDepurador::Sincroniza() {
     agora.EndIndireto = conhecido.EndIndireto;
     agora.Running = conhecido.Running;
     if (!novaMontagem && agora == conhecido) return;
+    if (!novaMontagem && anel.Capacidade() > 0) {
+        // The switches and the data-ready state alone: an input event.
+        agora.KeyReg = conhecido.KeyReg;
+        agora.KeyStatusReg = conhecido.KeyStatusReg;
+        if (agora == conhecido) {
+            RegistraEntrada(conhecido.KeyReg, conhecido.KeyStatusReg, false);
+            conhecido.KeyReg = KeyReg;
+            conhecido.KeyStatusReg = KeyStatusReg;
+            return;
+        }
+    }
     const bool memoriaIgual = agora.Memoria == conhecido.Memoria;
     if (!memoriaIgual) {
         for (std::size_t i = 0; i < conhecido.Memoria.size(); ++i) {
@@ -68,10 +103,46 @@ void TDepurador::Sincroniza() {
         }
     }
     if (novaMontagem) ultimaEscrita = -1;
+    NovaHistoria();
+}
+
+void TDepurador::NovaHistoria() {
     ultimaExplicada = {};
-    quantos = 0;
+    anel.Limpa();
+    banners.clear();
+    instrucoes = 0;
     alteradasNoLote.fill(false);
     TomaEstado();
+}
+
+TPassoGuardado& TDepurador::NovoRegistro() {
+    if (anel.Capacidade() == 0) return avulso;
+    if (anel.Cheio()) {
+        const uint16_t bits = anel.MaisAntigo().Bits;
+        if (bits & TPassoGuardado::BitLimpaBanner) banners.pop_front();
+        if (!(bits & TPassoGuardado::BitEntrada)) --instrucoes;
+        anel.DescartaMaisAntigo();
+    }
+    return anel.Novo();
+}
+
+void TDepurador::RegistraEntrada(int32_t Key, int32_t KeyStatus, bool DaFila) {
+    if (anel.Capacidade() == 0) return;
+    TPassoGuardado& r = NovoRegistro();
+    r = {};
+    r.Key = static_cast<uint8_t>(Key);
+    r.KeyStatus = static_cast<uint8_t>(KeyStatus);
+    r.Bits = static_cast<uint16_t>(TPassoGuardado::BitEntrada |
+                                   (DaFila ? TPassoGuardado::BitDaFila : 0));
+}
+
+void TDepurador::EntregaValor() {
+    if (!fila->TemValor()) return;
+    RegistraEntrada(KeyReg, KeyStatusReg, true);
+    KeyReg = fila->Entrega() & 0xFF;
+    KeyStatusReg = 1;
+    conhecido.KeyReg = KeyReg;
+    conhecido.KeyStatusReg = KeyStatusReg;
 }
 
 void TDepurador::Passo() {
@@ -90,7 +161,7 @@ void TDepurador::AnotaRegistradores() {
 
 void TDepurador::PassoSemAnotar() {
     // The record is written in place, in the ring's next slot.
-    TPassoGuardado& r = historico.empty() ? avulso : historico[proximo];
+    TPassoGuardado& r = NovoRegistro();
     const int32_t pc = PC;
     r.Pc = static_cast<uint8_t>(pc);
     r.Acc = static_cast<uint8_t>(ACC);
@@ -99,12 +170,11 @@ void TDepurador::PassoSemAnotar() {
     r.Display = static_cast<uint8_t>(DisplayReg);
     r.Key = static_cast<uint8_t>(KeyReg);
     r.KeyStatus = static_cast<uint8_t>(KeyStatusReg);
-    r.Bits = static_cast<uint8_t>((ALU_N ? TPassoGuardado::BitN : 0) |
-                                  (ALU_Z ? TPassoGuardado::BitZ : 0) |
-                                  (EndIndireto ? TPassoGuardado::BitIndireto : 0) |
-                                  (Running ? TPassoGuardado::BitRunning : 0));
+    r.Bits = static_cast<uint16_t>((ALU_N ? TPassoGuardado::BitN : 0) |
+                                   (ALU_Z ? TPassoGuardado::BitZ : 0) |
+                                   (EndIndireto ? TPassoGuardado::BitIndireto : 0) |
+                                   (Running ? TPassoGuardado::BitRunning : 0));
     r.UltimaEscrita = static_cast<int16_t>(ultimaEscrita);
-    r.TamBanner = -1;
 
     // Only STA writes memory and only OUT 2 and 3 touch the banner: find
     // their target before the instruction runs.
@@ -115,14 +185,23 @@ void TDepurador::PassoSemAnotar() {
         alvo = Memoria[(pc + 1) & 0xFF] & 0xFF;
         if (palavra & 1) alvo = Memoria[alvo] & 0xFF;
     }
+    bool banner = false;
     if (op == _STA) {
         r.Bits |= TPassoGuardado::BitEscrita;
         if (mapa.Alterada(alvo)) r.Bits |= TPassoGuardado::BitAlterada;
-        r.EnderEscrito = static_cast<uint8_t>(alvo);
-        r.ValorEscrito = static_cast<uint8_t>(Memoria[alvo]);
-    } else if (op == _OUT && (alvo == 2 || alvo == 3)) {
-        r.TamBanner = static_cast<int8_t>(BannerReg.size());
-        std::memcpy(r.Banner, BannerReg.data(), BannerReg.size());
+        r.Ender = static_cast<uint8_t>(alvo);
+        r.Valor = static_cast<uint8_t>(Memoria[alvo]);
+    } else if (op == _OUT && alvo == 2) {
+        banner = true;
+        r.Bits |= TPassoGuardado::BitBanner;
+        r.Ender = static_cast<uint8_t>(BannerReg.size());
+        r.Valor = BannerReg.size() >= MaxBanner ? static_cast<uint8_t>(BannerReg.front()) : 0;
+    } else if (op == _OUT && alvo == 3) {
+        banner = true;
+        if (&r != &avulso) {
+            r.Bits |= TPassoGuardado::BitLimpaBanner;
+            banners.push_back(BannerReg);
+        }
     }
 
     TInstrucao instrucao;
@@ -138,20 +217,17 @@ void TDepurador::PassoSemAnotar() {
     if (alvo >= 0 && op == _STA) {
         mapa.MarcaAlterada(alvo);
         ultimaEscrita = alvo;
-        if (Memoria[alvo] != r.ValorEscrito) alteradasNoLote[static_cast<std::size_t>(alvo)] = true;
+        if (Memoria[alvo] != r.Valor) alteradasNoLote[static_cast<std::size_t>(alvo)] = true;
         conhecido.Memoria[static_cast<std::size_t>(alvo)] = Memoria[alvo];
     }
     if (conferirDados && ((op == _STA && ParadasDados.Vigiada(alvo) &&
-                           ParadasDados.PalavraPode(alvo, r.ValorEscrito, Memoria[alvo])) ||
+                           ParadasDados.PalavraPode(alvo, r.Valor, Memoria[alvo])) ||
                           (ParadasDados.TemCondicaoDeRegistro() &&
                            ParadasDados.RegistrosPodem(r.Acc, (r.Bits & TPassoGuardado::BitN) != 0,
                                                        (r.Bits & TPassoGuardado::BitZ) != 0))))
         talvezDisparou = true;
-    if (r.TamBanner >= 0) conhecido.BannerReg = BannerReg;
-    if (!historico.empty()) {
-        if (++proximo == historico.size()) proximo = 0;
-        if (quantos < historico.size()) ++quantos;
-    }
+    if (banner) conhecido.BannerReg = BannerReg;
+    if (&r != &avulso) ++instrucoes;
 
     if (explicando || explicaUltima) {
         ultimaExplicada = {numeroPasso, pc,
@@ -171,6 +247,7 @@ void TDepurador::PassoUnico() {
     parouEmParada = false;
     enderDoDisparo = -1;
     chegouAoAlvo = false;
+    EntregaDaFila();
     Passo();
 }
 
@@ -192,14 +269,13 @@ int32_t TDepurador::Executa(int32_t Maximo) {
             break;
         }
         ignoraParada = false;
+        EntregaDaFila();
         PassoSemAnotar();
         ++n;
         if (talvezDisparou) {
             talvezDisparou = false;
             // The record of the step just made: the last of the ring.
-            const TPassoGuardado& r =
-                historico.empty() ? avulso
-                                  : historico[(proximo == 0 ? historico.size() : proximo) - 1];
+            const TPassoGuardado& r = anel.Capacidade() == 0 ? avulso : anel.Ultimo();
             if (ParadasDados.Disparou(AntesDoPasso(r), mapa)) {
                 Running = false;
                 enderDoDisparo = pc;
@@ -213,18 +289,16 @@ int32_t TDepurador::Executa(int32_t Maximo) {
     return n;
 }
 
-bool TDepurador::VoltaPasso() {
-    Sincroniza();
-    alteradasNoLote.fill(false);
-    parouEmParada = false;
-    ignoraParada = false;
-    enderDoDisparo = -1;
-    chegouAoAlvo = false;
-    if (quantos == 0) return false;
-    proximo = (proximo == 0 ? historico.size() : proximo) - 1;
-    --quantos;
-    const TPassoGuardado& r = historico[proximo];
-
+bool TDepurador::DesfazUltimo() {
+    const TPassoGuardado r = anel.Ultimo();
+    anel.RemoveUltimo();
+    if (r.Bits & TPassoGuardado::BitEntrada) {
+        KeyReg = r.Key;
+        KeyStatusReg = r.KeyStatus;
+        if ((r.Bits & TPassoGuardado::BitDaFila) && fila) fila->Devolve();
+        return false;
+    }
+    --instrucoes;
     PC = r.Pc;
     ACC = r.Acc;
     InstReg = r.InstReg;
@@ -237,15 +311,23 @@ bool TDepurador::VoltaPasso() {
     EndIndireto = (r.Bits & TPassoGuardado::BitIndireto) != 0;
     Running = (r.Bits & TPassoGuardado::BitRunning) != 0;
     if (r.Bits & TPassoGuardado::BitEscrita) {
-        const int32_t e = r.EnderEscrito;
-        if (Memoria[e] != r.ValorEscrito) alteradasNoLote[static_cast<std::size_t>(e)] = true;
-        Memoria[e] = r.ValorEscrito;
+        const int32_t e = r.Ender;
+        if (Memoria[e] != r.Valor) alteradasNoLote[static_cast<std::size_t>(e)] = true;
+        Memoria[e] = r.Valor;
         mapa.MarcaAlterada(e, (r.Bits & TPassoGuardado::BitAlterada) != 0);
+    } else if (r.Bits & TPassoGuardado::BitBanner) {
+        if (!BannerReg.empty()) BannerReg.pop_back();
+        if (r.Ender >= MaxBanner) BannerReg.insert(BannerReg.begin(), static_cast<char>(r.Valor));
+    } else if (r.Bits & TPassoGuardado::BitLimpaBanner) {
+        BannerReg = std::move(banners.back());
+        banners.pop_back();
     }
-    if (r.TamBanner >= 0) BannerReg.assign(r.Banner, static_cast<std::size_t>(r.TamBanner));
     ultimaEscrita = r.UltimaEscrita;
-
     if (numeroPasso > 0) --numeroPasso;
+    return true;
+}
+
+void TDepurador::AposVoltar() {
     if (ultimaExplicada.Passo > numeroPasso) ultimaExplicada = {};
     if (!explicacoes.empty() && explicacoes.back().Passo > numeroPasso) {
         while (!explicacoes.empty() && explicacoes.back().Passo > numeroPasso)
@@ -253,15 +335,94 @@ bool TDepurador::VoltaPasso() {
         ++revisaoExplicacoes;
     }
     TomaEstado();
+}
+
+bool TDepurador::VoltaPasso() {
+    Sincroniza();
+    alteradasNoLote.fill(false);
+    parouEmParada = false;
+    ignoraParada = false;
+    enderDoDisparo = -1;
+    chegouAoAlvo = false;
+    if (instrucoes == 0) return false;
+    // The input events after the instruction go first, then the instruction.
+    while (!DesfazUltimo()) {
+    }
+    AposVoltar();
     return true;
+}
+
+std::size_t TDepurador::VoltaAteParada(const std::function<bool()>& Parada) {
+    Sincroniza();
+    alteradasNoLote.fill(false);
+    parouEmParada = false;
+    ignoraParada = false;
+    enderDoDisparo = -1;
+    chegouAoAlvo = false;
+    std::size_t n = 0;
+    while (instrucoes > 0) {
+        while (!DesfazUltimo()) {
+        }
+        ++n;
+        if (paradas[static_cast<std::size_t>(PC & 0xFF)] || (Parada && Parada())) break;
+    }
+    if (instrucoes == 0)
+        while (anel.Tamanho() > 0)
+            DesfazUltimo();
+    AposVoltar();
+    return n;
+}
+
+std::size_t TDepurador::BytesDoHistorico() const {
+    std::size_t n = anel.BytesReservados();
+    for (const std::string& b : banners)
+        n += sizeof(std::string) + (b.capacity() > 15 ? b.capacity() + 1 : 0);
+    return n;
+}
+
+std::vector<TDepurador::TLinhaHistorico> TDepurador::UltimasInstrucoes(std::size_t Maximo) const {
+    std::vector<TLinhaHistorico> linhas;
+    std::array<int32_t, 256> memoria{};
+    std::copy(std::begin(Memoria), std::end(Memoria), memoria.begin());
+    int32_t acc = ACC;
+    bool n = ALU_N;
+    bool z = ALU_Z;
+    uint64_t passo = numeroPasso;
+    // From the newest back: each record holds the registers before its
+    // instruction, which are those after the one before it; undoing its
+    // write gives the words the instruction ran from.
+    for (std::size_t i = anel.Tamanho(); i > 0 && linhas.size() < Maximo; --i) {
+        const TPassoGuardado& r = anel[i - 1];
+        if (r.Bits & TPassoGuardado::BitEntrada) continue;
+        TLinhaHistorico l;
+        l.Passo = passo;
+        l.Ender = r.Pc;
+        l.Acc = acc;
+        l.N = n;
+        l.Z = z;
+        if (r.Bits & TPassoGuardado::BitEscrita) {
+            l.Escrita = r.Ender;
+            l.ValorEscrito = memoria[r.Ender];
+            memoria[r.Ender] = r.Valor;
+        }
+        l.Palavra = memoria[r.Pc];
+        l.Operando = memoria[(r.Pc + 1) & 0xFF];
+        linhas.push_back(l);
+        acc = r.Acc;
+        n = (r.Bits & TPassoGuardado::BitN) != 0;
+        z = (r.Bits & TPassoGuardado::BitZ) != 0;
+        if (passo > 0) --passo;
+    }
+    std::reverse(linhas.begin(), linhas.end());
+    return linhas;
 }
 
 TDepurador::THistorico TDepurador::Historico() const {
     THistorico h;
-    h.Passos.reserve(quantos);
-    const std::size_t n = historico.size();
-    for (std::size_t i = 0; i < quantos; ++i)
-        h.Passos.push_back(historico[(proximo + n - quantos + i) % n]);
+    h.Passos.reserve(anel.Tamanho());
+    for (std::size_t i = 0; i < anel.Tamanho(); ++i)
+        h.Passos.push_back(anel[i]);
+    h.Banners.assign(banners.begin(), banners.end());
     h.Conhecido = conhecido;
     h.Geracao = geracao;
     h.UltimaEscrita = ultimaEscrita;
@@ -274,11 +435,17 @@ TDepurador::THistorico TDepurador::Historico() const {
 }
 
 void TDepurador::RetomaHistorico(const THistorico& Historico) {
-    const std::size_t n = std::min(Historico.Passos.size(), historico.size());
-    std::copy(Historico.Passos.end() - static_cast<std::ptrdiff_t>(n), Historico.Passos.end(),
-              historico.begin());
-    quantos = n;
-    proximo = historico.empty() ? 0 : n % historico.size();
+    anel.Limpa();
+    banners.assign(Historico.Banners.begin(), Historico.Banners.end());
+    instrucoes = 0;
+    if (anel.Capacidade() > 0) {
+        for (const TPassoGuardado& r : Historico.Passos) {
+            NovoRegistro() = r;
+            if (!(r.Bits & TPassoGuardado::BitEntrada)) ++instrucoes;
+        }
+    } else {
+        banners.clear();
+    }
     conhecido = Historico.Conhecido;
     geracao = Historico.Geracao;
     ultimaEscrita = Historico.UltimaEscrita;

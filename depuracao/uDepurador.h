@@ -11,12 +11,20 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class TFilaEntrada;
+
 // What one instruction can change, as it was before the instruction ran:
 // the registers, flags, input and output registers, Running and the one
-// memory word that STA writes. Never a copy of all memory.
+// memory word that STA writes; or, for an input event (BitEntrada: the
+// switches were set, "Entrar" or "Limpar" pressed, or the input queue
+// delivered a value between two instructions), the switches and the data-
+// ready state before it. Never a copy of all memory: 14 bytes, and the
+// banner that OUT 3 cleared is kept apart (TDepurador::THistorico::Banners).
 struct TPassoGuardado {
     uint8_t Pc = 0;
     uint8_t Acc = 0;
@@ -25,21 +33,62 @@ struct TPassoGuardado {
     uint8_t Display = 0;
     uint8_t Key = 0;
     uint8_t KeyStatus = 0;
-    uint8_t Bits = 0;           // the Bit... flags below
-    uint8_t EnderEscrito = 0;   // the word STA wrote (with BitEscrita)
-    uint8_t ValorEscrito = 0;   // its value before
+    uint8_t Ender = 0;          // STA: the word it wrote; OUT 2: the banner's length before
+    uint8_t Valor = 0;          // STA: that word before; OUT 2: the byte that left a full banner
+    uint16_t Bits = 0;          // the Bit... flags below
     int16_t UltimaEscrita = -1; // the depurador's last written word before
-    int8_t TamBanner = -1;      // the banner before OUT 2 or 3; -1 when untouched
-    char Banner[MaxBanner]{};   // read only when TamBanner >= 0
 
-    static constexpr uint8_t BitN = 1;
-    static constexpr uint8_t BitZ = 2;
-    static constexpr uint8_t BitIndireto = 4;
-    static constexpr uint8_t BitRunning = 8;
-    static constexpr uint8_t BitEscrita = 16;  // the instruction was an STA
-    static constexpr uint8_t BitAlterada = 32; // the map knew the word as changed
+    static constexpr uint16_t BitN = 1;
+    static constexpr uint16_t BitZ = 2;
+    static constexpr uint16_t BitIndireto = 4;
+    static constexpr uint16_t BitRunning = 8;
+    static constexpr uint16_t BitEscrita = 16;      // the instruction was an STA
+    static constexpr uint16_t BitAlterada = 32;     // the map knew the word as changed
+    static constexpr uint16_t BitBanner = 64;       // OUT 2 added a byte to the banner
+    static constexpr uint16_t BitLimpaBanner = 128; // OUT 3 cleared it
+    static constexpr uint16_t BitEntrada = 256;     // an input event, not an instruction
+    static constexpr uint16_t BitDaFila = 512;      // the event took a value of the queue
 
     bool operator==(const TPassoGuardado&) const = default;
+};
+
+// The last steps, oldest first, in a ring of fixed capacity whose storage
+// is taken in blocks as the steps are recorded: a large history costs
+// nothing until it is used.
+class TAnelPassos {
+  public:
+    explicit TAnelPassos(std::size_t Capacidade);
+    std::size_t Capacidade() const { return capacidade; }
+    std::size_t Tamanho() const { return tamanho; }
+    bool Cheio() const { return tamanho == capacidade; }
+    // Pre: Tamanho() > I. The I-th record from the oldest.
+    const TPassoGuardado& operator[](std::size_t I) const { return Fisico(Indice(I)); }
+    // Pre: Tamanho() > 0.
+    const TPassoGuardado& MaisAntigo() const { return Fisico(inicio); }
+    const TPassoGuardado& Ultimo() const { return Fisico(Indice(tamanho - 1)); }
+    // Pre: capacity above 0 and not full. The slot after the newest, now
+    // part of the ring, to be written by the caller.
+    TPassoGuardado& Novo();
+    // Pre: Tamanho() > 0.
+    void DescartaMaisAntigo();
+    void RemoveUltimo() { --tamanho; }
+    void Limpa() { inicio = tamanho = 0; }
+    // Bytes the blocks taken so far hold.
+    std::size_t BytesReservados() const;
+
+  private:
+    static constexpr std::size_t BitsBloco = 12; // 4,096 records (56 KiB) a block
+    std::size_t Indice(std::size_t I) const {
+        const std::size_t f = inicio + I;
+        return f >= capacidade ? f - capacidade : f;
+    }
+    TPassoGuardado& Fisico(std::size_t F) const {
+        return blocos[F >> BitsBloco][F & ((std::size_t(1) << BitsBloco) - 1)];
+    }
+    std::size_t capacidade;
+    std::size_t inicio = 0;
+    std::size_t tamanho = 0;
+    std::vector<std::unique_ptr<TPassoGuardado[]>> blocos;
 };
 
 // One explained instruction: its step number, its address and the sentence.
@@ -61,8 +110,9 @@ TAntesDoPasso AntesDoPasso(const TPassoGuardado& Passo);
 
 class TDepurador {
   public:
-    // Steps that the step back can undo by default.
-    static constexpr std::size_t CapacidadePadrao = 65536;
+    // Records (instructions and input events) that the step back can undo
+    // by default: 1,048,576, at most 14 MiB plus the banners OUT 3 cleared.
+    static constexpr std::size_t CapacidadePadrao = std::size_t(1) << 20;
     // Sentences kept while explaining.
     static constexpr std::size_t MaxExplicacoes = 1000;
 
@@ -75,12 +125,23 @@ class TDepurador {
     void DefineParadas(const std::vector<int32_t>& Enderecos);
     bool TemParada(int32_t Ender) const { return paradas[static_cast<std::size_t>(Ender & 0xFF)]; }
 
-    // Takes the machine as it stands. When it differs from what the last
-    // recorded instruction left (the user edited registers, memory or the
-    // switches, loaded an image, compiled, pressed Reset), it becomes the
-    // new starting point: the history is dropped, and memory words changed
-    // by hand lose their source line.
+    // Takes the machine as it stands. When only the switches or the data-
+    // ready state differ from what the last record left (the switches were
+    // set, "Entrar" or "Limpar" pressed), that is an input event of the
+    // history. Any other difference (the user edited registers or memory,
+    // loaded an image, compiled, pressed Reset) makes it the new starting
+    // point: the history is dropped, and memory words changed by hand lose
+    // their source line.
     void Sincroniza();
+
+    // Drops the history: the machine as it stands is the new starting point
+    // ("Reset", which may change no more than the data-ready state).
+    void NovaHistoria();
+
+    // The queue whose values the machine gets, one before an instruction
+    // whenever the data-ready state is off, in a step or a run; each
+    // delivery is an input event of the history. nullptr for none.
+    void DefineFila(TFilaEntrada* Fila) { fila = Fila; }
 
     // Executes the instruction at PC, recording it. Knows nothing of
     // breakpoints and does not synchronise first.
@@ -122,8 +183,39 @@ class TDepurador {
     // none (or the machine was changed by hand since).
     bool VoltaPasso();
 
+    // Runs the history backwards until the machine stands where a run
+    // would stop (a breakpoint at PC, or Parada, when given, returns true)
+    // or no instruction is left to undo; at the start of the history the
+    // input events before its first instruction are undone too. Undoes at
+    // least one instruction when there is one. Returns how many it undid.
+    std::size_t VoltaAteParada(const std::function<bool()>& Parada = {});
+
     // Instructions that VoltaPasso can still undo.
-    std::size_t PassosGuardados() const { return quantos; }
+    std::size_t PassosGuardados() const { return instrucoes; }
+    // Records held (instructions and input events), and the bytes their
+    // storage takes so far.
+    std::size_t RegistrosGuardados() const { return anel.Tamanho(); }
+    std::size_t BytesDoHistorico() const;
+    // Instructions executed since the debugger began (step backs subtract).
+    uint64_t NumeroPasso() const { return numeroPasso; }
+
+    // One executed instruction as the register history shows it: its step
+    // number, its address and its words as they were when it ran, ACC, N
+    // and Z after it, and the word it wrote (-1 for none) with the value.
+    struct TLinhaHistorico {
+        uint64_t Passo = 0;
+        int32_t Ender = 0;
+        int32_t Palavra = 0;
+        int32_t Operando = 0;
+        int32_t Acc = 0;
+        bool N = false;
+        bool Z = false;
+        int32_t Escrita = -1;
+        int32_t ValorEscrito = 0;
+        bool operator==(const TLinhaHistorico&) const = default;
+    };
+    // The last Maximo instructions that the history holds, oldest first.
+    std::vector<TLinhaHistorico> UltimasInstrucoes(std::size_t Maximo) const;
 
     // The word the program wrote last, -1 for none since the start.
     int32_t UltimaEscrita() const { return ultimaEscrita; }
@@ -148,6 +240,7 @@ class TDepurador {
     // whether it explains are settings and stay out.
     struct THistorico {
         std::vector<TPassoGuardado> Passos;
+        std::vector<std::string> Banners; // each banner OUT 3 cleared, oldest first
         TEstadoMaquina Conhecido;
         uint32_t Geracao = 0;
         int32_t UltimaEscrita = -1;
@@ -176,12 +269,28 @@ class TDepurador {
     void PassoSemAnotar();
     void AnotaRegistradores();
     void TomaEstado();
+    // The slot of the next record, the oldest dropped when the ring is full.
+    TPassoGuardado& NovoRegistro();
+    // An input event: the switches and data-ready state were Key and
+    // KeyStatus before it.
+    void RegistraEntrada(int32_t Key, int32_t KeyStatus, bool DaFila);
+    // Delivers the queue's next value when the data-ready state is off.
+    void EntregaDaFila() {
+        if (fila && KeyStatusReg == 0) EntregaValor();
+    }
+    void EntregaValor();
+    // Undoes the newest record; true when it was an instruction.
+    bool DesfazUltimo();
+    // After undoing: the step count and explanations follow, and the
+    // machine as it stands is the one known.
+    void AposVoltar();
 
     TMapaFonte& mapa;
-    std::vector<TPassoGuardado> historico; // a ring of the last steps
-    TPassoGuardado avulso;                 // the record when there is no history
-    std::size_t proximo = 0;               // where the next step goes
-    std::size_t quantos = 0;               // steps held
+    TAnelPassos anel;                // the last records
+    std::deque<std::string> banners; // the banners that the records' OUT 3 cleared
+    TPassoGuardado avulso;           // the record when there is no history
+    std::size_t instrucoes = 0;      // instructions among the records
+    TFilaEntrada* fila = nullptr;
 
     std::array<bool, 256> paradas{};
     std::array<bool, 256> paraEm{}; // breakpoints and the target of run to the cursor

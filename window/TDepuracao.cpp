@@ -3,6 +3,7 @@
 #include "TVisaoListagem.h"
 
 #include "TEditorFonte.h"
+#include "TVoltaHistorico.h"
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
 #include "TformVariaveis.h"
@@ -167,6 +168,7 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
     });
 
     formExplicacao = new TformExplicacao(janela, Depurador);
+    VoltaHistorico = new TVoltaHistorico(janela, this);
 }
 
 TEditorFonte* TDepuracao::Editor() const {
@@ -302,6 +304,7 @@ void TDepuracao::Atualiza() {
     janela->dumpMem->viewport()->update();
     MarcaLinhaDoPC(janela->dumpMem, PC);
     if (formExplicacao->isVisible()) formExplicacao->Atualiza();
+    VoltaHistorico->Atualiza();
 
     // A run that stopped without a breakpoint or HLT was stopped by "Parar".
     if (rodava && !Running && anunciar.isEmpty() && Narrando())

@@ -16,6 +16,7 @@ class TEditorFonte;
 class TformExplicacao;
 class TformPrincipal;
 class TformVariaveis;
+class TVoltaHistorico;
 
 class TDepuracao : public QObject {
     Q_OBJECT
@@ -56,6 +57,8 @@ class TDepuracao : public QObject {
     // The watches and data stops; their window is made when first opened.
     TVariaveis Variaveis;
     TformVariaveis* formVariaveis = nullptr;
+    // "Voltar até a parada anterior", "Histórico" and "Entrada".
+    TVoltaHistorico* VoltaHistorico = nullptr;
 
     // What happened, in one sentence for a screen reader, after a step, a
     // step back or a stop (a breakpoint, HLT, "Parar"): "Linha 7, LDA N:

@@ -4,8 +4,41 @@
 #include "uDepurador.h"
 #include "uHex.h"
 
+#include <QHash>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// The height of a wrapped sentence, measured once per text, width and
+// font: a run in a loop repeats the same sentences, and the list lays out
+// all of its items again whenever items come and go.
+class TAlturaGuardada : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override {
+        if (Opcao.rect.width() != largura || Opcao.font != fonte) {
+            tamanhos.clear();
+            largura = Opcao.rect.width();
+            fonte = Opcao.font;
+        }
+        const QString texto = Indice.data(Qt::DisplayRole).toString();
+        auto i = tamanhos.constFind(texto);
+        if (i != tamanhos.constEnd()) return *i;
+        if (tamanhos.size() > 20000) tamanhos.clear();
+        const QSize t = QStyledItemDelegate::sizeHint(Opcao, Indice);
+        tamanhos.insert(texto, t);
+        return t;
+    }
+
+  private:
+    mutable QHash<QString, QSize> tamanhos;
+    mutable int largura = -1;
+    mutable QFont fonte;
+};
+
+} // namespace
 
 TformExplicacao::TformExplicacao(QWidget* Pai, TDepurador& Depurador)
     : QWidget(Pai, Qt::Tool), depurador(Depurador) {
@@ -22,6 +55,7 @@ TformExplicacao::TformExplicacao(QWidget* Pai, TDepurador& Depurador)
     listaExplicacao->setObjectName(QStringLiteral("listaExplicacao"));
     listaExplicacao->setWordWrap(true);
     listaExplicacao->setUniformItemSizes(false);
+    listaExplicacao->setItemDelegate(new TAlturaGuardada(listaExplicacao));
     listaExplicacao->setGeometry(0, 26, width(), height() - 26);
 
     connect(b_limpar, &QPushButton::clicked, this, Protegido(this, [this] {

@@ -36,6 +36,7 @@ void TformPrincipal::b_resetClick() {
         HexToInt(std::string_view(chaves.constData(), static_cast<std::size_t>(chaves.size()))) &
         0xFF;
     BannerReg.clear();
+    Depuracao->Depurador.NovaHistoria();
     AtualizaInterface();
     dumpMem->scrollToTop();
     dumpMem->setCurrentRow(0);
