@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,19 @@ class TDepurador {
 
     // Instructions that VoltaPasso can still undo.
     std::size_t PassosGuardados() const { return quantos; }
+
+    // The number of the last instruction executed: one more for each step,
+    // one less for each step undone.
+    uint64_t NumeroPasso() const { return numeroPasso; }
+
+    // The machine as it stands becomes the starting point, as after a
+    // session was opened: no step to undo, no explanation, no last written
+    // word, and the step count at Numero.
+    void Recomeca(uint64_t Numero);
+
+    // Called after every instruction executed, with its step number and
+    // its address (the outputs window listens here).
+    std::function<void(uint64_t Passo, int32_t Ender)> AoExecutar;
 
     // The word the program wrote last, -1 for none since the start.
     int32_t UltimaEscrita() const { return ultimaEscrita; }

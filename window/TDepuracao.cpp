@@ -5,6 +5,7 @@
 #include "TEditorFonte.h"
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
+#include "TformSaidas.h"
 #include "uAcao.h"
 #include "uAcessibilidade.h"
 #include "uAssemb.h"
@@ -117,6 +118,7 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
     VoltarPasso1 =
         item("VoltarPasso1", QStringLiteral("&Voltar um passo"), QKeySequence(Qt::Key_F7));
     Explicacao1 = item("Explicacao1", QStringLiteral("E&xplicação"), {});
+    Saidas1 = item("Saidas1", QStringLiteral("&Saídas"), {});
     Depurar1->addSeparator();
     Executar1 = item("Executar1", QStringLiteral("&Executar"), QKeySequence(Qt::Key_F5));
     PassoAPasso1 = item("PassoAPasso1", QStringLiteral("&Passo a passo"), QKeySequence(Qt::Key_F8));
@@ -130,6 +132,7 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
             Protegido(janela, [this] { VoltaPassoClick(); }));
     connect(Explicacao1, &QAction::triggered, this,
             Protegido(janela, [this] { ExplicacaoClick(); }));
+    connect(Saidas1, &QAction::triggered, this, Protegido(janela, [this] { SaidasClick(); }));
     connect(Executar1, &QAction::triggered, this,
             Protegido(janela, [this] { janela->b_executarClick(); }));
     connect(PassoAPasso1, &QAction::triggered, this,
@@ -158,6 +161,8 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
     });
 
     formExplicacao = new TformExplicacao(janela, Depurador);
+    formSaidas = new TformSaidas(janela, Saidas);
+    Depurador.AoExecutar = [this](uint64_t Numero, int32_t Ender) { Saidas.Anota(Numero, Ender); };
 }
 
 TEditorFonte* TDepuracao::Editor() const {
@@ -246,6 +251,7 @@ void TDepuracao::Atualiza() {
     janela->dumpMem->viewport()->update();
     MarcaLinhaDoPC(janela->dumpMem, PC);
     if (formExplicacao->isVisible()) formExplicacao->Atualiza();
+    if (formSaidas->isVisible()) formSaidas->Atualiza();
 
     // A run that stopped without a breakpoint or HLT was stopped by "Parar".
     if (rodava && !Running && anunciar.isEmpty() && Narrando())
@@ -269,6 +275,7 @@ void TDepuracao::RemoveParadasClick() {
 void TDepuracao::VoltaPassoClick() {
     Running = false;
     const bool voltou = Depurador.VoltaPasso();
+    Saidas.VoltaAte(Depurador.NumeroPasso());
     if (!voltou) QApplication::beep();
     Running = false;
     if (Narrando())
@@ -281,6 +288,10 @@ void TDepuracao::VoltaPassoClick() {
 
 void TDepuracao::ExplicacaoClick() {
     MostraJanela(formExplicacao);
+}
+
+void TDepuracao::SaidasClick() {
+    MostraJanela(formSaidas);
 }
 
 void TDepuracao::DumpClick(int Linha) {

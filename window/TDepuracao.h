@@ -6,6 +6,7 @@
 // from a few hooks in its execution and refresh routines.
 
 #include "uDepurador.h"
+#include "uSaidas.h"
 
 #include <QObject>
 
@@ -14,6 +15,7 @@ class QMenu;
 class TEditorFonte;
 class TformExplicacao;
 class TformPrincipal;
+class TformSaidas;
 
 class TDepuracao : public QObject {
     Q_OBJECT
@@ -38,6 +40,7 @@ class TDepuracao : public QObject {
     void RemoveParadasClick();
     void VoltaPassoClick();
     void ExplicacaoClick();
+    void SaidasClick();
 
     // A click on a dump line: its first address goes to "Endereço".
     void DumpClick(int Linha);
@@ -46,6 +49,9 @@ class TDepuracao : public QObject {
 
     TDepurador Depurador;
     TformExplicacao* formExplicacao = nullptr;
+    // The outputs of the run, noted after every instruction, and their window.
+    TRegistroSaidas Saidas;
+    TformSaidas* formSaidas = nullptr;
 
     // What happened, in one sentence for a screen reader, after a step, a
     // step back or a stop (a breakpoint, HLT, "Parar"): "Linha 7, LDA N:
@@ -59,6 +65,7 @@ class TDepuracao : public QObject {
     QAction* RemoverParadas1 = nullptr;
     QAction* VoltarPasso1 = nullptr;
     QAction* Explicacao1 = nullptr;
+    QAction* Saidas1 = nullptr;
     QAction* Executar1 = nullptr;
     QAction* PassoAPasso1 = nullptr;
     QAction* Parar1 = nullptr;

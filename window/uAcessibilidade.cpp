@@ -405,6 +405,7 @@ QWidget* PrimeiroControle(QWidget* Janela) {
         const char* Janela;
         const char* Controle;
     } primeiros[] = {{"formAssembler", "listagem"}, {"formExplicacao", "listaExplicacao"},
+                     {"formSaidas", "listaSaidas"},
                      {"formResultados", "tabela"},  {"formEnunciado", "texto"},
                      {"formHex", "Edit1"},          {"formAjuda", "memoAjuda"},
                      {"formAutoMonta", "b_lda"}};
@@ -619,6 +620,9 @@ void PreparaJanelaSecundaria(QWidget* Janela) {
             l->installEventFilter(new TSaidaComCtrlTab(Janela));
     } else if (nome == QLatin1String("formExplicacao")) {
         nomeia("listaExplicacao", QStringLiteral("Explicações"));
+    } else if (nome == QLatin1String("formSaidas")) {
+        nomeia("listaSaidas", QStringLiteral("Saídas: valores escritos no visor e na faixa"));
+        nomeia("b_limparSaidas", QStringLiteral("Limpar as saídas"));
     } else if (nome == QLatin1String("formResultados")) {
         nomeia("tabela", QStringLiteral("Casos"));
         nomeia("l_resumo", QStringLiteral("Resumo"));
