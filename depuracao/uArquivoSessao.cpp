@@ -15,8 +15,8 @@ constexpr std::string_view LinhaFim = "fim";
 
 // Every key before "fonte=", in the order they are written.
 constexpr std::array<std::string_view, 16> ChavesSimples = {
-    "passo",     "exercicio", "acc",     "pc",       "n",    "z",     "instrucao", "operando",
-    "indireto",  "rodando",   "visor",   "chaves",   "pronto", "faixa", "paradas",  "montado"};
+    "passo",    "exercicio", "acc",   "pc",     "n",      "z",     "instrucao", "operando",
+    "indireto", "rodando",   "visor", "chaves", "pronto", "faixa", "paradas",   "montado"};
 
 std::string ChaveMemoria(int Linha) {
     return "memoria." + Hexa2(Linha * 16);
@@ -172,8 +172,8 @@ TSessaoGravada LeSessao(std::string_view Texto) {
     const std::string cabecalho = std::string(NomeFormatoSessao) + ' ';
     const std::string esperado = cabecalho + std::to_string(VersaoSessao);
     if (l.substr(0, cabecalho.size()) != cabecalho)
-        throw ErroDeSessao(NaLinha(1, "não é um arquivo de sessão (a primeira linha deveria ser \"" +
-                                          esperado + "\")"));
+        throw ErroDeSessao(NaLinha(
+            1, "não é um arquivo de sessão (a primeira linha deveria ser \"" + esperado + "\")"));
     if (l != esperado)
         throw ErroDeSessao(NaLinha(1, "versão \"" + Citacao(l.substr(cabecalho.size())) +
                                           "\" do formato de sessão desconhecida (este programa "
@@ -193,8 +193,8 @@ TSessaoGravada LeSessao(std::string_view Texto) {
         if (l.empty() || l.front() == '#') continue;
         const std::size_t igual = l.find('=');
         if (igual == std::string_view::npos)
-            throw ErroDeSessao(NaLinha(linhas.Numero(), "esperada uma linha \"chave=valor\", há \"" +
-                                                            Citacao(l) + "\""));
+            throw ErroDeSessao(NaLinha(
+                linhas.Numero(), "esperada uma linha \"chave=valor\", há \"" + Citacao(l) + "\""));
         const std::string_view chave = l.substr(0, igual);
         const TValor valor{l.substr(igual + 1), linhas.Numero()};
         if (chave == ChaveFonte) {
@@ -225,8 +225,7 @@ TSessaoGravada LeSessao(std::string_view Texto) {
         if (!linhas.Proxima(l))
             throw ErroDeSessao("o arquivo termina na linha " + std::to_string(linhas.Numero()) +
                                ", antes da linha " + std::to_string(i + 1) + " das " +
-                               std::to_string(numeroLinhas) +
-                               " do texto-fonte: está incompleto");
+                               std::to_string(numeroLinhas) + " do texto-fonte: está incompleto");
         if (i > 0) s.Fonte += '\n';
         s.Fonte += l;
     }
@@ -234,13 +233,11 @@ TSessaoGravada LeSessao(std::string_view Texto) {
         throw ErroDeSessao("o arquivo termina na linha " + std::to_string(linhas.Numero()) +
                            " sem a linha \"fim\": está incompleto");
     if (l != LinhaFim)
-        throw ErroDeSessao(NaLinha(linhas.Numero(),
-                                   "esperada a linha \"fim\" depois das " +
-                                       std::to_string(numeroLinhas) +
-                                       " linhas do texto-fonte, há \"" + Citacao(l) + "\""));
+        throw ErroDeSessao(NaLinha(
+            linhas.Numero(), "esperada a linha \"fim\" depois das " + std::to_string(numeroLinhas) +
+                                 " linhas do texto-fonte, há \"" + Citacao(l) + "\""));
     while (linhas.Proxima(l))
-        if (!l.empty())
-            throw ErroDeSessao(NaLinha(linhas.Numero(), "texto depois de \"fim\""));
+        if (!l.empty()) throw ErroDeSessao(NaLinha(linhas.Numero(), "texto depois de \"fim\""));
 
     if (!LeNatural(v.Valor("passo").Texto, s.Passo))
         ValorInvalido("passo", v.Valor("passo"), "esperado um número de passos, 0 ou mais");
@@ -262,9 +259,9 @@ TSessaoGravada LeSessao(std::string_view Texto) {
     m.DisplayReg = v.Byte("visor");
     m.KeyReg = v.Byte("chaves");
     m.KeyStatusReg = v.Flag("pronto") ? 1 : 0;
-    m.BannerReg = v.Aspas("faixa", MaxBanner,
-                          "esperado um texto entre aspas de até " + std::to_string(MaxBanner) +
-                              " bytes");
+    m.BannerReg =
+        v.Aspas("faixa", MaxBanner,
+                "esperado um texto entre aspas de até " + std::to_string(MaxBanner) + " bytes");
     for (int i = 0; i < 16; ++i) {
         const std::string chave = ChaveMemoria(i);
         const TValor& valor = v.Valor(chave);

@@ -18,13 +18,11 @@
 
 namespace {
 
-const QString FiltroSessao =
-    QStringLiteral("Sessões (*.zvs);;Todos os arquivos (*)");
+const QString FiltroSessao = QStringLiteral("Sessões (*.zvs);;Todos os arquivos (*)");
 const QString ExtensaoSessao = QStringLiteral("zvs");
 const QString MsgNaoAbriu = QStringLiteral("Não foi possível abrir a sessão \"%1\": %2.");
 const QString MsgNaoSalvou = QStringLiteral("Não foi possível salvar a sessão \"%1\": %2.");
-const QString MsgSemExercicio =
-    QStringLiteral("A sessão foi aberta, mas não o seu exercício: %1");
+const QString MsgSemExercicio = QStringLiteral("A sessão foi aberta, mas não o seu exercício: %1");
 
 QString DeBytes(const std::string& Texto) {
     return QString::fromUtf8(Texto.data(), static_cast<qsizetype>(Texto.size()));
@@ -59,8 +57,8 @@ void TSessoes::SalvarSessao1Click() {
         const QFileInfo fonte(NomeArq);
         sugestao = fonte.dir().filePath(fonte.completeBaseName() + QStringLiteral(".zvs"));
     }
-    const QString caminho =
-        TDialogos::SalvaArquivo(janela, FiltroSessao, ExtensaoSessao, QStringLiteral("."), sugestao);
+    const QString caminho = TDialogos::SalvaArquivo(janela, FiltroSessao, ExtensaoSessao,
+                                                    QStringLiteral("."), sugestao);
     if (caminho.isEmpty()) return;
     GravaSessao(caminho);
 }

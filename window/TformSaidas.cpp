@@ -26,10 +26,10 @@ TTextoSaida TextoDaSaida(const TSaida& S) {
     if (S.Porta == TSaida::PortaApagaFaixa)
         return {QStringLiteral("faixa"), QStringLiteral("apagada")};
     const std::string caractere(1, static_cast<char>(S.Valor));
-    return {QStringLiteral("faixa"), QStringLiteral("%1 %2, a faixa: %3")
-                                         .arg(DeBytes(Hexa2(S.Valor)),
-                                              DeBytes(BannerLegivel(caractere)),
-                                              DeBytes(BannerLegivel(S.Faixa)))};
+    return {QStringLiteral("faixa"),
+            QStringLiteral("%1 %2, a faixa: %3")
+                .arg(DeBytes(Hexa2(S.Valor)), DeBytes(BannerLegivel(caractere)),
+                     DeBytes(BannerLegivel(S.Faixa)))};
 }
 
 TformSaidas::TformSaidas(QWidget* Pai, TRegistroSaidas& Registro)
@@ -99,10 +99,9 @@ void TformSaidas::Atualiza() {
     for (int i = comum; i < n; ++i) {
         const TSaida& s = saidas[static_cast<std::size_t>(i)];
         const TTextoSaida texto = TextoDaSaida(s);
-        auto* item = new QTreeWidgetItem(
-            QStringList{QString::number(s.Passo),
-                        s.Linha > 0 ? QString::number(s.Linha) : QStringLiteral("–"),
-                        DeBytes(Hexa2(s.Ender)), texto.Saida, texto.Valor});
+        auto* item = new QTreeWidgetItem(QStringList{
+            QString::number(s.Passo), s.Linha > 0 ? QString::number(s.Linha) : QStringLiteral("–"),
+            DeBytes(Hexa2(s.Ender)), texto.Saida, texto.Valor});
         item->setData(ColPasso, Qt::UserRole, QVariant::fromValue<qulonglong>(s.Passo));
         novas.append(item);
     }

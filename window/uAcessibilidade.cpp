@@ -405,10 +405,9 @@ QWidget* PrimeiroControle(QWidget* Janela) {
         const char* Janela;
         const char* Controle;
     } primeiros[] = {{"formAssembler", "listagem"}, {"formExplicacao", "listaExplicacao"},
-                     {"formSaidas", "listaSaidas"},
-                     {"formResultados", "tabela"},  {"formEnunciado", "texto"},
-                     {"formHex", "Edit1"},          {"formAjuda", "memoAjuda"},
-                     {"formAutoMonta", "b_lda"}};
+                     {"formSaidas", "listaSaidas"}, {"formResultados", "tabela"},
+                     {"formEnunciado", "texto"},    {"formHex", "Edit1"},
+                     {"formAjuda", "memoAjuda"},    {"formAutoMonta", "b_lda"}};
     for (const auto& p : primeiros)
         if (Janela->objectName() == QLatin1String(p.Janela))
             return Janela->findChild<QWidget*>(QLatin1String(p.Controle));

@@ -32,8 +32,13 @@ TSessaoGravada Sorteia(std::mt19937_64& Gerador) {
         }
         return s;
     };
-    static const char* const parecidas[] = {"fim", "fonte=3", "acc=FF", "# comentário", "",
-                                            "        LDA X   ; carrega", "zevovizazo-sessao 1"};
+    static const char* const parecidas[] = {"fim",
+                                            "fonte=3",
+                                            "acc=FF",
+                                            "# comentário",
+                                            "",
+                                            "        LDA X   ; carrega",
+                                            "zevovizazo-sessao 1"};
 
     TSessaoGravada s;
     const std::size_t linhas = 1 + ate(40);
@@ -219,13 +224,13 @@ class TstArquivoSessao : public QObject {
             << TrocaLinha(17, "paradas=0")
             << "linha 17: valor inválido para \"paradas\": \"0\" (esperados números de linha do "
                "texto-fonte (1 a 3), em ordem crescente e separados por vírgulas)";
-        QTest::newRow("unknown key") << TrocaLinha(2, "cor=azul")
-                                     << "linha 2: chave desconhecida \"cor\"";
+        QTest::newRow("unknown key")
+            << TrocaLinha(2, "cor=azul") << "linha 2: chave desconhecida \"cor\"";
         QTest::newRow("repeated key") << TrocaLinha(2, "visor=07")
                                       << "linha 13: a chave \"visor\" aparece de novo (já na "
                                          "linha 2)";
-        QTest::newRow("missing key") << TrocaLinha(6, nullptr)
-                                     << "linha 34: falta a chave \"pc\" antes do texto-fonte";
+        QTest::newRow("missing key")
+            << TrocaLinha(6, nullptr) << "linha 34: falta a chave \"pc\" antes do texto-fonte";
         QTest::newRow("line without a key")
             << TrocaLinha(2, "acc 05")
             << "linha 2: esperada uma linha \"chave=valor\", há \"acc 05\"";

@@ -36,14 +36,14 @@ class TstSaidas : public QObject {
     // address and line; OUT 1 (no device) and every other instruction note
     // nothing; an indirect port counts as the port it reaches.
     void cadaSaidaComPassoELinha() {
-        Monta("   LDI 5\n"      // 1: 00
-              "   OUT 0\n"      // 2: 02
-              "   LDI 41H\n"    // 3: 04
-              "   OUT 2\n"      // 4: 06
-              "   OUT 1\n"      // 5: 08
-              "   OUT @P\n"     // 6: 0A, the port in P is 3
-              "   OUT 2\n"      // 7: 0C
-              "   HLT\n"        // 8: 0E
+        Monta("   LDI 5\n"   // 1: 00
+              "   OUT 0\n"   // 2: 02
+              "   LDI 41H\n" // 3: 04
+              "   OUT 2\n"   // 4: 06
+              "   OUT 1\n"   // 5: 08
+              "   OUT @P\n"  // 6: 0A, the port in P is 3
+              "   OUT 2\n"   // 7: 0C
+              "   HLT\n"     // 8: 0E
               "P: DB 3\n");
         TDepurador depurador;
         TRegistroSaidas registro;
@@ -99,7 +99,8 @@ class TstSaidas : public QObject {
         depurador.Executa(5000);
         QCOMPARE(registro.Saidas().size(), TRegistroSaidas::Maximo);
         QCOMPARE(registro.Saidas().back().Passo, uint64_t{4999});
-        QCOMPARE(registro.Saidas().front().Passo, uint64_t{4999 - 2 * (TRegistroSaidas::Maximo - 1)});
+        QCOMPARE(registro.Saidas().front().Passo,
+                 uint64_t{4999 - 2 * (TRegistroSaidas::Maximo - 1)});
     }
 };
 
