@@ -17,7 +17,8 @@ constexpr const char* PropBase = "zevoFonteBase";
 
 QFont Escala(QFont Fonte, int PorCento) {
     if (Fonte.pixelSize() > 0)
-        Fonte.setPixelSize(std::max(1, static_cast<int>(std::lround(Fonte.pixelSize() * PorCento / 100.0))));
+        Fonte.setPixelSize(
+            std::max(1, static_cast<int>(std::lround(Fonte.pixelSize() * PorCento / 100.0))));
     else if (Fonte.pointSizeF() > 0)
         Fonte.setPointSizeF(Fonte.pointSizeF() * PorCento / 100.0);
     return Fonte;
@@ -72,8 +73,7 @@ int TamanhoTexto(const QWidget* Vista) {
 void DefineTamanhoTexto(QWidget* Vista, int PorCento) {
     if (!Vista->property(PropTamanho).isValid()) return;
     const int passo = static_cast<int>(std::lround(PorCento / double(PassoTamanhoTexto)));
-    const int novo =
-        std::clamp(passo * PassoTamanhoTexto, TamanhoTextoMinimo, TamanhoTextoMaximo);
+    const int novo = std::clamp(passo * PassoTamanhoTexto, TamanhoTextoMinimo, TamanhoTextoMaximo);
     if (novo == TamanhoTexto(Vista)) return;
     Vista->setProperty(PropTamanho, novo);
     Aplica(Vista);

@@ -26,15 +26,15 @@
 namespace {
 
 // Counts in X, shows it and writes a letter to the banner.
-const char* const Contador = "; contador\n"        // 1
-                             "INICIO: LDA X\n"     // 2  00
-                             "        ADD UM\n"    // 3  02
-                             "        STA X\n"     // 4  04
-                             "        OUT 0\n"     // 5  06
-                             "        OUT 2\n"     // 6  08
+const char* const Contador = "; contador\n"         // 1
+                             "INICIO: LDA X\n"      // 2  00
+                             "        ADD UM\n"     // 3  02
+                             "        STA X\n"      // 4  04
+                             "        OUT 0\n"      // 5  06
+                             "        OUT 2\n"      // 6  08
                              "        JMP INICIO\n" // 7 0A
-                             "X:      DB 40H\n"    // 8  0C
-                             "UM:     DB 1\n"      // 9  0D
+                             "X:      DB 40H\n"     // 8  0C
+                             "UM:     DB 1\n"       // 9  0D
                              "        END INICIO";
 
 QString DeBytes(const std::string& Texto) {
@@ -85,10 +85,10 @@ void TstSessao::entradasDepoisDeRecentes() {
     QStringList textos;
     for (QAction* a : w->Arquivo1->actions())
         if (!a->isSeparator()) textos << a->text();
-    const QStringList esperados = {
-        "&Novo",          "&Abrir",           "&Salvar",         "Salvar &Como",
-        "&Carregar Hexa", "&Descarregar Hexa", "&Zerar memória",  "Sai&r",
-        "Recen&tes",      "Sal&var sessão…",  "Abrir s&essão…"};
+    const QStringList esperados = {"&Novo",           "&Abrir",         "&Salvar",
+                                   "Salvar &Como",    "&Carregar Hexa", "&Descarregar Hexa",
+                                   "&Zerar memória",  "Sai&r",          "Recen&tes",
+                                   "Sal&var sessão…", "Abrir s&essão…"};
     QCOMPARE(textos, esperados);
 }
 
