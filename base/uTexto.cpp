@@ -108,3 +108,30 @@ std::string BannerLegivel(std::string_view S) {
     }
     return texto + "\"";
 }
+
+bool LeBannerLegivel(std::string_view Texto, std::string& Saida) {
+    Saida.clear();
+    if (Texto.size() < 2 || Texto.front() != '"' || Texto.back() != '"') return false;
+    Texto = Texto.substr(1, Texto.size() - 2);
+    for (std::size_t i = 0; i < Texto.size(); ++i) {
+        const char c = Texto[i];
+        if (c == '"') return false;
+        if (c != '\\') {
+            Saida += c;
+            continue;
+        }
+        if (++i == Texto.size()) return false;
+        const char seguinte = Texto[i];
+        if (seguinte == '"' || seguinte == '\\') {
+            Saida += seguinte;
+            continue;
+        }
+        if (seguinte != 'x' || Texto.size() - i < 3) return false;
+        const int alto = ValorDigitoHexa(Texto[i + 1]);
+        const int baixo = ValorDigitoHexa(Texto[i + 2]);
+        if (alto < 0 || baixo < 0) return false;
+        Saida += static_cast<char>(alto * 16 + baixo);
+        i += 2;
+    }
+    return true;
+}

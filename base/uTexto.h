@@ -55,3 +55,9 @@ std::string_view CortaNoCaractere(std::string_view S, std::size_t Limite);
 // as \xHH and the quote and the backslash preceded by a backslash, so that
 // any banner or text shows on one line.
 std::string BannerLegivel(std::string_view S);
+
+// The bytes that BannerLegivel(S) wrote, read back from Texto: true and S in
+// Saida when Texto is exactly such a quoted form (a backslash only before a
+// quote, a backslash or "x" and two hex digits, either case); false, with
+// Saida unspecified, for anything else.
+bool LeBannerLegivel(std::string_view Texto, std::string& Saida);

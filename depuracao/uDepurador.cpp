@@ -238,6 +238,7 @@ void TDepurador::PassoSemAnotar() {
             ++revisaoExplicacoes;
         }
     }
+    if (AoExecutar) AoExecutar(numeroPasso, pc);
 }
 
 void TDepurador::PassoUnico() {
@@ -455,6 +456,21 @@ void TDepurador::RetomaHistorico(const THistorico& Historico) {
     parouEmParada = Historico.ParouEmParada;
     explicacoes = Historico.Explicacoes;
     ++revisaoExplicacoes;
+}
+
+void TDepurador::Recomeca(uint64_t Numero) {
+    anel.Limpa();
+    banners.clear();
+    instrucoes = 0;
+    ultimaEscrita = -1;
+    alteradasNoLote.fill(false);
+    ignoraParada = false;
+    parouEmParada = false;
+    ultimaExplicada = {};
+    explicacoes.clear();
+    ++revisaoExplicacoes;
+    numeroPasso = Numero;
+    TomaEstado();
 }
 
 void TDepurador::LimpaExplicacoes() {

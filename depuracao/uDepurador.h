@@ -217,6 +217,15 @@ class TDepurador {
     // The last Maximo instructions that the history holds, oldest first.
     std::vector<TLinhaHistorico> UltimasInstrucoes(std::size_t Maximo) const;
 
+    // The machine as it stands becomes the starting point, as after a
+    // session was opened: no step to undo, no explanation, no last written
+    // word, and the step count at Numero.
+    void Recomeca(uint64_t Numero);
+
+    // Called after every instruction executed, with its step number and
+    // its address (the outputs window listens here).
+    std::function<void(uint64_t Passo, int32_t Ender)> AoExecutar;
+
     // The word the program wrote last, -1 for none since the start.
     int32_t UltimaEscrita() const { return ultimaEscrita; }
 

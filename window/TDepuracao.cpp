@@ -7,6 +7,7 @@
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
 #include "TformVariaveis.h"
+#include "TformSaidas.h"
 #include "uAcao.h"
 #include "uAcessibilidade.h"
 #include "uAssemb.h"
@@ -122,6 +123,7 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
         item("VoltarPasso1", QStringLiteral("&Voltar um passo"), QKeySequence(Qt::Key_F7));
     Explicacao1 = item("Explicacao1", QStringLiteral("E&xplicação"), {});
     Variaveis1 = item("Variaveis1", QStringLiteral("Var&iáveis"), {});
+    Saidas1 = item("Saidas1", QStringLiteral("&Saídas"), {});
     Depurar1->addSeparator();
     Executar1 = item("Executar1", QStringLiteral("&Executar"), QKeySequence(Qt::Key_F5));
     ExecutarAteCursor1 = item("ExecutarAteCursor1", QStringLiteral("Executar até o &cursor"),
@@ -140,6 +142,7 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
     connect(Variaveis1, &QAction::triggered, this, Protegido(janela, [this] { VariaveisClick(); }));
     connect(ExecutarAteCursor1, &QAction::triggered, this,
             Protegido(janela, [this] { ExecutaAteCursorClick(); }));
+    connect(Saidas1, &QAction::triggered, this, Protegido(janela, [this] { SaidasClick(); }));
     connect(Executar1, &QAction::triggered, this,
             Protegido(janela, [this] { janela->b_executarClick(); }));
     connect(PassoAPasso1, &QAction::triggered, this,
@@ -169,6 +172,8 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
 
     formExplicacao = new TformExplicacao(janela, Depurador);
     VoltaHistorico = new TVoltaHistorico(janela, this);
+    formSaidas = new TformSaidas(janela, Saidas);
+    Depurador.AoExecutar = [this](uint64_t Numero, int32_t Ender) { Saidas.Anota(Numero, Ender); };
 }
 
 TEditorFonte* TDepuracao::Editor() const {
@@ -305,6 +310,7 @@ void TDepuracao::Atualiza() {
     MarcaLinhaDoPC(janela->dumpMem, PC);
     if (formExplicacao->isVisible()) formExplicacao->Atualiza();
     VoltaHistorico->Atualiza();
+    if (formSaidas->isVisible()) formSaidas->Atualiza();
 
     // A run that stopped without a breakpoint or HLT was stopped by "Parar".
     if (rodava && !Running && anunciar.isEmpty() && Narrando())
@@ -328,6 +334,7 @@ void TDepuracao::RemoveParadasClick() {
 void TDepuracao::VoltaPassoClick() {
     Running = false;
     const bool voltou = Depurador.VoltaPasso();
+    Saidas.VoltaAte(Depurador.NumeroPasso());
     if (!voltou) QApplication::beep();
     Running = false;
     if (Narrando())
@@ -340,6 +347,10 @@ void TDepuracao::VoltaPassoClick() {
 
 void TDepuracao::ExplicacaoClick() {
     MostraJanela(formExplicacao);
+}
+
+void TDepuracao::SaidasClick() {
+    MostraJanela(formSaidas);
 }
 
 void TDepuracao::DumpClick(int Linha) {

@@ -7,6 +7,7 @@
 
 #include "uDepurador.h"
 #include "uVariaveis.h"
+#include "uSaidas.h"
 
 #include <QObject>
 
@@ -17,6 +18,7 @@ class TformExplicacao;
 class TformPrincipal;
 class TformVariaveis;
 class TVoltaHistorico;
+class TformSaidas;
 
 class TDepuracao : public QObject {
     Q_OBJECT
@@ -46,6 +48,7 @@ class TDepuracao : public QObject {
     void ExecutaAteCursorClick();
     // "Variáveis": the watches and the stops on data.
     void VariaveisClick();
+    void SaidasClick();
 
     // A click on a dump line: its first address goes to "Endereço".
     void DumpClick(int Linha);
@@ -59,6 +62,9 @@ class TDepuracao : public QObject {
     TformVariaveis* formVariaveis = nullptr;
     // "Voltar até a parada anterior", "Histórico" and "Entrada".
     TVoltaHistorico* VoltaHistorico = nullptr;
+    // The outputs of the run, noted after every instruction, and their window.
+    TRegistroSaidas Saidas;
+    TformSaidas* formSaidas = nullptr;
 
     // What happened, in one sentence for a screen reader, after a step, a
     // step back or a stop (a breakpoint, HLT, "Parar"): "Linha 7, LDA N:
@@ -74,6 +80,7 @@ class TDepuracao : public QObject {
     QAction* Explicacao1 = nullptr;
     QAction* Variaveis1 = nullptr;
     QAction* ExecutarAteCursor1 = nullptr;
+    QAction* Saidas1 = nullptr;
     QAction* Executar1 = nullptr;
     QAction* PassoAPasso1 = nullptr;
     QAction* Parar1 = nullptr;

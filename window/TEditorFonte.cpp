@@ -285,7 +285,7 @@ void TEditorFonte::Montado(const std::vector<int32_t>& LinhasComErro) {
 void TEditorFonte::TextoMudou(int Posicao, int Removidos, int Inseridos) {
     const int tamanho = document()->characterCount();
     // The whole text replaced (a new or opened file): its breakpoints go.
-    if (Posicao == 0 && Removidos >= tamanhoAnterior - 1 && tamanhoAnterior > 1) paradas.clear();
+    if (Posicao == 0 && Removidos >= tamanhoAnterior - 1 && tamanhoAnterior > 1) Descarta(-1);
     tamanhoAnterior = tamanho;
     if (Removidos == 0 && Inseridos == 0) return;
     const bool estavaAlterado = alterado;
@@ -295,7 +295,7 @@ void TEditorFonte::TextoMudou(int Posicao, int Removidos, int Inseridos) {
     for (int i = paradas.size() - 1; i > 0; --i)
         for (int j = 0; j < i; ++j)
             if (paradas[j].Posicao.blockNumber() == paradas[i].Posicao.blockNumber()) {
-                paradas.removeAt(i);
+                Descarta(i);
                 break;
             }
     if (alterado && linhaMarcada != 0) MarcaLinha(0);
@@ -305,6 +305,20 @@ void TEditorFonte::TextoMudou(int Posicao, int Removidos, int Inseridos) {
         emit ParadasMudaram();
         emit VoltouAoMontado();
     }
+}
+
+void TEditorFonte::Descarta(int Indice) {
+    // While the document is cleared it keeps a copy of its cursors and puts
+    // it back after this signal: a cursor destroyed now would stay in it,
+    // freed. Its breakpoint leaves the list now and the cursor later.
+    if (Indice < 0) {
+        descartadas.append(paradas);
+        paradas.clear();
+    } else {
+        descartadas.append(paradas.takeAt(Indice));
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { descartadas.clear(); }, Qt::QueuedConnection);
 }
 
 void TEditorFonte::MarcaLinha(int Linha, bool Alterada) {

@@ -95,6 +95,9 @@ class TEditorFonte : public QPlainTextEdit {
     void TextoMudou(int Posicao, int Removidos, int Inseridos);
     void AtualizaMargem(const QRect& R, int Dy);
     int IndiceDaParada(int Linha) const;
+    // Takes breakpoint Indice (every one for -1) out of the list, from inside
+    // the document's signal.
+    void Descarta(int Indice);
     int32_t EnderecoDaLinha(int Linha) const;
     // Each breakpoint stops the instruction its line placed in the source map.
     void EnderecaParadas();
@@ -103,6 +106,7 @@ class TEditorFonte : public QPlainTextEdit {
     QWidget* margem = nullptr;
     TRealce* realce = nullptr;
     QList<TParada> paradas;
+    QList<TParada> descartadas; // removed inside a signal of the document, freed later
     bool alterado = true;
     TIdentidade montado; // the text last assembled
     int linhaMarcada = 0;

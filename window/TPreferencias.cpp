@@ -10,6 +10,7 @@
 #include "uMostraJanela.h"
 #include "uPosicaoJanela.h"
 #include "uPreferencias.h"
+#include "uTamanhoTexto.h"
 
 #include <QDialog>
 #include <QDir>
@@ -99,6 +100,12 @@ void TPreferencias::Restaura() {
         if (ok) z->DefineZoom(porCento);
     }
 
+    for (QWidget* v : VistasDeTexto(janela)) {
+        bool ok = false;
+        const int porCento = valor(("texto." + v->objectName()).toLatin1().constData()).toInt(&ok);
+        if (ok) DefineTamanhoTexto(v, porCento);
+    }
+
     QMap<QString, QString> pastas;
     for (const auto& [chave, pasta] : valores)
         if (chave.rfind("pasta.", 0) == 0) pastas.insert(Texto(chave.substr(6)), Texto(pasta));
@@ -148,6 +155,8 @@ void TPreferencias::Grava() {
         valores["velocidade"] = std::to_string(v->Velocidade());
     if (auto* z = janela->findChild<TZoom*>(QStringLiteral("zoom")))
         valores["zoom"] = std::to_string(z->Zoom());
+    for (QWidget* v : VistasDeTexto(janela))
+        valores["texto." + Bytes(v->objectName())] = std::to_string(TamanhoTexto(v));
     const QMap<QString, QString> pastas = TDialogos::UltimasPastas();
     for (auto i = pastas.cbegin(); i != pastas.cend(); ++i)
         valores["pasta." + Bytes(i.key())] = Bytes(i.value());

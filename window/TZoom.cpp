@@ -3,6 +3,7 @@
 #include "uAcao.h"
 #include "uMirlato.h"
 #include "uPosicaoJanela.h"
+#include "uTamanhoTexto.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -171,7 +172,8 @@ void TZoom::Registra() {
         TOriginal o;
         o.Controle = w;
         o.TemFonte = w->testAttribute(Qt::WA_SetFont);
-        if (o.TemFonte) o.Fonte = w->font();
+        // A text view's own text size (Ctrl+wheel) stays apart from the zoom.
+        if (o.TemFonte) o.Fonte = FonteBaseDoTexto(w);
         o.TemGeometria = PosicaoPropria(w);
         if (o.TemGeometria) o.Geometria = w->geometry();
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull())
@@ -216,7 +218,7 @@ void TZoom::Aplica(double Fator, double FatorAnterior) {
             // page it keeps the same share of its width.
             auto* texto = qobject_cast<QPlainTextEdit*>(w);
             const int horizontal = texto ? texto->horizontalScrollBar()->value() : 0;
-            w->setFont(Escala(o.Fonte, Fator));
+            DefineFonteBase(w, Escala(o.Fonte, Fator));
             if (texto) texto->horizontalScrollBar()->setValue(Escala(horizontal, razao));
         }
         if (o.Minimo.isValid()) w->setMinimumSize(Escala(o.Minimo, Fator));

@@ -407,7 +407,8 @@ QWidget* PrimeiroControle(QWidget* Janela) {
     } primeiros[] = {{"formAssembler", "listagem"}, {"formExplicacao", "listaExplicacao"},
                      {"formResultados", "tabela"},  {"formEnunciado", "texto"},
                      {"formHex", "Edit1"},          {"formAjuda", "memoAjuda"},
-                     {"formAutoMonta", "b_lda"},    {"formVariaveis", "tabelaVariaveis"}};
+                     {"formAutoMonta", "b_lda"},    {"formVariaveis", "tabelaVariaveis"},
+                     {"formSaidas", "listaSaidas"}};
     for (const auto& p : primeiros)
         if (Janela->objectName() == QLatin1String(p.Janela))
             return Janela->findChild<QWidget*>(QLatin1String(p.Controle));
@@ -622,6 +623,9 @@ void PreparaJanelaSecundaria(QWidget* Janela) {
     } else if (nome == QLatin1String("formVariaveis")) {
         nomeia("tabelaVariaveis", QStringLiteral("Variáveis"));
         nomeia("l_motivo", QStringLiteral("Última parada de dado"));
+    } else if (nome == QLatin1String("formSaidas")) {
+        nomeia("listaSaidas", QStringLiteral("Saídas: valores escritos no visor e na faixa"));
+        nomeia("b_limparSaidas", QStringLiteral("Limpar as saídas"));
     } else if (nome == QLatin1String("formResultados")) {
         nomeia("tabela", QStringLiteral("Casos"));
         nomeia("l_resumo", QStringLiteral("Resumo"));

@@ -1,11 +1,20 @@
 #include "uJanelas.h"
 
+#include "TDepuracao.h"
+#include "TVisaoListagem.h"
 #include "TformAssembler.h"
+#include "TformEnunciado.h"
+#include "TformExplicacao.h"
 #include "TformHex.h"
 #include "uAbout.h"
 #include "uAjuda.h"
 #include "uAutoPrg.h"
+#include "uExercicioMenu.h"
 #include "uMirlato.h"
+#include "uTamanhoTexto.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
 
 TformPrincipal* CriaJanelas() {
     formPrincipal = new TformPrincipal;
@@ -14,6 +23,11 @@ TformPrincipal* CriaJanelas() {
     formAutoMonta = new TformAutoMonta(formPrincipal, formPrincipal->editor);
     formAjuda = new TformAjuda(formPrincipal);
     formAssembler = new TformAssembler(formPrincipal);
+    // Ctrl+wheel sizes the text where text is read.
+    AcompanhaTamanhoTexto(formPrincipal->editor);
+    AcompanhaTamanhoTexto(formAssembler->listagem);
+    AcompanhaTamanhoTexto(formPrincipal->Depuracao->formExplicacao->listaExplicacao);
+    if (MenuExercicio) AcompanhaTamanhoTexto(MenuExercicio->formEnunciado->texto);
     return formPrincipal;
 }
 

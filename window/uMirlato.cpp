@@ -3,6 +3,7 @@
 #include "TDepuracao.h"
 #include "TEditorFonte.h"
 #include "TRecentes.h"
+#include "TSessoes.h"
 #include "TVelocidade.h"
 #include "TZoom.h"
 #include "uAcao.h"
@@ -186,6 +187,7 @@ TformPrincipal::TformPrincipal(QWidget* Pai) : QMainWindow(Pai) {
     PosicionaJanelasDe(this);
     new TVelocidade(this);
     new TRecentes(this);
+    new TSessoes(this);
     new TZoom(this);
 
     // The menu bar sits above the client area: the window is as tall as both.

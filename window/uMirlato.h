@@ -93,6 +93,9 @@ class TformPrincipal : public QMainWindow {
     // changes, or the student chose to save (and it was saved) or discard
     // them; false when the student cancelled.
     bool PodeDescartar();
+    // Texto in the editor as a text of no file (an opened session): counted
+    // as saved, and the title names no file.
+    void PoeFonteSemArquivo(const QString& Texto);
 
     // Memory image files.
     void AbrirLingMquina1Click();

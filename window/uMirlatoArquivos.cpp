@@ -117,6 +117,13 @@ void TformPrincipal::AbreFonte(const QString& Caminho) {
     editor->setFocus();
 }
 
+void TformPrincipal::PoeFonteSemArquivo(const QString& Texto) {
+    editor->setPlainText(Texto);
+    MarcaSemAlteracoes();
+    NomeArq.clear();
+    DefineTitulo(TituloBase);
+}
+
 // "Salvar": to the current file without a dialog; with none, as "Salvar Como".
 void TformPrincipal::Salvar1Click() {
     if (NomeArq.isEmpty()) {

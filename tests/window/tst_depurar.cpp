@@ -8,6 +8,7 @@
 #include "TVisaoListagem.h"
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
+#include "TformSaidas.h"
 #include "uMirlato.h"
 #include "uRealce.h"
 #include "uSimula.h"
@@ -22,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -109,6 +111,7 @@ class TstDepurar : public QObject {
             {"VoltarPasso1", "&Voltar um passo", QKeySequence(Qt::Key_F7)},
             {"Explicacao1", "E&xplicação", QKeySequence()},
             {"Variaveis1", "Var&iáveis", QKeySequence()},
+            {"Saidas1", "&Saídas", QKeySequence()},
             {"Executar1", "&Executar", QKeySequence(Qt::Key_F5)},
             {"ExecutarAteCursor1", "Executar até o &cursor", QKeySequence(Qt::Key_F4)},
             {"PassoAPasso1", "&Passo a passo", QKeySequence(Qt::Key_F8)},
@@ -557,6 +560,56 @@ class TstDepurar : public QObject {
         f->hide();
         w->b_passoAPassoClick();
         QCOMPARE(w->Depuracao->Depurador.Explicacoes().size(), std::size_t(1));
+    }
+
+    // "Saídas" lists each OUT of the run with its step, line and address,
+    // whether it was open during the run or not; a step back takes the
+    // undone row away; "Limpar" empties it. A screen reader hears what the
+    // list is.
+    void janelaSaidas() {
+        Compila(Contador);
+        for (int i = 0; i < 9; ++i)
+            w->b_passoAPassoClick();
+        w->Depuracao->Saidas1->trigger();
+        TformSaidas* f = w->Depuracao->formSaidas;
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->windowTitle(), QStringLiteral("Saídas"));
+        QTreeWidget* lista = f->listaSaidas;
+        auto linha = [lista](int I) {
+            QStringList colunas;
+            for (int c = 0; c < lista->columnCount(); ++c)
+                colunas << lista->topLevelItem(I)->text(c);
+            return colunas.join(QLatin1Char('|'));
+        };
+        QCOMPARE(lista->topLevelItemCount(), 2);
+        QCOMPARE(linha(0), QStringLiteral("4|6|06|visor|01 (1)"));
+        QCOMPARE(linha(1), QStringLiteral("9|6|06|visor|02 (2)"));
+        QCOMPARE(lista->accessibleName(),
+                 QStringLiteral("Saídas: valores escritos no visor e na faixa"));
+
+        w->Depuracao->VoltarPasso1->trigger();
+        QCOMPARE(lista->topLevelItemCount(), 1);
+        QCOMPARE(linha(0), QStringLiteral("4|6|06|visor|01 (1)"));
+
+        f->b_limparSaidas->click();
+        QCOMPARE(lista->topLevelItemCount(), 0);
+    }
+
+    // The banner's rows: the character written and the banner after it,
+    // and the banner cleared.
+    void saidasDaFaixa() {
+        Compila("   LDI 41H\n   OUT 2\n   LDI 0AH\n   OUT 2\n   OUT 3\n   HLT\n");
+        w->b_executarClick();
+        RodaAteParar();
+        w->Depuracao->SaidasClick();
+        QTreeWidget* lista = w->Depuracao->formSaidas->listaSaidas;
+        QCOMPARE(lista->topLevelItemCount(), 3);
+        QCOMPARE(lista->topLevelItem(0)->text(4), QStringLiteral("41 \"A\", a faixa: \"A\""));
+        QCOMPARE(lista->topLevelItem(1)->text(4),
+                 QStringLiteral("0A \"\\x0A\", a faixa: \"A\\x0A\""));
+        QCOMPARE(lista->topLevelItem(2)->text(3), QStringLiteral("faixa"));
+        QCOMPARE(lista->topLevelItem(2)->text(4), QStringLiteral("apagada"));
+        QCOMPARE(lista->topLevelItem(2)->text(1), QStringLiteral("5"));
     }
 };
 

@@ -317,9 +317,9 @@ class TstJanela : public QObject {
         // The submenu of recent files comes after the original entries.
         for (QAction* a : w->Arquivo1->actions())
             arquivo << (a->menu() ? a->menu()->objectName() : a->objectName());
-        QCOMPARE(arquivo,
-                 QStringList({"Novo1", "Abrir1", "Salvar1", "SalvarComo1", "AbrirLingMquina1",
-                              "SalvarLingMquina1", "Zerarmemria1", "Sair1", "", "Recentes1"}));
+        QCOMPARE(arquivo, QStringList({"Novo1", "Abrir1", "Salvar1", "SalvarComo1",
+                                       "AbrirLingMquina1", "SalvarLingMquina1", "Zerarmemria1",
+                                       "Sair1", "", "Recentes1", "SalvarSessao1", "AbrirSessao1"}));
         QStringList ajuda;
         for (QAction* a : w->N1->actions())
             ajuda << a->objectName();

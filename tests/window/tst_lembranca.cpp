@@ -140,7 +140,8 @@ void TstLembranca::recentesNoMenuArquivo() {
     for (QAction* a : w->Arquivo1->actions())
         if (!a->isSeparator()) textos << a->text();
     QCOMPARE(textos, (QStringList{"&Novo", "&Abrir", "&Salvar", "Salvar &Como", "&Carregar Hexa",
-                                  "&Descarregar Hexa", "&Zerar memória", "Sai&r", "Recen&tes"}));
+                                  "&Descarregar Hexa", "&Zerar memória", "Sai&r", "Recen&tes",
+                                  "Sal&var sessão…", "Abrir s&essão…"}));
 
     const QString a = pasta->filePath(QStringLiteral("a.asm"));
     const QString b = pasta->filePath(QStringLiteral("b.asm"));

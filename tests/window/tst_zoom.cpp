@@ -5,11 +5,13 @@
 // back exactly to the drawn sizes.
 
 #include "Janelas.h"
+#include "TVisaoListagem.h"
 #include "TZoom.h"
 #include "TformAssembler.h"
 #include "TformHex.h"
 #include "uMirlato.h"
 #include "uSimula.h"
+#include "uTamanhoTexto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -40,6 +43,9 @@ class TstZoom : public QObject {
     void voltaExatamenteAoDesenho();
     void maiorPassoQueCabe();
     void guardaEditorMaquinaEJanelas();
+    void tamanhoDoTextoApartePelaRoda_data();
+    void tamanhoDoTextoApartePelaRoda();
+    void tamanhoDoTextoSobreviveAoZoom();
 
   private:
     std::unique_ptr<TJanelas> janelas;
@@ -213,6 +219,75 @@ int main(int argc, char** argv) {
     TstZoom teste;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&teste, argc, argv);
+}
+
+namespace {
+
+// Ctrl+wheel (or the wheel alone) of Entalhes notches over Alvo.
+void Roda(QWidget* Alvo, int Entalhes, Qt::KeyboardModifiers Teclas) {
+    const QPointF ponto(Alvo->width() / 2.0, Alvo->height() / 2.0);
+    QWheelEvent roda(ponto, Alvo->mapToGlobal(ponto), QPoint(), QPoint(0, 120 * Entalhes),
+                     Qt::NoButton, Teclas, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Alvo, &roda);
+}
+
+int Pixels(const QWidget* W) {
+    return W->font().pixelSize();
+}
+
+} // namespace
+
+void TstZoom::tamanhoDoTextoApartePelaRoda_data() {
+    QTest::addColumn<int>("entalhes");
+    QTest::addColumn<int>("porCento");
+    QTest::newRow("one notch up") << 1 << 110;
+    QTest::newRow("three notches down") << -3 << 70;
+    QTest::newRow("no further than 300 %") << 40 << 300;
+    QTest::newRow("no further than 50 %") << -40 << 50;
+}
+
+// Ctrl+wheel over the editor changes its text only: the other views and
+// every control keep their fonts and places; the wheel alone scrolls.
+void TstZoom::tamanhoDoTextoApartePelaRoda() {
+    QFETCH(int, entalhes);
+    QFETCH(int, porCento);
+    QPlainTextEdit* editor = w->editor;
+    QWidget* listagem = formAssembler->listagem;
+    const int editorAntes = Pixels(editor);
+    const int listagemAntes = Pixels(listagem);
+    const QRect lugar = editor->geometry();
+    const QRect painel = w->findChild<QWidget*>(QStringLiteral("Panel1"))->geometry();
+
+    Roda(editor->viewport(), 1, Qt::NoModifier);
+    QCOMPARE(Pixels(editor), editorAntes);
+    Roda(editor->viewport(), entalhes, Qt::ControlModifier);
+    QCOMPARE(TamanhoTexto(editor), porCento);
+    QCOMPARE(Pixels(editor), qRound(editorAntes * porCento / 100.0));
+    QCOMPARE(Pixels(listagem), listagemAntes);
+    QCOMPARE(editor->geometry(), lugar);
+    QCOMPARE(w->findChild<QWidget*>(QStringLiteral("Panel1"))->geometry(), painel);
+}
+
+// The zoom and the text size multiply, and neither compounds: after any
+// order of changes the text is its drawn size times both.
+void TstZoom::tamanhoDoTextoSobreviveAoZoom() {
+    QPlainTextEdit* editor = w->editor;
+    QWidget* listagem = formAssembler->listagem;
+    const int editorDesenho = Pixels(editor);
+    const int listagemDesenho = Pixels(listagem);
+    Roda(editor->viewport(), 2, Qt::ControlModifier); // 120 % before the zoom ever ran
+    zoom->DefineZoom(200);
+    QCOMPARE(Pixels(editor), qRound(qRound(editorDesenho * 2.0) * 1.2));
+    QCOMPARE(Pixels(listagem), qRound(listagemDesenho * 2.0));
+    Roda(formAssembler->listagem->viewport(), -7, Qt::ControlModifier);
+    QCOMPARE(TamanhoTexto(listagem), 50);
+    zoom->DefineZoom(100);
+    QCOMPARE(Pixels(editor), qRound(editorDesenho * 1.2));
+    QCOMPARE(Pixels(listagem), qRound(listagemDesenho * 0.5));
+    DefineTamanhoTexto(editor, 100);
+    DefineTamanhoTexto(listagem, 100);
+    QCOMPARE(Pixels(editor), editorDesenho);
+    QCOMPARE(Pixels(listagem), listagemDesenho);
 }
 
 #include "tst_zoom.moc"
