@@ -75,8 +75,9 @@ class TEscritor {
   private:
     void Cadeia(std::string_view Texto, bool Multilinha, int32_t Linha) {
         if (!Aspas(Texto, Multilinha, t))
-            erros.push_back({Linha, 1, "texto que não é UTF-8 não pode ser congelado: \"" +
-                                           BannerLegivel(Texto) + "\""});
+            erros.push_back(
+                {Linha, 1,
+                 "texto que não é UTF-8 não pode ser congelado: \"" + BannerLegivel(Texto) + "\""});
     }
 
     void Caso(const TCaso& C) {
@@ -131,10 +132,10 @@ class TEscritor {
         if (e.Banner) {
             std::string b = "banner = ";
             if (!Aspas(*e.Banner, false, b))
-                erros.push_back({C.Linha, 1,
-                                 "o banner esperado no caso '" + Citacao(C.Nome) +
-                                     "' não é UTF-8 e não pode ser congelado: " +
-                                     BannerLegivel(*e.Banner)});
+                erros.push_back(
+                    {C.Linha, 1,
+                     "o banner esperado no caso '" + Citacao(C.Nome) +
+                         "' não é UTF-8 e não pode ser congelado: " + BannerLegivel(*e.Banner)});
             partes.push_back(b);
         }
         if (e.ACC) partes.push_back("acc = " + Byte(*e.ACC));
