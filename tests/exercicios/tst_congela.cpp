@@ -82,10 +82,10 @@ void TstCongela::mesmosVeredictos() {
 
     // Every shipped program, right or wrong, gets the same verdicts.
     const QDir programas(QStringLiteral(DIR_DADOS "/exercicios"));
-    const QStringList asm_ = programas.entryList({QStringLiteral("*.asm")}, QDir::Files);
-    QVERIFY(asm_.size() >= 10);
+    const QStringList fontes = programas.entryList({QStringLiteral("*.asm")}, QDir::Files);
+    QVERIFY(fontes.size() >= 10);
     int falhas = 0;
-    for (const QString& p : asm_) {
+    for (const QString& p : fontes) {
         const std::string caminho = programas.filePath(p).toStdString();
         const TResultadoPrograma a = VerificaArquivo(original, caminho);
         const TResultadoPrograma b = VerificaArquivo(congelado, caminho);
