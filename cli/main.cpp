@@ -42,6 +42,7 @@ const char* const MsgAjuda =
                      [--break N]...
   zevovizazo-cli check EXERCICIO.toml PROG.asm... [--report NOTAS.csv|.json|.xml]
                        [--notas ARQUIVO.csv] [--solucoes PASTA]
+  zevovizazo-cli check --congela EXERCICIO.toml [--solucoes PASTA] -o SAIDA.toml
   zevovizazo-cli semelhantes PROG.asm... [--base MODELO.asm] [--limiar N]
                              [--report PARES.csv]
   zevovizazo-cli --help
@@ -116,7 +117,16 @@ check
   --solucoes PASTA  onde procurar a solução de referência quando ela não
                     está ao lado do exercício. Uma solução (solucao = ...)
                     que não se encontra em nenhum dos dois lugares torna o
-                    exercício inválido (saída 65).
+                    exercício inválido (saída 65), salvo num exercício
+                    congelado, que não precisa dela.
+  --congela EXERCICIO.toml -o SAIDA.toml
+                    não verifica programas: grava em SAIDA.toml o exercício
+                    congelado, com os casos aleatórios já sorteados como
+                    casos fixos (ocultos quando os aleatórios são) e, em
+                    cada caso, os eventos da solução de referência (o que
+                    ela mostrou com OUT e leu com IN 0, em ordem). O
+                    arquivo começa por "congelado = true" e se verifica
+                    sem a solução. Saída 65 quando não há solução.
   O tempo de cada programa tem limite: somadas as instruções de todos os
   casos, no máximo max_instrucoes_total do exercício (padrão 100000000, no
   máximo 1000000000); quando ele se esgota, o caso em andamento e os que

@@ -78,7 +78,7 @@ TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
             arquivos.insert(arquivos.end(), Args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                             Args.end());
             break;
-        } else if (monta && nome == "-o") {
+        } else if ((monta || verifica) && nome == "-o") {
             opcoes.Imagem = pegaValor();
             if (opcoes.Imagem->empty()) throw TFalha(SaidaUso, "nome vazio para -o");
         } else if (roda && nome == "--steps") {
@@ -128,6 +128,9 @@ TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
                 throw TFalha(SaidaUso,
                              "o arquivo de notas deve terminar em .csv: '" + Citacao(v) + "'");
             opcoes.Notas = v;
+        } else if (verifica && nome == "--congela") {
+            opcoes.Congela = pegaValor();
+            if (opcoes.Congela->empty()) throw TFalha(SaidaUso, "nome vazio para --congela");
         } else if (verifica && nome == "--solucoes") {
             opcoes.PastaSolucoes = pegaValor();
             if (opcoes.PastaSolucoes.empty()) throw TFalha(SaidaUso, "nome vazio para --solucoes");
@@ -157,7 +160,20 @@ TOpcoes LeOpcoes(const std::vector<std::string>& Args) {
     if (opcoes.Rastro && opcoes.Explicar)
         throw TFalha(SaidaUso, "--trace e --explain não podem ser usados juntos: o --explain já "
                                "mostra cada instrução executada; escolha um dos dois");
+    if (verifica && opcoes.Congela) {
+        if (!arquivos.empty())
+            throw TFalha(SaidaUso, "--congela não verifica programas: " + Citacao(arquivos[0]) +
+                                       " está a mais; veja --help");
+        if (!opcoes.Imagem)
+            throw TFalha(SaidaUso, "falta -o SAIDA.toml, onde gravar o exercício congelado");
+        if (opcoes.Relatorio || opcoes.Notas)
+            throw TFalha(SaidaUso, "--congela não verifica programas: sem --report nem --notas");
+        opcoes.Arquivo = *opcoes.Congela;
+        return opcoes;
+    }
     if (verifica) {
+        if (opcoes.Imagem)
+            throw TFalha(SaidaUso, "-o só vale com --congela, para gravar o exercício congelado");
         if (arquivos.empty()) throw TFalha(SaidaUso, "falta o arquivo do exercício; veja --help");
         if (arquivos.size() == 1)
             throw TFalha(SaidaUso, "falta o programa a verificar; veja --help");

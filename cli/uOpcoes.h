@@ -34,7 +34,7 @@ class TFalha : public std::runtime_error {
 struct TOpcoes {
     std::string Comando;                  // "assemble", "run", "check" or "semelhantes"
     std::string Arquivo;                  // the source or image; for check, the exercise file
-    std::optional<std::string> Imagem;    // assemble -o
+    std::optional<std::string> Imagem;    // assemble -o; check --congela -o, the frozen exercise
     std::uint64_t Passos = PassosPadrao;  // run --steps
     std::optional<int32_t> Chaves;        // run --switches, 0..255
     std::deque<int32_t> Entradas;         // run --input, each 0..255
@@ -49,6 +49,7 @@ struct TOpcoes {
     std::optional<std::string> Base;      // semelhantes --base, not empty
     std::optional<int32_t> Limiar;        // semelhantes --limiar, 1..100 percent
     std::optional<std::string> Notas;     // check --notas, a grade file named .csv
+    std::optional<std::string> Congela;   // check --congela, the exercise to freeze, not empty
 };
 
 // True when the arguments after the program's name ask for the help text:
@@ -61,6 +62,7 @@ bool PedeAjuda(const std::vector<std::string>& Args);
 // Post: Comando is "assemble", "run", "check" or "semelhantes"; Imagem,
 // when set, is not empty; Rastro and Explicar are not both set; for check,
 // Programas is not empty and Relatorio, when set, names a known report
-// format; for semelhantes, Programas has two or more and Relatorio, when
+// format, or, with Congela, Imagem is set and there are no programs, no
+// Relatorio and no Notas; for semelhantes, Programas has two or more and Relatorio, when
 // set, ends in ".csv".
 TOpcoes LeOpcoes(const std::vector<std::string>& Args);

@@ -1,5 +1,6 @@
 #include "uVerificaCli.h"
 
+#include "uCongela.h"
 #include "uExercicio.h"
 #include "uRelatorio.h"
 #include "uSaidaCli.h"
@@ -14,6 +15,17 @@ int ExecutaVerificacao(const TOpcoes& Opcoes) {
     } catch (const ErroDeExercicio& e) {
         Escreve(stderr, std::string(e.what()) + "\n");
         throw TFalha(SaidaDados, "exercício inválido: " + Opcoes.Arquivo);
+    }
+    if (Opcoes.Congela) {
+        std::string congelado;
+        try {
+            congelado = TextoCongelado(exercicio);
+        } catch (const ErroDeExercicio& e) {
+            Escreve(stderr, std::string(e.what()) + "\n");
+            throw TFalha(SaidaDados, "exercício que não se pode congelar: " + Opcoes.Arquivo);
+        }
+        GravaSaida(*Opcoes.Imagem, congelado);
+        return SaidaOk;
     }
 
     std::vector<TResultadoPrograma> resultados;

@@ -10,4 +10,7 @@
 // Throws TFalha: SaidaDados for an invalid exercise file (its faults are on
 // standard error first), SaidaEntrada when it is missing or unreadable,
 // SaidaGravacao when the report could not be written.
+// With --congela, writes the frozen exercise (TextoCongelado) to -o instead,
+// and returns SaidaOk; SaidaDados when it cannot be frozen (no reference
+// solution).
 int ExecutaVerificacao(const TOpcoes& Opcoes);

@@ -33,7 +33,42 @@ ErroDeExercicio::ErroDeExercicio(const std::string& ArquivoErrado,
     : std::runtime_error(DescreveErros(ArquivoErrado, Faltas)), Arquivo(ArquivoErrado),
       Erros(std::move(Faltas)) {}
 
+std::string TextoDoEvento(const TEvento& Evento) {
+    return std::string(Evento.Saida ? "OUT " : "IN ") + Hexa2(Evento.Porta) + " = " +
+           Hexa2(Evento.Valor);
+}
+
 namespace {
+
+// An event as TextoDoEvento writes it (letter case and spaces free).
+std::optional<TEvento> LeEvento(std::string_view Texto) {
+    const std::string t = EmMaiusculas(Apara(Texto));
+    TEvento e;
+    std::string_view resto = t;
+    if (resto.rfind("OUT", 0) == 0) {
+        resto.remove_prefix(3);
+    } else if (resto.rfind("IN", 0) == 0) {
+        e.Saida = false;
+        resto.remove_prefix(2);
+    } else {
+        return std::nullopt;
+    }
+    const std::size_t igual = resto.find('=');
+    if (igual == std::string_view::npos) return std::nullopt;
+    auto byte = [](std::string_view B) -> std::optional<int32_t> {
+        B = Apara(B);
+        if (B.empty() || B.size() > 2) return std::nullopt;
+        for (const char c : B)
+            if (ValorDigitoHexa(c) < 0) return std::nullopt;
+        return static_cast<int32_t>(HexToInt(B));
+    };
+    const auto porta = byte(resto.substr(0, igual));
+    const auto valor = byte(resto.substr(igual + 1));
+    if (!porta || !valor) return std::nullopt;
+    e.Porta = *porta;
+    e.Valor = *valor;
+    return e;
+}
 
 struct TFaixa {
     int32_t Minimo = 0;
@@ -80,6 +115,9 @@ class TSorteio {
 class TLeitor {
   public:
     std::vector<TErroExercicio> Erros;
+    // The first key that only a frozen exercise may have ('aleatorio' or
+    // 'eventos' in a case), if any.
+    const toml::node* SoCongelado = nullptr;
 
     void Erro(const toml::source_region& Onde, std::string Mensagem) {
         Erros.push_back({static_cast<int32_t>(std::max<toml::source_index>(Onde.begin.line, 1)),
@@ -401,12 +439,39 @@ class TLeitor {
                 c.Inicio.PC = Byte(valor, k);
             } else if (k == "espera") {
                 Espera(valor, c.Espera);
+            } else if (k == "aleatorio") {
+                c.Aleatorio = Flag(valor, k).value_or(false);
+                if (!SoCongelado) SoCongelado = &valor;
+            } else if (k == "eventos") {
+                c.Eventos = Eventos(valor);
+                if (!SoCongelado) SoCongelado = &valor;
             } else {
                 Desconhecida(chave);
             }
         }
         if (!temNome) c.Nome = "caso " + std::to_string(Numero);
         return c;
+    }
+
+    // eventos = ["OUT 00 = 06", "IN 00 = 05"]: the reference's events.
+    std::vector<TEvento> Eventos(const toml::node& No) {
+        std::vector<TEvento> r;
+        const toml::array* a = No.as_array();
+        if (!a) {
+            Erro(No, "'eventos' deve ser uma lista, como [\"IN 00 = 05\", \"OUT 00 = 06\"]");
+            return r;
+        }
+        for (const toml::node& item : *a) {
+            const auto t = item.value_exact<std::string>();
+            const auto e = t ? LeEvento(*t) : std::nullopt;
+            if (!e) {
+                Erro(item, "evento inválido: '" + Citacao(t ? *t : std::string()) +
+                               "' (use \"OUT 00 = 06\" ou \"IN 00 = 05\", em hexadecimal)");
+                continue;
+            }
+            r.push_back(*e);
+        }
+        return r;
     }
 
     void Aleatorio(const toml::node& No, TRegraAleatoria& R, uint64_t& Semente) {
@@ -632,6 +697,8 @@ void LeArquivo(std::string_view Texto, const std::string& Caminho, TLeitura& L) 
             l.Proibidas(valor, L.Restricoes);
         } else if (k == "escreve_apenas") {
             l.EscreveApenas(valor, L.Restricoes);
+        } else if (k == "congelado") {
+            ex.Congelado = l.Flag(valor, k).value_or(false);
         } else if (k == "solucao") {
             if (const auto s = l.Texto(valor, k)) {
                 ex.Solucao = *s;
@@ -677,6 +744,12 @@ void LeArquivo(std::string_view Texto, const std::string& Caminho, TLeitura& L) 
     if (!temEnunciado) l.Erro(inicio, "falta o enunciado (enunciado = \"\"\"...\"\"\")");
     if (ex.Casos.empty() && regra.Casos == 0)
         l.Erro(inicio, "o exercício não tem nenhum caso: acrescente uma tabela [[caso]]");
+    if (ex.Congelado && noAleatorio)
+        l.Erro(*noAleatorio, "um exercício congelado não tem [aleatorio]: os seus casos "
+                             "aleatórios já são casos [[caso]]");
+    else if (!ex.Congelado && l.SoCongelado)
+        l.Erro(*l.SoCongelado, "'aleatorio' e 'eventos' num caso só valem num exercício "
+                               "congelado (congelado = true)");
     if (regra.Casos > 0 && !noSolucao)
         l.Erro(*noAleatorio, "falta a solução de referência (solucao = \"arquivo.asm\") para os "
                              "casos aleatórios");
@@ -704,7 +777,8 @@ std::optional<std::string> LocalizaSolucao(const std::string& Caminho, const TOp
     try {
         fonte = TextoDeFonte(LeArquivoTexto(caminho.string()));
     } catch (const ErroDeArquivo& e) {
-        if (Opcoes.SemSolucaoSemAleatorios) {
+        // A frozen exercise needs no solution: its cases are all fixed.
+        if (ex.Congelado || Opcoes.SemSolucaoSemAleatorios) {
             ex.Solucao.clear();
             if (L.Regra.Casos > 0)
                 ex.AvisoAleatorios = "a solução de referência " + relativo.string() +
@@ -752,11 +826,13 @@ void CompletaCasos(const std::string& Caminho, const std::string& Fonte, TLeitur
     const std::string msgOrcamento = "a solução de referência esgotou o limite de tempo do "
                                      "exercício (max_instrucoes_total = " +
                                      std::to_string(ex.MaxInstrucoesTotal) + ")";
-    for (const TCaso& caso : ex.Casos) {
+    for (TCaso& caso : ex.Casos) {
         PreparaCaso(solucao, caso);
         int64_t executadas = 0;
         const int64_t limite = LimiteDoCaso(ex, caso);
         TAlimentacao estado;
+        std::vector<TEvento> eventos;
+        estado.Eventos = &eventos;
         const bool parou = RodaCaso(caso.Inicio.Entrada, std::min(limite, orcamento), executadas,
                                     &caso.Restricoes, &estado);
         orcamento -= executadas;
@@ -774,6 +850,7 @@ void CompletaCasos(const std::string& Caminho, const std::string& Fonte, TLeitur
                                              Citacao(caso.Nome) + "'");
             throw ErroDeExercicio(Caminho, std::move(l.Erros));
         }
+        caso.Eventos = std::move(eventos);
         const std::vector<TDiferenca> d = Compara(caso.Espera);
         if (!d.empty())
             l.Erro(toml::source_region{{static_cast<toml::source_index>(caso.Linha), 1}, {}, {}},
@@ -788,6 +865,8 @@ void CompletaCasos(const std::string& Caminho, const std::string& Fonte, TLeitur
         PreparaCaso(solucao, caso);
         int64_t executadas = 0;
         TAlimentacao estado;
+        std::vector<TEvento> eventos;
+        estado.Eventos = &eventos;
         const bool parou = RodaCaso(caso.Inicio.Entrada, std::min(ex.MaxInstrucoes, orcamento),
                                     executadas, &caso.Restricoes, &estado);
         orcamento -= executadas;
@@ -805,6 +884,7 @@ void CompletaCasos(const std::string& Caminho, const std::string& Fonte, TLeitur
             break;
         }
         caso.Espera = EsperadoDaSolucao(regra);
+        caso.Eventos = std::move(eventos);
         ex.Casos.push_back(std::move(caso));
     }
     if (!l.Erros.empty()) throw ErroDeExercicio(Caminho, std::move(l.Erros));

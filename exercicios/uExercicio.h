@@ -68,6 +68,18 @@ struct TRestricoes {
     bool Vazia() const { return Proibidas.empty() && EscreveApenas.empty(); }
 };
 
+// What a run makes observable, in order: a value written by OUT to a port,
+// or a value consumed by IN 0 (read while "Pronto" was on).
+struct TEvento {
+    bool Saida = true; // OUT; false for IN 0
+    int32_t Porta = 0;
+    int32_t Valor = 0;
+    bool operator==(const TEvento&) const = default;
+};
+
+// "OUT 00 = 06", "IN 00 = 05": an event as a frozen exercise writes it.
+std::string TextoDoEvento(const TEvento& Evento);
+
 struct TCaso {
     std::string Nome;
     bool Oculto = false;    // students see only passed or failed
@@ -78,6 +90,9 @@ struct TCaso {
     TRestricoes Restricoes;               // the case's own, or else the exercise's
     TCondicaoInicial Inicio;
     TEsperado Espera;
+    // The reference solution's events on this case, when known: the
+    // solution ran it, or the exercise is frozen.
+    std::optional<std::vector<TEvento>> Eventos;
 };
 
 // The instructions a program may run over all the cases of an exercise
@@ -96,6 +111,10 @@ struct TExercicio {
     std::string Solucao;      // path of the reference solution; empty when none
     uint64_t Semente = 0;     // seed of the random cases
     std::vector<TCaso> Casos; // the fixed cases in file order, then the random ones
+    // A frozen exercise (congelado = true): its random cases were drawn and
+    // run on the reference solution once, and are fixed cases now, with the
+    // solution's events; it needs no solution to be checked.
+    bool Congelado = false;
     // Set when the file asks for random cases but its reference solution is
     // not at hand and the reader was told to go on without them.
     std::string AvisoAleatorios;

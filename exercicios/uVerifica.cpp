@@ -213,8 +213,10 @@ bool ContinuaCaso(const std::vector<TValorEntrada>& Entrada, TAlimentacao& Estad
             Running = false;
             return false;
         }
+        if (Estado.Eventos && InstReg == _OUT) Estado.Eventos->push_back({true, OperandReg, ACC});
         if (InstReg == _IN) {
             if (OperandReg == 0 && pronto == 1) {
+                if (Estado.Eventos) Estado.Eventos->push_back({false, 0, ACC});
                 Estado.DesdeConsumo = 0;
                 Estado.Pedido = false;
             } else if (OperandReg == 1 && pronto == 0) {

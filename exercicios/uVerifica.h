@@ -51,6 +51,8 @@ struct TAlimentacao {
     // what it did, and the address of the instruction that did it.
     std::string Violacao;
     int32_t EnderViolacao = 0;
+    // When set, every event of the run is appended to it.
+    std::vector<TEvento>* Eventos = nullptr;
 };
 
 // Runs from the machine as it stands, delivering Entrada (TValorEntrada

@@ -93,8 +93,9 @@ void TExercicioMenu::AbrirExercicio1Click() {
 
 void TExercicioMenu::AbreExercicio(const QString& Caminho) {
     TOpcoesCarga opcoes;
-    // The installed exercises come without their reference solutions: their
-    // random cases are then left out, with a note in the results.
+    // The installed exercises are frozen and need no reference solution; an
+    // exercise whose solution is not at hand (the sources' originals) has its
+    // random cases left out, with a note in the results.
     opcoes.SemSolucaoSemAleatorios = true;
     try {
         // A reference solution is assembled and run on the one machine.

@@ -58,6 +58,7 @@ class TstCliCheck : public QObject {
     void relatorioDescartado();
     void arquivoDeNotas();
     void exercicioSemSolucaoAMao();
+    void congela();
 };
 
 void TstCliCheck::codigosDeSaida_data() {
@@ -119,6 +120,18 @@ void TstCliCheck::codigosDeSaida_data() {
     QTest::newRow("--solucoes sem valor")
         << QStringList{ex, "exercicios/02_soma.asm", "--solucoes"} << 64 << QByteArray()
         << QByteArray("zevovizazo-cli: falta o valor de --solucoes\n");
+    QTest::newRow("--congela sem -o")
+        << QStringList{"--congela", ex} << 64 << QByteArray()
+        << QByteArray("zevovizazo-cli: falta -o SAIDA.toml, onde gravar o exercício congelado\n");
+    QTest::newRow("--congela com programa")
+        << QStringList{"--congela", ex, "exercicios/02_soma.asm", "-o", "@TEMP@/c.toml"} << 64
+        << QByteArray()
+        << QByteArray("zevovizazo-cli: --congela não verifica programas: "
+                      "exercicios/02_soma.asm está a mais; veja --help\n");
+    QTest::newRow("-o sem --congela")
+        << QStringList{ex, "exercicios/02_soma.asm", "-o", "@TEMP@/c.toml"} << 64 << QByteArray()
+        << QByteArray("zevovizazo-cli: -o só vale com --congela, para gravar o exercício "
+                      "congelado\n");
 }
 
 void TstCliCheck::codigosDeSaida() {
@@ -253,6 +266,41 @@ void TstCliCheck::exercicioSemSolucaoAMao() {
     const TResultado errada = Verifica({ex, "exercicios/errado.asm", "--solucoes", "."});
     QCOMPARE(errada.Codigo, 65);
     QVERIFY(errada.Erros.contains("solução de referência não encontrada ou ilegível"));
+}
+
+void TstCliCheck::congela() {
+    // Frozen with the folder of solutions, the exercise runs all its cases,
+    // random ones included, where no solution is at hand.
+    const QString original = QStringLiteral(DIR_DADOS "/../../exercicios/dados/02_soma.toml");
+    const QString congelado = temp.filePath(QStringLiteral("02_congelado.toml"));
+    const TResultado r =
+        Verifica({"--congela", original, "--solucoes", "exercicios", "-o", congelado});
+    QCOMPARE(r.Codigo, 0);
+    QVERIFY2(r.Erros.isEmpty(), r.Erros.constData());
+    QFile f(congelado);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    QVERIFY(texto.contains("\ncongelado = true\n"));
+    QVERIFY(!texto.contains("solucao"));
+    QVERIFY(!texto.contains("[aleatorio]"));
+
+    const TResultado certo = Verifica({congelado, "exercicios/02_soma.asm"});
+    QCOMPARE(certo.Codigo, 0);
+    QVERIFY2(certo.Saida.contains("8 casos verificados"), certo.Saida.constData());
+    QVERIFY(certo.Saida.contains("\"aleatório 5\": passou"));
+    QVERIFY(certo.Erros.isEmpty());
+    QCOMPARE(Verifica({congelado, "exercicios/errado.asm"}).Codigo, 1);
+
+    // Without its solution, nothing is frozen and no file is written.
+    const QString semSolucao = temp.filePath(QStringLiteral("sem.toml"));
+    const TResultado sem = Verifica({"--congela", congelado + "x", "-o", semSolucao});
+    QCOMPARE(sem.Codigo, 66);
+    QFile::copy(original, temp.filePath(QStringLiteral("02_soma.toml")));
+    const TResultado semSol =
+        Verifica({"--congela", temp.filePath(QStringLiteral("02_soma.toml")), "-o", semSolucao});
+    QCOMPARE(semSol.Codigo, 65);
+    QVERIFY(semSol.Erros.contains("solução de referência não encontrada ou ilegível"));
+    QVERIFY(!QFileInfo::exists(semSolucao));
 }
 
 QTEST_GUILESS_MAIN(TstCliCheck)

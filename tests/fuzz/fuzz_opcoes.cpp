@@ -30,8 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Dados, size_t Tamanho) { //
         const bool compara = opcoes.Comando == "semelhantes";
         Garante(monta || verifica || compara || opcoes.Comando == "run",
                 "comando aceito desconhecido");
-        Garante(!opcoes.Imagem || (monta && !opcoes.Imagem->empty()),
-                "-o vazio ou fora de assemble");
+        const bool congela = verifica && opcoes.Congela;
+        Garante(!opcoes.Imagem || ((monta || congela) && !opcoes.Imagem->empty()),
+                "-o vazio, ou fora de assemble e check --congela");
+        Garante(!opcoes.Congela || (verifica && !opcoes.Congela->empty()),
+                "--congela vazio ou fora de check");
+        Garante(!congela || (opcoes.Imagem && !opcoes.Relatorio && !opcoes.Notas &&
+                             opcoes.Arquivo == *opcoes.Congela),
+                "check --congela sem -o, ou com relatório ou notas");
         Garante(!opcoes.Chaves || (*opcoes.Chaves >= 0 && *opcoes.Chaves <= 255),
                 "--switches fora de 00..FF");
         for (const int32_t e : opcoes.Entradas)
@@ -44,8 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Dados, size_t Tamanho) { //
         Garante(opcoes.Passos < 1000000000000000000ULL, "--steps com mais de 18 dígitos");
         for (const int32_t linha : opcoes.Paradas)
             Garante(linha > 0, "--break numa linha que não existe");
-        Garante((verifica || compara) == !opcoes.Programas.empty(),
-                "programas fora de check e semelhantes, ou um deles sem eles");
+        Garante((verifica && !congela) || compara ? !opcoes.Programas.empty()
+                                                  : opcoes.Programas.empty(),
+                "programas fora de check e semelhantes ou com --congela, ou um deles sem eles");
         Garante(!compara || opcoes.Programas.size() >= 2, "semelhantes com menos de dois");
         Garante(verifica || opcoes.PastaSolucoes.empty(), "--solucoes aceito fora de check");
         Garante(verifica || compara || !opcoes.Relatorio, "--report aceito em outro comando");
