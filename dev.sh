@@ -44,28 +44,36 @@ fase() {
 # exercise files, fp-utils and fp-compiler for the help document, xvfb and
 # x11-utils (xprop) for the tests that need a real X server, at-spi2-core,
 # python3-pyatspi, dbus-daemon and xdotool (keys and the exercise's file
-# dialog) for the audit read over AT-SPI, clang-format and
-# clang-tidy for the house rules. The other commands add what only they use:
-# appstream and desktop-file-utils validate the installed metadata, clang
-# and libclang-rt-14-dev give the fuzz targets libFuzzer.
+# dialog) for the audit read over AT-SPI, clang-format for the house style.
+# The other commands add what only they use: appstream and
+# desktop-file-utils validate the installed metadata, clang and
+# libclang-rt-14-dev give the fuzz targets libFuzzer. clang-tidy (with the
+# clang it needs, the largest download of all) is installed only when there
+# are files for it to check.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-          qt6-translations-l10n fonts-liberation2 fp-utils fp-compiler clang-format clang-tidy xvfb x11-utils
+          qt6-translations-l10n fonts-liberation2 fp-utils fp-compiler clang-format xvfb x11-utils
           libtomlplusplus-dev at-spi2-core python3-pyatspi dbus-daemon xdotool)
 case $what in
   valida) packages+=(appstream desktop-file-utils) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
 esac
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
+
+# Installs the Debian packages named that are missing. dpkg is told not to
+# wait for each file to reach the disk (a first installation takes about a
+# sixth less time); an interrupted installation is mended by running it again.
+instala() {
+  local p missing=() sudo=""
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
   [ "$(id -u)" -eq 0 ] || sudo=sudo
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -o Dpkg::Options::=--force-unsafe-io "${missing[@]}"
+}
+fase "packages" instala "${packages[@]}"
 
 # The C++ sources that the committed .clang-format governs.
 fontes() { git ls-files '*.cpp' '*.h' 2>/dev/null || find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print; }
@@ -121,6 +129,7 @@ tidy() {
   lista=$(arquivos_tidy | while read -r f; do
     grep -qF "\"file\": \"$PWD/$f\"" build/compile_commands.json && echo "$f"; done || true)
   if [ -z "$lista" ]; then echo "no C++ file changed since main"; return 0; fi
+  instala clang-tidy
   echo "$(echo "$lista" | wc -l) files"
   # clang reads the precompiled header that GCC made for the widget tests as
   # its own and fails: clang-tidy gets the compile commands without it.
@@ -174,6 +183,10 @@ configura() {
 }
 
 export CCACHE_BASEDIR=$PWD # worktrees of the project share the cache
+# Compilations that use a precompiled header are cached too: ccache hashes the
+# header itself, and these settings tell it not to refuse them for the
+# compiler's time macros or the header's fresh time stamps.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 compila() { cmake --build "$1" -j"$(nproc)"; }
 
 # Any sanitizer report ends the program that made it with a failure. The

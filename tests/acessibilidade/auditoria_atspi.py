@@ -19,16 +19,15 @@ pyatspi or xdotool is missing.
 import os
 import shutil
 import subprocess
-import sys
 import time
 
-PULA = 77
+import sessao_x
+
 RUINS = {"Fonte na tela", "Controle de execução"}
 
 
 def ausente(o_que):
-    print("SKIP   : auditoria_atspi ferramenta ausente: " + o_que)
-    sys.exit(PULA)
+    sessao_x.ausente("auditoria_atspi", o_que)
 
 
 def dentro_da_sessao(programa):
@@ -289,42 +288,7 @@ def dentro_da_sessao(programa):
 
 
 def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "--dentro":
-        sys.exit(dentro_da_sessao(sys.argv[2]))
-    if len(sys.argv) != 2:
-        print(__doc__)
-        sys.exit(64)
-    for ferramenta, pacote in (("Xvfb", "xvfb"), ("dbus-run-session", "dbus-daemon"),
-                               ("xdotool", "xdotool")):
-        if shutil.which(ferramenta) is None:
-            ausente("%s (pacote %s)" % (ferramenta, pacote))
-    if not any(os.path.exists(p) for p in ("/usr/libexec/at-spi-bus-launcher",
-                                           "/usr/lib/at-spi2-core/at-spi-bus-launcher")):
-        ausente("at-spi-bus-launcher (pacote at-spi2-core)")
-    leitura, escrita = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(escrita), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(escrita,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(escrita)
-    numero = b""
-    while not numero.endswith(b"\n"):
-        parte = os.read(leitura, 16)
-        if not parte:
-            break
-        numero += parte
-    os.close(leitura)
-    if not numero.strip():
-        xvfb.kill()
-        ausente("o servidor X (Xvfb) não pôde ser iniciado")
-    try:
-        env = dict(os.environ, DISPLAY=":" + numero.decode().strip())
-        r = subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__),
-                            "--dentro", sys.argv[1]], env=env, timeout=200)
-        sys.exit(r.returncode)
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
-
+    sessao_x.principal("auditoria_atspi", __file__, __doc__, dentro_da_sessao, [("xdotool", "xdotool")], 200)
 
 if __name__ == "__main__":
     main()

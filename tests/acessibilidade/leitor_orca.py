@@ -17,17 +17,16 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
-PULA = 77
+import sessao_x
+
 FONTE = "INICIO: LDA N\nADD N\nHLT\nN: DB 5\nEND INICIO\n"
 
 
 def ausente(o_que):
-    print("SKIP   : leitor_orca ferramenta ausente: " + o_que)
-    sys.exit(PULA)
+    sessao_x.ausente("leitor_orca", o_que)
 
 
 def falas(log):
@@ -169,42 +168,7 @@ def dentro_da_sessao(programa):
 
 
 def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "--dentro":
-        sys.exit(dentro_da_sessao(sys.argv[2]))
-    if len(sys.argv) != 2:
-        print(__doc__)
-        sys.exit(64)
-    for ferramenta, pacote in (("Xvfb", "xvfb"), ("dbus-run-session", "dbus-daemon"),
-                               ("xdotool", "xdotool"), ("orca", "orca")):
-        if shutil.which(ferramenta) is None:
-            ausente("%s (pacote %s)" % (ferramenta, pacote))
-    if not any(os.path.exists(p) for p in ("/usr/libexec/at-spi-bus-launcher",
-                                           "/usr/lib/at-spi2-core/at-spi-bus-launcher")):
-        ausente("at-spi-bus-launcher (pacote at-spi2-core)")
-    leitura, escrita = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(escrita), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=(escrita,),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(escrita)
-    numero = b""
-    while not numero.endswith(b"\n"):
-        parte = os.read(leitura, 16)
-        if not parte:
-            break
-        numero += parte
-    os.close(leitura)
-    if not numero.strip():
-        xvfb.kill()
-        ausente("o servidor X (Xvfb) não pôde ser iniciado")
-    try:
-        env = dict(os.environ, DISPLAY=":" + numero.decode().strip())
-        r = subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__),
-                            "--dentro", sys.argv[1]], env=env, timeout=150)
-        sys.exit(r.returncode)
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
-
+    sessao_x.principal("leitor_orca", __file__, __doc__, dentro_da_sessao, [("xdotool", "xdotool"), ("orca", "orca")], 150)
 
 if __name__ == "__main__":
     main()
