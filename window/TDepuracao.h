@@ -6,8 +6,8 @@
 // from a few hooks in its execution and refresh routines.
 
 #include "uDepurador.h"
-#include "uVariaveis.h"
 #include "uSaidas.h"
+#include "uVariaveis.h"
 
 #include <QObject>
 
