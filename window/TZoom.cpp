@@ -253,7 +253,10 @@ void TZoom::Aplica(double Fator, double FatorAnterior) {
             novo = novo.expandedTo(QSize(janela->MinWidth, janela->MinHeight));
         }
         w->resize(novo);
-        if (w->isVisible()) {
+        // A window not shown yet but already placed (the main window is
+        // centred when it is built, and the zoom of the last session comes
+        // before it is shown) is kept whole too, without its frame.
+        if (w->isVisible() || w->testAttribute(Qt::WA_Moved)) {
             const QSize moldura = w->frameGeometry().size() - w->size();
             const QRect dentro = DentroDaArea(QRect(w->pos(), w->size() + moldura), area);
             if (dentro.topLeft() != w->pos()) w->move(dentro.topLeft());

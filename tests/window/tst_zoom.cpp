@@ -42,6 +42,7 @@ class TstZoom : public QObject {
     void escalaCadaParte();
     void voltaExatamenteAoDesenho();
     void maiorPassoQueCabe();
+    void zoomAntesDeMostrarCabeNaTela();
     void guardaEditorMaquinaEJanelas();
     void tamanhoDoTextoApartePelaRoda_data();
     void tamanhoDoTextoApartePelaRoda();
@@ -172,6 +173,24 @@ void TstZoom::maiorPassoQueCabe() {
     QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
     zoom->Aumenta();
     QCOMPARE(zoom->Zoom(), 200);
+}
+
+// At start the main window is centred at its drawn size and the last
+// session's zoom comes before it is shown: the larger window must still lie
+// whole on the screen.
+void TstZoom::zoomAntesDeMostrarCabeNaTela() {
+    w->hide();
+    const QRect area = w->screen()->availableGeometry();
+    QRect r = w->geometry();
+    r.moveCenter(area.center());
+    w->move(r.topLeft());
+    zoom->DefineZoom(200);
+    QCOMPARE(zoom->Zoom(), 200);
+    QVERIFY2(area.contains(w->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                          .arg(w->x())
+                                                          .arg(w->y())
+                                                          .arg(w->width())
+                                                          .arg(w->height())));
 }
 
 void TstZoom::guardaEditorMaquinaEJanelas() {
