@@ -41,7 +41,8 @@ fase() {
 
 # What every command needs: the compiler, CMake, Qt (qt6-translations-l10n
 # gives Qt's own buttons and dialogs in Portuguese), the fonts, toml++ for
-# exercise files, fp-utils and fp-compiler for the help document, xvfb and
+# exercise files, fp-utils, fp-compiler and fp-units-fcl (the XML units that
+# the chm units use) for the help document, xvfb and
 # x11-utils (xprop) for the tests that need a real X server, at-spi2-core,
 # python3-pyatspi, dbus-daemon and xdotool (keys and the exercise's file
 # dialog) for the audit read over AT-SPI, clang-format for the house style.
@@ -51,7 +52,7 @@ fase() {
 # clang it needs, the largest download of all) is installed only when there
 # are files for it to check.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-          qt6-translations-l10n fonts-liberation2 fp-utils fp-compiler clang-format xvfb x11-utils
+          qt6-translations-l10n fonts-liberation2 fp-utils fp-compiler fp-units-fcl clang-format xvfb x11-utils
           libtomlplusplus-dev at-spi2-core python3-pyatspi dbus-daemon xdotool)
 case $what in
   valida) packages+=(appstream desktop-file-utils) ;;
