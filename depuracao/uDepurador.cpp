@@ -241,13 +241,17 @@ void TDepurador::PassoSemAnotar() {
     if (AoExecutar) AoExecutar(numeroPasso, pc);
 }
 
-void TDepurador::PassoUnico() {
+void TDepurador::ComecaComando() {
     Sincroniza();
     alteradasNoLote.fill(false);
     ignoraParada = false;
     parouEmParada = false;
     enderDoDisparo = -1;
     chegouAoAlvo = false;
+}
+
+void TDepurador::PassoUnico() {
+    ComecaComando();
     EntregaDaFila();
     Passo();
 }
@@ -339,12 +343,7 @@ void TDepurador::AposVoltar() {
 }
 
 bool TDepurador::VoltaPasso() {
-    Sincroniza();
-    alteradasNoLote.fill(false);
-    parouEmParada = false;
-    ignoraParada = false;
-    enderDoDisparo = -1;
-    chegouAoAlvo = false;
+    ComecaComando();
     if (instrucoes == 0) return false;
     // The input events after the instruction go first, then the instruction.
     while (!DesfazUltimo()) {
@@ -354,12 +353,7 @@ bool TDepurador::VoltaPasso() {
 }
 
 std::size_t TDepurador::VoltaAteParada(const std::function<bool()>& Parada) {
-    Sincroniza();
-    alteradasNoLote.fill(false);
-    parouEmParada = false;
-    ignoraParada = false;
-    enderDoDisparo = -1;
-    chegouAoAlvo = false;
+    ComecaComando();
     std::size_t n = 0;
     while (instrucoes > 0) {
         while (!DesfazUltimo()) {

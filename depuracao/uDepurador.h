@@ -290,6 +290,10 @@ class TDepurador {
     void EntregaValor();
     // Undoes the newest record; true when it was an instruction.
     bool DesfazUltimo();
+    // What a step, a step back or a run backwards begins with: the machine
+    // compared with what the debugger knew, and the marks of the last
+    // command (batch changes, stops, the cursor's target reached) cleared.
+    void ComecaComando();
     // After undoing: the step count and explanations follow, and the
     // machine as it stands is the one known.
     void AposVoltar();
