@@ -88,11 +88,13 @@ def dentro_da_sessao(programa):
         confere_nomes("janela principal")
 
         # Tab from launch (Ctrl+Tab out of the editor, which keeps Tab for
-        # itself) comes back to where it started.
+        # itself) comes back to where it started. The controls that can take
+        # the focus are found once: walking the whole tree over D-Bus after
+        # every key would cost more than a second a stop.
+        focaveis = []
+
         def focado():
-            r = achados(lambda n: n.getState().contains(pyatspi.STATE_FOCUSED) and
-                        n.getRole() not in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL,
-                                            pyatspi.ROLE_FILLER))
+            r = [n for n in focaveis if n.getState().contains(pyatspi.STATE_FOCUSED)]
             return r[-1] if r else None
 
         if shutil.which("xdotool") is not None:
@@ -100,12 +102,16 @@ def dentro_da_sessao(programa):
                             "Simulador do processador", "windowfocus", "--sync"],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
             time.sleep(0.5)
+            focaveis.extend(achados(lambda n: n.getState().contains(pyatspi.STATE_FOCUSABLE) and
+                                    n.getRole() not in (pyatspi.ROLE_LIST_ITEM,
+                                                        pyatspi.ROLE_TABLE_CELL,
+                                                        pyatspi.ROLE_FILLER)))
             inicio = focado()
             caminho = []
             voltou = False
             if inicio is not None:
+                atual = inicio
                 for _ in range(80):
-                    atual = focado()
                     tecla = "ctrl+Tab" if atual is not None and atual.name == "Programa" else "Tab"
                     subprocess.run(["xdotool", "key", tecla], timeout=5)
                     time.sleep(0.15)
@@ -263,9 +269,24 @@ def dentro_da_sessao(programa):
                  "    if a is not None and 'zevovizazo' in (a.name or '').lower():\n"
                  "        acha(a).queryAction().doAction(0)\n"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(2.5)
-            subprocess.run(["xdotool", "type", "--delay", "5", os.path.abspath(exercicio)],
-                           timeout=30)
+            # The path goes into the dialog's file name field over AT-SPI:
+            # keys typed there can be taken by its completion popup.
+            campo = None
+            for _ in range(150):
+                dialogo = janela_de_titulo("Abrir")
+                if dialogo is not None:
+                    r = []
+                    percorre(dialogo, lambda n: r.append(n) if n.getState().contains(
+                        pyatspi.STATE_FOCUSED) and n.getRole() in (pyatspi.ROLE_TEXT,
+                                                                   pyatspi.ROLE_ENTRY) else None)
+                    if r:
+                        campo = r[0]
+                        break
+                time.sleep(0.2)
+            if campo is None:
+                falhas.append("o diálogo Abrir não aparece com o nome do arquivo em foco")
+            else:
+                campo.queryEditableText().setTextContents(os.path.abspath(exercicio))
             subprocess.run(["xdotool", "key", "Return"], timeout=5)
             try:
                 acao.wait(15)
