@@ -125,23 +125,30 @@ arquivos_tidy() {
 # build in build/.
 tidy() {
   local lista
-  # Only what this build compiles: without ZEVO_BENCHMARKS the benchmarks
-  # have no compile commands, and clang-tidy could not even parse them.
-  lista=$(arquivos_tidy | while read -r f; do
-    grep -qF "\"file\": \"$PWD/$f\"" build/compile_commands.json && echo "$f"; done || true)
-  if [ -z "$lista" ]; then echo "no C++ file changed since main"; return 0; fi
-  instala clang-tidy
-  echo "$(echo "$lista" | wc -l) files"
   # clang reads the precompiled header that GCC made for the widget tests as
-  # its own and fails: clang-tidy gets the compile commands without it.
+  # its own and fails: clang-tidy gets the compile commands without it. The
+  # libraries compile their sources in batches (unity build): each batch's
+  # command is given back to each of its sources.
   mkdir -p build/tidy
   python3 - build/compile_commands.json build/tidy/compile_commands.json <<'FIM'
 import json, re, sys
-comandos = json.load(open(sys.argv[1]))
-for c in comandos:
+comandos = []
+for c in json.load(open(sys.argv[1])):
     c["command"] = re.sub(r" -Winvalid-pch| -include \S*cmake_pch\.hxx", "", c["command"])
+    if re.search(r"/Unity/unity_[0-9]+_cxx\.cxx$", c["file"]):
+        for fonte in re.findall(r'^#include "([^"]+)"', open(c["file"]).read(), re.M):
+            comandos.append(dict(c, file=fonte, command=c["command"].replace(c["file"], fonte)))
+    else:
+        comandos.append(c)
 json.dump(comandos, open(sys.argv[2], "w"))
 FIM
+  # Only what this build compiles: without ZEVO_BENCHMARKS the benchmarks
+  # have no compile commands, and clang-tidy could not even parse them.
+  lista=$(arquivos_tidy | while read -r f; do
+    grep -qF "\"file\": \"$PWD/$f\"" build/tidy/compile_commands.json && echo "$f"; done || true)
+  if [ -z "$lista" ]; then echo "no C++ file changed since main"; return 0; fi
+  instala clang-tidy
+  echo "$(echo "$lista" | wc -l) files"
   # clang-tidy's exit status and the filter's are not the verdict: the log is.
   { echo "$lista" |
       xargs -P"$(nproc)" -n4 clang-tidy -p build/tidy --quiet --extra-arg=-Wno-ignored-optimization-argument 2>&1 |

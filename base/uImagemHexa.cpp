@@ -2,10 +2,10 @@
 
 #include "uHex.h"
 
-std::string GeraImagemHexa(const int32_t (&Memoria)[256]) {
+std::string GeraImagemHexa(const int32_t (&Palavras)[256]) {
     int ultimo = 0;
     for (int i = 255; i >= 1; --i) {
-        if (Memoria[i] != 0) {
+        if (Palavras[i] != 0) {
             ultimo = i;
             break;
         }
@@ -13,14 +13,14 @@ std::string GeraImagemHexa(const int32_t (&Memoria)[256]) {
     std::string texto;
     texto.reserve(2 * 256 + 33);
     for (int i = 0; i <= ultimo; ++i) {
-        texto += IntToHex(Memoria[i] & 0xFF, 2);
+        texto += IntToHex(Palavras[i] & 0xFF, 2);
         if (i % 8 == 7) texto += '\n';
     }
     texto += '\n';
     return texto;
 }
 
-TResultadoCarga CarregaImagemHexa(std::string_view Texto, int32_t (&Memoria)[256]) {
+TResultadoCarga CarregaImagemHexa(std::string_view Texto, int32_t (&Destino)[256]) {
     TResultadoCarga resultado;
     std::size_t pos = 0;
     while (pos < Texto.size()) {
@@ -37,7 +37,7 @@ TResultadoCarga CarregaImagemHexa(std::string_view Texto, int32_t (&Memoria)[256
                 return resultado;
             }
             const std::size_t n = linha.size() >= 2 ? 2 : 1;
-            Memoria[resultado.Palavras] = HexToInt(linha.substr(0, n)) & 0xFF;
+            Destino[resultado.Palavras] = HexToInt(linha.substr(0, n)) & 0xFF;
             ++resultado.Palavras;
             linha.remove_prefix(n);
         }

@@ -26,10 +26,6 @@ std::string Bytes(const QString& Texto) {
     return Texto.toStdString();
 }
 
-QString Texto(const std::string& Bytes) {
-    return QString::fromStdString(Bytes);
-}
-
 void Avisa(const QString& Mensagem) {
     std::fprintf(stderr, "zevovizazo: %s\n", Mensagem.toLocal8Bit().constData());
 }
@@ -78,15 +74,17 @@ void TPreferencias::Restaura() {
     try {
         valores = LePreferencias(LeArquivoTexto(Bytes(arquivo)));
     } catch (const ErroDeArquivo& e) {
-        Avisa(QStringLiteral("preferências ignoradas: %1: %2").arg(arquivo, Texto(e.Motivo)));
+        Avisa(QStringLiteral("preferências ignoradas: %1: %2")
+                  .arg(arquivo, QString::fromStdString(e.Motivo)));
         return;
     } catch (const ErroDePreferencias& e) {
-        Avisa(QStringLiteral("preferências ignoradas: %1: %2").arg(arquivo, Texto(e.what())));
+        Avisa(QStringLiteral("preferências ignoradas: %1: %2")
+                  .arg(arquivo, QString::fromStdString(e.what())));
         return;
     }
     auto valor = [&valores](const char* Chave) {
         const auto i = valores.find(Chave);
-        return i == valores.end() ? QString() : Texto(i->second);
+        return i == valores.end() ? QString() : QString::fromStdString(i->second);
     };
 
     if (auto* v = janela->findChild<TVelocidade*>(QStringLiteral("velocidade"))) {
@@ -108,7 +106,8 @@ void TPreferencias::Restaura() {
 
     QMap<QString, QString> pastas;
     for (const auto& [chave, pasta] : valores)
-        if (chave.rfind("pasta.", 0) == 0) pastas.insert(Texto(chave.substr(6)), Texto(pasta));
+        if (chave.rfind("pasta.", 0) == 0)
+            pastas.insert(QString::fromStdString(chave.substr(6)), QString::fromStdString(pasta));
     TDialogos::DefineUltimasPastas(pastas);
 
     if (auto* r = janela->findChild<TRecentes*>(QStringLiteral("recentes"))) {
@@ -134,7 +133,8 @@ void TPreferencias::Restaura() {
         try {
             MenuExercicio->AbreExercicio(exercicio);
         } catch (const ErroDeAcao& e) {
-            Avisa(QStringLiteral("o último exercício não foi aberto: %1").arg(Texto(e.what())));
+            Avisa(QStringLiteral("o último exercício não foi aberto: %1")
+                      .arg(QString::fromStdString(e.what())));
         }
     }
     abertas = valor("abertas").split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -175,11 +175,13 @@ void TPreferencias::Grava() {
     valores["abertas"] = Bytes(abertasAgora.join(QLatin1Char(',')));
     if (MenuExercicio && MenuExercicio->Exercicio())
         valores["exercicio"] =
-            Bytes(QFileInfo(Texto(MenuExercicio->Exercicio()->Arquivo)).absoluteFilePath());
+            Bytes(QFileInfo(QString::fromStdString(MenuExercicio->Exercicio()->Arquivo))
+                      .absoluteFilePath());
     try {
         QDir().mkpath(QFileInfo(arquivo).absolutePath());
         GravaArquivo(Bytes(arquivo), EscrevePreferencias(valores));
     } catch (const ErroDeArquivo& e) {
-        Avisa(QStringLiteral("preferências não gravadas: %1: %2").arg(arquivo, Texto(e.Motivo)));
+        Avisa(QStringLiteral("preferências não gravadas: %1: %2")
+                  .arg(arquivo, QString::fromStdString(e.Motivo)));
     }
 }

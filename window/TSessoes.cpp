@@ -24,10 +24,6 @@ const QString MsgNaoAbriu = QStringLiteral("Não foi possível abrir a sessão \
 const QString MsgNaoSalvou = QStringLiteral("Não foi possível salvar a sessão \"%1\": %2.");
 const QString MsgSemExercicio = QStringLiteral("A sessão foi aberta, mas não o seu exercício: %1");
 
-QString DeBytes(const std::string& Texto) {
-    return QString::fromUtf8(Texto.data(), static_cast<qsizetype>(Texto.size()));
-}
-
 std::string Bytes(const QString& Texto) {
     const QByteArray b = Texto.toUtf8();
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
@@ -81,13 +77,14 @@ void TSessoes::GravaSessao(const QString& Caminho) {
         for (const int linha : editor->LinhasComParada())
             s.Paradas.push_back(linha);
     if (MenuExercicio && MenuExercicio->Exercicio())
-        s.Exercicio =
-            Bytes(QFileInfo(DeBytes(MenuExercicio->Exercicio()->Arquivo)).absoluteFilePath());
+        s.Exercicio = Bytes(QFileInfo(QString::fromStdString(MenuExercicio->Exercicio()->Arquivo))
+                                .absoluteFilePath());
     s.Passo = janela->Depuracao->Depurador.NumeroPasso();
     try {
         GravaArquivo(NomeNoSistema(Caminho), EscreveSessao(s));
     } catch (const ErroDeArquivo& e) {
-        throw ErroDeAcao(MsgNaoSalvou.arg(QDir::toNativeSeparators(Caminho), DeBytes(e.Motivo)));
+        throw ErroDeAcao(
+            MsgNaoSalvou.arg(QDir::toNativeSeparators(Caminho), QString::fromStdString(e.Motivo)));
     }
 }
 
@@ -96,13 +93,15 @@ void TSessoes::AbreSessao(const QString& Caminho) {
     try {
         s = LeSessao(LeArquivoTexto(NomeNoSistema(Caminho)));
     } catch (const ErroDeArquivo& e) {
-        throw ErroDeAcao(MsgNaoAbriu.arg(QDir::toNativeSeparators(Caminho), DeBytes(e.Motivo)));
+        throw ErroDeAcao(
+            MsgNaoAbriu.arg(QDir::toNativeSeparators(Caminho), QString::fromStdString(e.Motivo)));
     } catch (const ErroDeSessao& e) {
-        throw ErroDeAcao(MsgNaoAbriu.arg(QDir::toNativeSeparators(Caminho), DeBytes(e.what())));
+        throw ErroDeAcao(
+            MsgNaoAbriu.arg(QDir::toNativeSeparators(Caminho), QString::fromStdString(e.what())));
     }
 
     TDepuracao* depuracao = janela->Depuracao;
-    janela->PoeFonteSemArquivo(DeBytes(s.Fonte));
+    janela->PoeFonteSemArquivo(QString::fromStdString(s.Fonte));
     // Assembled again, the running line and the listing come back; the
     // words that differ from that assembly then lose their source line, as
     // words changed by hand do.
@@ -123,7 +122,7 @@ void TSessoes::AbreSessao(const QString& Caminho) {
     janela->AtualizaInterface();
 
     if (s.Exercicio.empty() || !MenuExercicio) return;
-    QString exercicio = DeBytes(s.Exercicio);
+    QString exercicio = QString::fromStdString(s.Exercicio);
     if (!QFileInfo::exists(exercicio)) {
         // Sent from another computer: the exercises that come with the
         // program are found by their file name.
@@ -133,6 +132,6 @@ void TSessoes::AbreSessao(const QString& Caminho) {
     try {
         MenuExercicio->AbreExercicio(exercicio);
     } catch (const ErroDeAcao& e) {
-        TDialogos::Mensagem(janela, MsgSemExercicio.arg(DeBytes(e.what())));
+        TDialogos::Mensagem(janela, MsgSemExercicio.arg(QString::fromStdString(e.what())));
     }
 }

@@ -14,10 +14,6 @@
 
 namespace {
 
-QString Texto(const std::string& S) {
-    return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size()));
-}
-
 QTableWidgetItem* Celula(const QString& Texto) {
     auto* item = new QTableWidgetItem(Texto);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -100,32 +96,36 @@ void TformResultados::Mostra(const TResultadoPrograma& Resultado, const QString&
         const bool passou = c.Situacao == TSituacao::Passou;
         QTableWidgetItem* marca =
             Celula(passou ? QStringLiteral("✔ passou")
-                          : QStringLiteral("✘ ") + Texto(std::string(NomeDaSituacao(c.Situacao))));
+                          : QStringLiteral("✘ ") +
+                                QString::fromStdString(std::string(NomeDaSituacao(c.Situacao))));
         marca->setBackground(QBrush(passou ? Cores().Passou : Cores().Falhou));
         marca->setForeground(QBrush(Cores().TextoResultado));
         tabela->setItem(i, ColResultado, marca);
-        tabela->setItem(
-            i, ColCaso,
-            Celula(Texto(c.Caso) + (c.Oculto ? QStringLiteral(" (oculto)") : QString())));
+        tabela->setItem(i, ColCaso,
+                        Celula(QString::fromStdString(c.Caso) +
+                               (c.Oculto ? QStringLiteral(" (oculto)") : QString())));
         if (!c.Diferencas.empty()) {
             QStringList esperado;
             QStringList obtido;
             for (const TDiferenca& d : c.Diferencas) {
-                esperado << Texto(d.Onde) + QStringLiteral(" = ") + Texto(d.Esperado);
-                obtido << Texto(d.Onde) + QStringLiteral(" = ") + Texto(d.Obtido);
+                esperado << QString::fromStdString(d.Onde) + QStringLiteral(" = ") +
+                                QString::fromStdString(d.Esperado);
+                obtido << QString::fromStdString(d.Onde) + QStringLiteral(" = ") +
+                              QString::fromStdString(d.Obtido);
             }
             if (!c.Entradas.empty())
-                esperado << QStringLiteral("(entradas: ") + Texto(c.Entradas) + QLatin1Char(')');
+                esperado << QStringLiteral("(entradas: ") + QString::fromStdString(c.Entradas) +
+                                QLatin1Char(')');
             tabela->setItem(i, ColEsperado, Celula(esperado.join(QLatin1Char('\n'))));
             tabela->setItem(i, ColObtido, Celula(obtido.join(QLatin1Char('\n'))));
         } else if (!passou) {
             // A reason with no values to set side by side: it takes both columns.
-            tabela->setItem(
-                i, ColEsperado,
-                Celula(Texto(c.Motivo) + (c.Entradas.empty()
-                                              ? QString()
-                                              : QStringLiteral(" (entradas: ") + Texto(c.Entradas) +
-                                                    QLatin1Char(')'))));
+            tabela->setItem(i, ColEsperado,
+                            Celula(QString::fromStdString(c.Motivo) +
+                                   (c.Entradas.empty() ? QString()
+                                                       : QStringLiteral(" (entradas: ") +
+                                                             QString::fromStdString(c.Entradas) +
+                                                             QLatin1Char(')'))));
             tabela->setSpan(i, ColEsperado, 1, 2);
         }
     }

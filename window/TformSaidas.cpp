@@ -11,25 +11,21 @@
 
 namespace {
 
-enum TColuna { ColPasso, ColLinha, ColEnder, ColSaida, ColValor, NumColunas };
-
-QString DeBytes(const std::string& Texto) {
-    return QString::fromUtf8(Texto.data(), static_cast<qsizetype>(Texto.size()));
-}
+enum { ColPasso, ColLinha, ColEnder, ColSaida, ColValor, NumColunas };
 
 } // namespace
 
 TTextoSaida TextoDaSaida(const TSaida& S) {
     if (S.Porta == TSaida::PortaVisor)
         return {QStringLiteral("visor"),
-                QStringLiteral("%1 (%2)").arg(DeBytes(Hexa2(S.Valor))).arg(S.Valor)};
+                QStringLiteral("%1 (%2)").arg(QString::fromStdString(Hexa2(S.Valor))).arg(S.Valor)};
     if (S.Porta == TSaida::PortaApagaFaixa)
         return {QStringLiteral("faixa"), QStringLiteral("apagada")};
     const std::string caractere(1, static_cast<char>(S.Valor));
-    return {QStringLiteral("faixa"),
-            QStringLiteral("%1 %2, a faixa: %3")
-                .arg(DeBytes(Hexa2(S.Valor)), DeBytes(BannerLegivel(caractere)),
-                     DeBytes(BannerLegivel(S.Faixa)))};
+    return {QStringLiteral("faixa"), QStringLiteral("%1 %2, a faixa: %3")
+                                         .arg(QString::fromStdString(Hexa2(S.Valor)),
+                                              QString::fromStdString(BannerLegivel(caractere)),
+                                              QString::fromStdString(BannerLegivel(S.Faixa)))};
 }
 
 TformSaidas::TformSaidas(QWidget* Pai, TRegistroSaidas& Registro)
@@ -101,7 +97,7 @@ void TformSaidas::Atualiza() {
         const TTextoSaida texto = TextoDaSaida(s);
         auto* item = new QTreeWidgetItem(QStringList{
             QString::number(s.Passo), s.Linha > 0 ? QString::number(s.Linha) : QStringLiteral("–"),
-            DeBytes(Hexa2(s.Ender)), texto.Saida, texto.Valor});
+            QString::fromStdString(Hexa2(s.Ender)), texto.Saida, texto.Valor});
         item->setData(ColPasso, Qt::UserRole, QVariant::fromValue<qulonglong>(s.Passo));
         novas.append(item);
     }

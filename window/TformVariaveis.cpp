@@ -20,7 +20,7 @@
 
 namespace {
 
-enum TColuna { ColNome, ColEndereco, ColHexa, ColDecimal, ColComSinal, ColBinario, ColParar };
+enum { ColNome, ColEndereco, ColHexa, ColDecimal, ColComSinal, ColBinario, ColParar };
 
 QString DeUtf8(const std::string& S) {
     return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size()));

@@ -28,13 +28,7 @@
 
 TExercicioMenu* MenuExercicio = nullptr;
 
-namespace {
-
-QString Texto(const std::string& S) {
-    return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size()));
-}
-
-} // namespace
+namespace {} // namespace
 
 QString PastaDosExercicios() {
     const QStringList pastas =
@@ -103,10 +97,10 @@ void TExercicioMenu::AbreExercicio(const QString& Caminho) {
         exercicio = CarregaExercicio(Caminho.toStdString(), opcoes);
     } catch (const ErroDeArquivo& e) {
         throw ErroDeAcao(QStringLiteral("Não foi possível abrir o exercício %1: %2.")
-                             .arg(Caminho, Texto(e.Motivo)));
+                             .arg(Caminho, QString::fromStdString(e.Motivo)));
     } catch (const ErroDeExercicio& e) {
         throw ErroDeAcao(QStringLiteral("O exercício tem erros e não foi aberto:\n") +
-                         Texto(e.what()));
+                         QString::fromStdString(e.what()));
     }
     // A check under way refers to the exercise that was open.
     CancelaVerificacao();
@@ -123,7 +117,8 @@ void TExercicioMenu::MostrarEnunciado1Click() {
                                                    "\"Exercício\", \"Abrir exercício…\"."));
         return;
     }
-    formEnunciado->Mostra(Texto(exercicio->Titulo), Texto(exercicio->Enunciado));
+    formEnunciado->Mostra(QString::fromStdString(exercicio->Titulo),
+                          QString::fromStdString(exercicio->Enunciado));
     MostraJanela(formEnunciado);
 }
 
@@ -216,10 +211,11 @@ void TExercicioMenu::MostraResultado() {
     textoVerificado = textoEmVerificacao;
     CancelaVerificacao();
     formResultados->setWindowTitle(QStringLiteral("Resultado da verificação - ") +
-                                   Texto(exercicio->Titulo));
+                                   QString::fromStdString(exercicio->Titulo));
     QString aviso;
     if (!exercicio->AvisoAleatorios.empty())
-        aviso = QStringLiteral("Nota: ") + Texto(exercicio->AvisoAleatorios) + QLatin1Char('.');
+        aviso = QStringLiteral("Nota: ") + QString::fromStdString(exercicio->AvisoAleatorios) +
+                QLatin1Char('.');
     formResultados->Mostra(*ultimo, aviso);
     MostraJanela(formResultados);
 }
@@ -231,7 +227,7 @@ void TExercicioMenu::CarregaCaso(int Indice) {
     if (caso.Oculto) {
         TDialogos::Mensagem(janela, QStringLiteral("O caso \"%1\" é oculto: só se sabe se passou "
                                                    "ou não.")
-                                        .arg(Texto(caso.Nome)));
+                                        .arg(QString::fromStdString(caso.Nome)));
         return;
     }
     // What the student asked for: the machine now holds the case, and the
@@ -241,11 +237,12 @@ void TExercicioMenu::CarregaCaso(int Indice) {
     if (auto* editor = qobject_cast<TEditorFonte*>(janela->editor))
         editor->DefineMontado(textoVerificado);
     janela->AtualizaInterface();
-    QString nota = QStringLiteral("Caso \"%1\" carregado no simulador.").arg(Texto(caso.Nome));
+    QString nota = QStringLiteral("Caso \"%1\" carregado no simulador.")
+                       .arg(QString::fromStdString(caso.Nome));
     if (!caso.Inicio.Entrada.empty()) {
         QStringList valores;
         for (const TValorEntrada& v : caso.Inicio.Entrada)
-            valores << Texto(Hexa2(v.Valor));
+            valores << QString::fromStdString(Hexa2(v.Valor));
         nota += QStringLiteral(" Entre pelo painel, com as chaves e \"Entrar\", os valores ") +
                 valores.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
