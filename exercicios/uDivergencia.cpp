@@ -48,9 +48,9 @@ std::string Acao(const TEvento& E, bool Infinitivo) {
 } // namespace
 
 std::string TextoDaDivergencia(const TDivergencia& D) {
-    std::string texto = "passo " + std::to_string(D.Passo) + ", " +
-                        (D.Linha > 0 ? "linha " + std::to_string(D.Linha)
-                                     : "endereço " + Hexa2(D.Ender));
+    std::string texto =
+        "passo " + std::to_string(D.Passo) + ", " +
+        (D.Linha > 0 ? "linha " + std::to_string(D.Linha) : "endereço " + Hexa2(D.Ender));
     if (D.SoOnde) return texto + ": aqui seu programa se afasta do esperado";
     if (!D.Obtido) {
         if (D.Parou) texto += " (HLT)";
@@ -66,8 +66,8 @@ std::string TextoDaDivergencia(const TDivergencia& D) {
            (mesmoLugar ? Valor(*D.Esperado) : Acao(*D.Esperado, true));
 }
 
-std::optional<TDivergencia> TComparaEventos::Resultado(int64_t UltimoPasso, int32_t Ender, bool Parou,
-                                                      bool Completa) const {
+std::optional<TDivergencia> TComparaEventos::Resultado(int64_t UltimoPasso, int32_t Ender,
+                                                       bool Parou, bool Completa) const {
     if (divergencia || !Completa) return divergencia;
     if (conferidos == esperados->size()) return std::nullopt;
     return TDivergencia{UltimoPasso, Ender, 0, std::nullopt, Esperado(), Parou, false};

@@ -113,12 +113,10 @@ void TstDivergencia::primeiraDivergencia_data() {
            "entrada"
         << 2;
     QTest::newRow("sem linha de fonte")
-        << "memoria = { 10 = 0xD0, 11 = 0, 12 = 0xF0 }\n" + visor6
-        << QByteArray("LDI 7\nJMP 10H\n")
-        << "passo 3, endereço 10 (OUT 0): seu programa mostrou 07 no visor; o esperado era 06"
-        << 3;
-    QTest::newRow("caso que passa") << visor6 << QByteArray("LDI 6\nOUT 0\nOUT 0\nHLT\n")
-                                    << QString() << 0;
+        << "memoria = { 10 = 0xD0, 11 = 0, 12 = 0xF0 }\n" + visor6 << QByteArray("LDI 7\nJMP 10H\n")
+        << "passo 3, endereço 10 (OUT 0): seu programa mostrou 07 no visor; o esperado era 06" << 3;
+    QTest::newRow("caso que passa")
+        << visor6 << QByteArray("LDI 6\nOUT 0\nOUT 0\nHLT\n") << QString() << 0;
     // A run cut short by a rule it broke lacks the later events for that
     // reason: nothing is reported of them.
     QTest::newRow("regra quebrada antes")
