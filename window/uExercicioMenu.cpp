@@ -276,6 +276,7 @@ void TExercicioMenu::CarregaCaso(int Indice) {
     // before it.
     TDepurador& depurador = janela->Depuracao->Depurador;
     depurador.Recomeca(0);
+    janela->Depuracao->Saidas.Limpa();
     const TResultadoCaso& resultado = ultimo->Casos[static_cast<std::size_t>(Indice)];
     const int64_t passos = resultado.Divergencia ? resultado.Divergencia->Passo - 1 : 0;
     TAlimentacao alimentacao;
