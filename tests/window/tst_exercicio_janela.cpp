@@ -542,11 +542,12 @@ void TstExercicioJanela::paraAntesDaDivergencia_data() {
     QTest::addColumn<int>("linha");           // the running line then
     QTest::addColumn<int>("acc");
     QTest::addColumn<std::vector<int32_t>>("fila"); // the values not yet delivered
+    QTest::addColumn<int>("oculto"); // the row of a hidden case that diverges at the same place
 
     QTest::newRow("sem entrada")
         << "relatorio" << Solucao("errado")
         << "passo 2, linha 3 (OUT 0): seu programa mostrou 00 no visor; o esperado era 0C" << 1 << 3
-        << 0 << std::vector<int32_t>{};
+        << 0 << std::vector<int32_t>{} << 1;
     // The first value arrives 20 instructions after the start: the program
     // waits for it, reads it and shows it at once (and shows 00 at the end).
     QTest::newRow("entrada no tempo")
@@ -558,13 +559,13 @@ void TstExercicioJanela::paraAntesDaDivergencia_data() {
                           "ZERO:   DB 0\n        END INICIO\n")
         << "passo 25, linha 7 (OUT 0): seu programa mostrou 01 no visor; o esperado era ler 02 "
            "da entrada"
-        << 24 << 7 << 1 << std::vector<int32_t>{2, 3, 0};
+        << 24 << 7 << 1 << std::vector<int32_t>{2, 3, 0} << 2;
     // It reads before the first value has come, finds 0 and ends.
     QTest::newRow("sem esperar o Pronto")
         << "05_leitura" << Solucao("sem_espera")
         << "passo 7, linha 12 (OUT 0): seu programa mostrou 00 no visor; o esperado era ler 01 "
            "da entrada"
-        << 6 << 12 << 0 << std::vector<int32_t>{1, 2, 3, 0};
+        << 6 << 12 << 0 << std::vector<int32_t>{1, 2, 3, 0} << 2;
 }
 
 // A double-click on a case that diverged from the reference solution runs
@@ -579,6 +580,7 @@ void TstExercicioJanela::paraAntesDaDivergencia() {
     QFETCH(int, linha);
     QFETCH(int, acc);
     QFETCH(std::vector<int32_t>, fila);
+    QFETCH(int, oculto);
     QTemporaryDir pasta;
     const QString toml = pasta.filePath(exercicio + QStringLiteral(".toml"));
     QVERIFY(QFile::copy(exercicio == QStringLiteral("relatorio")
@@ -594,6 +596,11 @@ void TstExercicioJanela::paraAntesDaDivergencia() {
     editor->setPlainText(programa);
     MenuExercicio->Verificar1->trigger();
     QCOMPARE(Celula(0, TformResultados::ColDivergencia), divergencia);
+    // Of a hidden case, the step and the line only.
+    QCOMPARE(Celula(oculto, TformResultados::ColDivergencia),
+             QStringLiteral("passo %1, linha %2: aqui seu programa se afasta do esperado")
+                 .arg(passos + 1)
+                 .arg(linha));
     MaquinaDoAluno();
 
     TRespostas respostas;
