@@ -1,10 +1,13 @@
 // Speed of grading a class: 1,000 generated programs checked against a
 // 10-case exercise, each program assembled once and run on a fresh machine
-// per case, as the tool's "check" does. One core. Prints figures; asserts
-// nothing.
+// per case, as the tool's "check" does; then the same with the reference's
+// events on every case (as a frozen exercise has them), so that each failed
+// case also looks for its first divergence, side by side. One core. Prints
+// figures; asserts nothing.
 
 #include "uExercicio.h"
 #include "uHex.h"
+#include "uSimula.h"
 #include "uVerifica.h"
 
 #include <chrono>
@@ -65,6 +68,44 @@ std::string Programa(int K) {
     return p;
 }
 
+// Ex with the events that Referencia makes on each case.
+TExercicio ComEventos(TExercicio Ex, const std::string& Referencia) {
+    const TGuardaMaquina guarda;
+    const TProgramaMontado p = MontaPrograma(Referencia);
+    for (TCaso& c : Ex.Casos) {
+        PreparaCaso(p, c);
+        std::vector<TEvento> eventos;
+        TAlimentacao estado;
+        estado.Eventos = &eventos;
+        int64_t n = 0;
+        RodaCaso(c.Inicio.Entrada, LimiteDoCaso(Ex, c), n, nullptr, &estado);
+        c.Eventos = std::move(eventos);
+    }
+    return Ex;
+}
+
+struct TMedida {
+    double Segundos = 0;
+    int TodosCertos = 0;
+    int CasosCertos = 0;
+    int Divergencias = 0;
+};
+
+TMedida Mede(const TExercicio& Exercicio, const std::vector<std::string>& Fontes) {
+    TMedida m;
+    const auto inicio = std::chrono::steady_clock::now();
+    for (int k = 0; k < Programas; ++k) {
+        const TResultadoPrograma r = VerificaFonte(Exercicio, Fontes[static_cast<std::size_t>(k)],
+                                                   "aluno" + std::to_string(k));
+        m.CasosCertos += r.Passaram();
+        if (r.TodosPassaram()) ++m.TodosCertos;
+        for (const TResultadoCaso& c : r.Casos)
+            if (c.Divergencia) ++m.Divergencias;
+    }
+    m.Segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    return m;
+}
+
 } // namespace
 
 int main() {
@@ -75,20 +116,18 @@ int main() {
     for (int k = 0; k < Programas; ++k)
         fontes.push_back(Programa(k));
 
-    int todosCertos = 0;
-    int casosCertos = 0;
-    const auto inicio = std::chrono::steady_clock::now();
-    for (int k = 0; k < Programas; ++k) {
-        const TResultadoPrograma r = VerificaFonte(exercicio, fontes[static_cast<std::size_t>(k)],
-                                                   "aluno" + std::to_string(k));
-        casosCertos += r.Passaram();
-        if (r.TodosPassaram()) ++todosCertos;
-    }
-    const double segundos =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    // Program 0 is right: its events are the reference's.
+    const TExercicio comEventos = ComEventos(exercicio, fontes[0]);
+    const TMedida sem = Mede(exercicio, fontes);
+    const TMedida com = Mede(comEventos, fontes);
 
     std::printf("bench_exercicios: %d programas x %d casos verificados em %.3f s "
                 "(%.0f programas/s); %d programas certos, %d casos passaram\n",
-                Programas, Casos, segundos, Programas / segundos, todosCertos, casosCertos);
+                Programas, Casos, sem.Segundos, Programas / sem.Segundos, sem.TodosCertos,
+                sem.CasosCertos);
+    std::printf("bench_exercicios: com os eventos da referência, %.3f s (%.0f programas/s), "
+                "%.2f vezes o tempo sem eles; %d casos passaram, %d primeiras diferenças\n",
+                com.Segundos, Programas / com.Segundos, com.Segundos / sem.Segundos,
+                com.CasosCertos, com.Divergencias);
     return 0;
 }

@@ -100,7 +100,10 @@ check
   ou o limite de instruções do exercício; depois compara visor, banner, ACC,
   N, Z, PC e memória com o esperado. Escreve uma linha por programa e caso
   (passou, ou o que falhou: esperado e obtido; um caso oculto diz só
-  "falhou"; um caso aleatório que falhou mostra as suas entradas) e um
+  "falhou"; um caso aleatório que falhou mostra as suas entradas; quando os
+  eventos da solução de referência são conhecidos, a linha termina na
+  primeira diferença: o passo, a linha do programa e os valores, num caso
+  oculto só o passo e a linha) e um
   resumo com a nota de cada programa: a soma dos pesos (peso, padrão 1) dos
   casos que passaram sobre a de todos, em porcentagem. Um programa ausente,
   ilegível, binário ou grande demais falha em todos os casos, com o motivo,

@@ -1,5 +1,6 @@
 #include "uRelatorio.h"
 
+#include "uHex.h"
 #include "uTexto.h"
 
 #include <cmath>
@@ -62,14 +63,21 @@ std::string TextoXml(std::string_view S) {
     return r;
 }
 
+// The first divergence of a case in words; empty when it has none.
+std::string TextoDivergencia(const TResultadoCaso& Caso) {
+    return Caso.Divergencia ? TextoDaDivergencia(*Caso.Divergencia) : std::string();
+}
+
 std::string RelatorioCsv(const std::vector<TResultadoPrograma>& Programas) {
-    std::string r = "programa,caso,oculto,resultado,detalhes,peso,entradas,nota_do_programa\n";
+    std::string r =
+        "programa,caso,oculto,resultado,detalhes,peso,entradas,nota_do_programa,divergencia\n";
     for (const TResultadoPrograma& p : Programas) {
         const std::string nota = TextoDaNota(p.Nota(), '.');
         for (const TResultadoCaso& c : p.Casos)
             r += CampoCsv(p.Programa) + "," + CampoCsv(c.Caso) + "," + (c.Oculto ? "sim" : "não") +
                  "," + CampoCsv(NomeDaSituacao(c.Situacao)) + "," + CampoCsv(c.Motivo) + "," +
-                 std::to_string(c.Peso) + "," + CampoCsv(c.Entradas) + "," + nota + "\n";
+                 std::to_string(c.Peso) + "," + CampoCsv(c.Entradas) + "," + nota + "," +
+                 CampoCsv(TextoDivergencia(c)) + "\n";
     }
     return r;
 }
@@ -96,7 +104,21 @@ std::string RelatorioJson(const TExercicio& Exercicio,
                           ", \"esperado\": " + TextoJson(d.Esperado) +
                           ", \"obtido\": " + TextoJson(d.Obtido) + "}";
             }
-            linhas += "]}";
+            linhas += "], \"divergencia\": ";
+            if (const auto& d = c.Divergencia) {
+                const auto evento = [](const std::optional<TEvento>& E) {
+                    return E ? TextoJson(TextoDoEvento(*E)) : std::string("null");
+                };
+                linhas += "{\"passo\": " + std::to_string(d->Passo) +
+                          ", \"linha\": " + std::to_string(d->Linha) +
+                          ", \"endereco\": " + TextoJson(Hexa2(d->Ender)) +
+                          ", \"obtido\": " + evento(d->Obtido) +
+                          ", \"esperado\": " + evento(d->Esperado) +
+                          ", \"texto\": " + TextoJson(TextoDaDivergencia(*d)) + "}";
+            } else {
+                linhas += "null";
+            }
+            linhas += "}";
         }
     }
     std::string r = "{\n  \"exercicio\": " + TextoJson(Exercicio.Titulo) + ",\n";
@@ -137,7 +159,8 @@ std::string RelatorioJUnit(const TExercicio& Exercicio,
             }
             const std::string situacao = TextoXml(NomeDaSituacao(c.Situacao));
             const std::string texto =
-                c.Motivo + (c.Entradas.empty() ? "" : " (entradas: " + c.Entradas + ")");
+                c.Motivo + (c.Entradas.empty() ? "" : " (entradas: " + c.Entradas + ")") +
+                (c.Divergencia ? "\nprimeira diferença: " + TextoDivergencia(c) : "");
             suites += ">\n      <failure message=\"" + situacao + "\" type=\"" + situacao + "\">" +
                       TextoXml(texto) + "</failure>\n    </testcase>\n";
         }
@@ -163,6 +186,7 @@ std::string LinhaDoCaso(const TResultadoPrograma& Programa, const TResultadoCaso
         Programa.Programa + ": \"" + c.Caso + "\": " + std::string(NomeDaSituacao(c.Situacao));
     if (!c.Motivo.empty()) linha += ": " + c.Motivo;
     if (!c.Entradas.empty()) linha += " (entradas: " + c.Entradas + ")";
+    if (c.Divergencia) linha += " — primeira diferença: " + TextoDivergencia(c);
     return linha;
 }
 
@@ -185,7 +209,8 @@ std::string RelatorioDeNotas(const std::vector<TResultadoPrograma>& Programas) {
             const TResultadoCaso c = ParaOAluno(caso);
             falhas += std::string(falhas.empty() ? " Falhou em: " : "; ") + "\"" + c.Caso + "\" (" +
                       (c.Motivo.empty() ? std::string(NomeDaSituacao(c.Situacao)) : c.Motivo) +
-                      (c.Entradas.empty() ? "" : "; entradas: " + c.Entradas) + ")";
+                      (c.Entradas.empty() ? "" : "; entradas: " + c.Entradas) +
+                      (c.Divergencia ? "; primeira diferença: " + TextoDivergencia(c) : "") + ")";
         }
         if (!falhas.empty()) comentario += falhas + ".";
         r += CampoCsv(std::filesystem::path(p.Programa).stem().string()) + "," +

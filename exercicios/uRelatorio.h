@@ -25,7 +25,9 @@ std::string CampoCsv(std::string_view S);
 
 // "prog.asm: \"soma 5 + 7\": passou", or "...: falhou: visor: esperado 0C,
 // obtido 0B", without a line end, as the student may see it (ParaOAluno);
-// a failed random case ends with its inputs: " (entradas: memória[80] = 05)".
+// a failed random case ends with its inputs: " (entradas: memória[80] = 05)",
+// and a case with a first divergence with it: " — primeira diferença: passo
+// 4, linha 5 (OUT 0): seu programa mostrou 00 no visor; o esperado era 0C".
 std::string LinhaDoCaso(const TResultadoPrograma& Programa, const TResultadoCaso& Caso);
 
 // A score as a text, at most one decimal, with Separador before it: "75",

@@ -106,6 +106,11 @@ TResultadoCaso JulgaCaso(const TExercicio& Exercicio, const TCaso& Caso, bool Pa
     }
     r.Peso = Caso.Peso;
     if (Caso.Aleatorio && r.Situacao != TSituacao::Passou) r.Entradas = TextoDasEntradas(Caso);
+    if (r.Situacao != TSituacao::Passou && Estado.Confere) {
+        r.Divergencia = Estado.Confere->Resultado(Estado.Passo, Estado.UltimoEnder, Parou,
+                                                  Estado.Violacao.empty());
+        if (r.Divergencia) r.Divergencia->Linha = Mapa.Linha(r.Divergencia->Ender);
+    }
     return r;
 }
 
@@ -189,40 +194,56 @@ std::string TextoDaViolacao(const TAlimentacao& Estado, const TMapaFonte& Mapa) 
                                         : " (endereço " + Hexa2(Estado.EnderViolacao) + ")");
 }
 
+bool EntregaEntrada(const std::vector<TValorEntrada>& Entrada, TAlimentacao& Estado) {
+    if (KeyStatusReg != 0 || Estado.Proxima >= Entrada.size()) return false;
+    const TValorEntrada& v = Entrada[Estado.Proxima];
+    if (Estado.DesdeConsumo < v.Apos || (v.EsperaPedido && !Estado.Pedido)) return false;
+    KeyReg = v.Valor;
+    KeyStatusReg = 1;
+    ++Estado.Proxima;
+    return true;
+}
+
+void AnotaInstrucao(TAlimentacao& Estado, int32_t Ender, int32_t Pronto) {
+    ++Estado.Passo;
+    Estado.UltimoEnder = Ender;
+    ++Estado.DesdeConsumo;
+    if (InstReg == _OUT) {
+        const TEvento e{true, OperandReg, ACC};
+        if (Estado.Eventos) Estado.Eventos->push_back(e);
+        if (Estado.Confere) Estado.Confere->Evento(e, Estado.Passo, Ender);
+    } else if (InstReg == _IN) {
+        if (OperandReg == 0 && Pronto == 1) {
+            const TEvento e{false, 0, ACC};
+            if (Estado.Eventos) Estado.Eventos->push_back(e);
+            if (Estado.Confere) Estado.Confere->Evento(e, Estado.Passo, Ender);
+            Estado.DesdeConsumo = 0;
+            Estado.Pedido = false;
+        } else if (OperandReg == 1 && Pronto == 0) {
+            Estado.Pedido = true;
+        }
+    }
+}
+
 bool ContinuaCaso(const std::vector<TValorEntrada>& Entrada, TAlimentacao& Estado,
                   int64_t MaxInstrucoes, int64_t& Executadas, const TRestricoes* Restricoes) {
     if (Restricoes && Restricoes->Vazia()) Restricoes = nullptr;
     Running = true;
     int64_t n = 0;
     while (n < MaxInstrucoes && Running) {
-        if (KeyStatusReg == 0 && Estado.Proxima < Entrada.size()) {
-            const TValorEntrada& v = Entrada[Estado.Proxima];
-            if (Estado.DesdeConsumo >= v.Apos && (Estado.Pedido || !v.EsperaPedido)) {
-                KeyReg = v.Valor;
-                KeyStatusReg = 1;
-                ++Estado.Proxima;
-            }
-        }
+        EntregaEntrada(Entrada, Estado);
         const int32_t pronto = KeyStatusReg;
         const int32_t ender = PC;
         ExecutaInstrucao();
         ++n;
-        ++Estado.DesdeConsumo;
         if (Restricoes && Viola(*Restricoes, ender, Estado)) {
+            ++Estado.Passo;
+            Estado.UltimoEnder = ender;
             Executadas = n;
             Running = false;
             return false;
         }
-        if (Estado.Eventos && InstReg == _OUT) Estado.Eventos->push_back({true, OperandReg, ACC});
-        if (InstReg == _IN) {
-            if (OperandReg == 0 && pronto == 1) {
-                if (Estado.Eventos) Estado.Eventos->push_back({false, 0, ACC});
-                Estado.DesdeConsumo = 0;
-                Estado.Pedido = false;
-            } else if (OperandReg == 1 && pronto == 0) {
-                Estado.Pedido = true;
-            }
-        }
+        AnotaInstrucao(Estado, ender, pronto);
     }
     Executadas = n;
     const bool parou = !Running;
@@ -261,6 +282,11 @@ TResultadoCaso ParaOAluno(const TResultadoCaso& Caso) {
         r.Motivo = "caso oculto";
         r.Diferencas.clear();
         r.Entradas.clear();
+        if (r.Divergencia) {
+            r.Divergencia->SoOnde = true;
+            r.Divergencia->Obtido.reset();
+            r.Divergencia->Esperado.reset();
+        }
     }
     return r;
 }
@@ -304,7 +330,8 @@ namespace {
 TResultadoPrograma FalhaEmTudo(const TExercicio& Exercicio, TResultadoPrograma Resultado,
                                TSituacao Situacao, const std::string& Motivo) {
     for (const TCaso& caso : Exercicio.Casos)
-        Resultado.Casos.push_back({caso.Nome, caso.Oculto, Situacao, Motivo, {}, {}, caso.Peso});
+        Resultado.Casos.push_back(
+            {caso.Nome, caso.Oculto, Situacao, Motivo, {}, {}, caso.Peso, std::nullopt});
     return Resultado;
 }
 
@@ -351,6 +378,7 @@ bool TVerificacao::Avanca(int64_t Instrucoes) {
         } else {
             PreparaCaso(resultado.Montado, caso);
             alimentacao = {};
+            if (caso.Eventos) alimentacao.Confere.emplace(*caso.Eventos);
             executadasNoCaso = 0;
             emCurso = true;
         }
@@ -375,7 +403,8 @@ bool TVerificacao::Avanca(int64_t Instrucoes) {
                              std::string(MsgTempoEsgotado),
                              {},
                              {},
-                             c.Peso});
+                             c.Peso,
+                             std::nullopt});
             }
         } else {
             maquina = TEstadoMaquina::Captura();

@@ -11,12 +11,14 @@
 // of the machine first and puts it back at the end, so whatever ran before
 // (a student's session in the window) is exactly as it was.
 
+#include "uDivergencia.h"
 #include "uExercicio.h"
 #include "uMapaFonte.h"
 #include "uSimula.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +55,21 @@ struct TAlimentacao {
     int32_t EnderViolacao = 0;
     // When set, every event of the run is appended to it.
     std::vector<TEvento>* Eventos = nullptr;
+    // When set, every event of the run is compared with the reference's.
+    std::optional<TComparaEventos> Confere;
+    int64_t Passo = 0;       // instructions run in the case so far
+    int32_t UltimoEnder = 0; // the address of the last one
 };
+
+// Delivers the next value of Entrada to the switches when its time has
+// come (TValorEntrada), as a run does before each instruction; true when
+// it did. The window uses it to replay a case as the check ran it.
+bool EntregaEntrada(const std::vector<TValorEntrada>& Entrada, TAlimentacao& Estado);
+
+// What a run notes after the instruction at Ender has run, Pronto being
+// the data-ready state it found: the instructions counted, the events
+// recorded and compared, the input's clock.
+void AnotaInstrucao(TAlimentacao& Estado, int32_t Ender, int32_t Pronto);
 
 // Runs from the machine as it stands, delivering Entrada (TValorEntrada
 // says when each value arrives), for at most MaxInstrucoes instructions.
@@ -109,10 +125,14 @@ struct TResultadoCaso {
     // ("memória[80] = 05; chaves = 03; entrada = 01, 00"); empty otherwise.
     std::string Entradas;
     int32_t Peso = 1;
+    // Where a failed case first made something other than the reference
+    // solution, when the reference's events are known.
+    std::optional<TDivergencia> Divergencia;
 };
 
 // What the student sees of a case: a hidden case that failed or did not
-// stop tells only that it failed ("caso oculto"), without values or inputs.
+// stop tells only that it failed ("caso oculto"), without values or inputs,
+// and of its first divergence the step and the line only.
 TResultadoCaso ParaOAluno(const TResultadoCaso& Caso);
 
 // The inputs of a case in words: "memória[80] = 05, memória[81] = 07;

@@ -25,7 +25,7 @@ QTableWidgetItem* Celula(const QString& Texto) {
 TformResultados::TformResultados(QWidget* Pai) : QWidget(Pai, Qt::Window) {
     setObjectName(QStringLiteral("formResultados"));
     setWindowTitle(QStringLiteral("Resultado da verificação"));
-    resize(560, 340);
+    resize(760, 340);
     QFont fonteJanela(QStringLiteral("MS Sans Serif"));
     fonteJanela.setStyleHint(QFont::SansSerif);
     fonteJanela.setPixelSize(12);
@@ -34,10 +34,11 @@ TformResultados::TformResultados(QWidget* Pai) : QWidget(Pai, Qt::Window) {
     l_resumo = new QLabel(this);
     l_resumo->setObjectName(QStringLiteral("l_resumo"));
     l_resumo->setWordWrap(true);
-    tabela = new QTableWidget(0, 4, this);
+    tabela = new QTableWidget(0, 5, this);
     tabela->setObjectName(QStringLiteral("tabela"));
     tabela->setHorizontalHeaderLabels({QStringLiteral("Resultado"), QStringLiteral("Caso"),
-                                       QStringLiteral("Esperado"), QStringLiteral("Obtido")});
+                                       QStringLiteral("Esperado"), QStringLiteral("Obtido"),
+                                       QStringLiteral("Primeira diferença")});
     tabela->verticalHeader()->hide();
     tabela->horizontalHeader()->setStretchLastSection(true);
     tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -128,6 +129,8 @@ void TformResultados::Mostra(const TResultadoPrograma& Resultado, const QString&
                                                              QLatin1Char(')'))));
             tabela->setSpan(i, ColEsperado, 1, 2);
         }
+        if (c.Divergencia)
+            tabela->setItem(i, ColDivergencia, Celula(Texto(TextoDaDivergencia(*c.Divergencia))));
     }
     tabela->resizeColumnsToContents();
     tabela->resizeRowsToContents();

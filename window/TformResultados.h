@@ -1,8 +1,10 @@
 #pragma once
 // The results of "Verificar": one row per case with a passed or failed mark
 // and, for a visible case that failed, the expected and the obtained values
-// side by side. A double-click on a visible case, or Enter on it, asks to
-// load it into the simulator.
+// side by side, and where the program first made something other than the
+// reference solution (of a hidden case, the step and the line only). A
+// double-click on a visible case, or Enter on it, asks to load it into the
+// simulator.
 
 #include "uVerifica.h"
 
@@ -21,7 +23,7 @@ class TformResultados : public QWidget {
     QLabel* l_nota = nullptr;
 
     // Column of each part of a row.
-    enum TColuna { ColResultado, ColCaso, ColEsperado, ColObtido };
+    enum TColuna { ColResultado, ColCaso, ColEsperado, ColObtido, ColDivergencia };
 
     // Fills the table with one row per case of Resultado; Aviso is a note
     // shown below it (random cases left out), empty for none.

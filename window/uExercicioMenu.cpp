@@ -1,6 +1,8 @@
 #include "uExercicioMenu.h"
 
 #include "TDepuracao.h"
+#include "TVoltaHistorico.h"
+#include "TformEntrada.h"
 #include "TformEnunciado.h"
 #include "TformResultados.h"
 #include "uAcao.h"
@@ -18,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -28,7 +31,36 @@
 
 TExercicioMenu* MenuExercicio = nullptr;
 
-namespace {} // namespace
+namespace {
+
+// "01, 02, 00": values as the "Entrada" window reads them.
+QString TextoDosValores(const std::vector<int32_t>& Valores) {
+    QStringList textos;
+    for (const int32_t v : Valores)
+        textos << QString::fromStdString(Hexa2(v));
+    return textos.join(QStringLiteral(", "));
+}
+
+// Runs the case on the machine as the check ran it, the input delivered
+// when the check delivered it, until Passos instructions have run or it
+// stops, each instruction and delivery recorded in the debugger's history
+// so that the student can step back; then delivers the value that the next
+// instruction would find.
+void ReproduzCaso(TDepurador& Depurador, const std::vector<TValorEntrada>& Entrada,
+                  TAlimentacao& Estado, int64_t Passos) {
+    while (Estado.Passo < Passos) {
+        // A delivery alone is an input event of the history.
+        if (EntregaEntrada(Entrada, Estado)) Depurador.Sincroniza();
+        const int32_t pronto = KeyStatusReg;
+        const int32_t ender = PC;
+        Depurador.Passo();
+        AnotaInstrucao(Estado, ender, pronto);
+        if (InstReg == _HLT) break;
+    }
+    if (EntregaEntrada(Entrada, Estado)) Depurador.Sincroniza();
+}
+
+} // namespace
 
 QString PastaDosExercicios() {
     const QStringList pastas =
@@ -232,20 +264,43 @@ void TExercicioMenu::CarregaCaso(int Indice) {
     }
     // What the student asked for: the machine now holds the case, and the
     // source map the lines of the text checked.
+    Running = false;
     EstadoDoCaso(ultimo->Montado, caso).Restaura();
     MapaFonte = ultimo->Montado.Mapa;
     if (auto* editor = qobject_cast<TEditorFonte*>(janela->editor))
         editor->DefineMontado(textoVerificado);
+    // The debugger starts over from the case, its steps counted as the
+    // check counted them; a case with a first divergence runs to the step
+    // before it.
+    TDepurador& depurador = janela->Depuracao->Depurador;
+    depurador.Recomeca(0);
+    janela->Depuracao->Saidas.Limpa();
+    const TResultadoCaso& resultado = ultimo->Casos[static_cast<std::size_t>(Indice)];
+    const int64_t passos = resultado.Divergencia ? resultado.Divergencia->Passo - 1 : 0;
+    TAlimentacao alimentacao;
+    ReproduzCaso(depurador, caso.Inicio.Entrada, alimentacao, passos);
+    Running = false;
+    // The values not delivered yet go to the input queue, which feeds them
+    // as the panel's "Entrar" would, without their waits.
+    std::vector<int32_t> resto;
+    for (std::size_t i = alimentacao.Proxima; i < caso.Inicio.Entrada.size(); ++i)
+        resto.push_back(caso.Inicio.Entrada[i].Valor);
+    TVoltaHistorico* volta = janela->Depuracao->VoltaHistorico;
+    volta->Fila.Define(resto);
+    if (volta->formEntrada) volta->formEntrada->e_valores->setText(TextoDosValores(resto));
     janela->AtualizaInterface();
+
     QString nota = QStringLiteral("Caso \"%1\" carregado no simulador.")
                        .arg(QString::fromStdString(caso.Nome));
-    if (!caso.Inicio.Entrada.empty()) {
-        QStringList valores;
-        for (const TValorEntrada& v : caso.Inicio.Entrada)
-            valores << QString::fromStdString(Hexa2(v.Valor));
-        nota += QStringLiteral(" Entre pelo painel, com as chaves e \"Entrar\", os valores ") +
-                valores.join(QStringLiteral(", ")) + QLatin1Char('.');
-    }
+    if (resultado.Divergencia)
+        nota = QStringLiteral("Caso \"%1\" carregado e executado até o passo %2: o próximo passo "
+                              "é o da primeira diferença (%3).")
+                   .arg(QString::fromStdString(caso.Nome))
+                   .arg(alimentacao.Passo)
+                   .arg(QString::fromStdString(TextoDaDivergencia(*resultado.Divergencia)));
+    if (!resto.empty())
+        nota += QStringLiteral(" A fila de \"Entrada\" entrega os valores ") +
+                TextoDosValores(resto) + QStringLiteral(", um a cada \"Pronto\" apagado.");
     formResultados->MostraNota(nota);
 }
 

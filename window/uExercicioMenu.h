@@ -3,7 +3,8 @@
 // the exercises that come with the program first), shows its statement, and
 // checks the editor's text against it ("Verificar", Ctrl+Enter) without
 // touching the student's machine or editor. A double-click on a visible case
-// of the results loads that case into the simulator.
+// of the results loads that case into the simulator, run to the step before
+// its first divergence from the reference solution when it has one.
 //
 // The check runs in slices of a few milliseconds on the GUI thread, driven
 // by a timer, so the window stays usable; a check that does not end in its
@@ -53,7 +54,9 @@ class TExercicioMenu : public QObject {
     // Loads case Indice of the last check into the simulator: the program as
     // it was assembled then, the case's memory words, switches and PC, and
     // that assembly's source map, so the running line shows while the
-    // editor holds the text checked.
+    // editor holds the text checked. A case with a first divergence then
+    // runs, fed as the check fed it, to the step before it, stopped; the
+    // input values not delivered go to the "Entrada" queue.
     void CarregaCaso(int Indice);
 
     const std::optional<TExercicio>& Exercicio() const { return exercicio; }

@@ -2,16 +2,20 @@
 // opening an exercise (the shipped folder first), "Verificar" leaving the
 // machine, the editor and the debugging session exactly as they were and
 // reading the editor as "Compilar" does, the results table, and a visible
-// case loaded into the simulator by a double-click.
+// case loaded into the simulator by a double-click: its input values in the
+// "Entrada" queue, and a case with a first divergence run, fed as the check
+// fed it, to the step before it.
 
 #include "Respostas.h"
 #include "TDepuracao.h"
 #include "TEditorFonte.h"
 #include "TVisaoListagem.h"
+#include "TVoltaHistorico.h"
 #include "TformAssembler.h"
 #include "TformEnunciado.h"
 #include "TformResultados.h"
 #include "uExercicioMenu.h"
+#include "uFilaEntrada.h"
 #include "uMirlato.h"
 #include "uSessao.h"
 #include "uSimula.h"
@@ -26,8 +30,11 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QtTest>
+
+#include <vector>
 
 namespace {
 
@@ -90,6 +97,9 @@ class TstExercicioJanela : public QObject {
     void verificarGuardaOsPassos();
     void mesmoErroNoCompilarENoVerificar();
     void casoMostraChavesELinha();
+    void casoEncheAFila();
+    void paraAntesDaDivergencia_data();
+    void paraAntesDaDivergencia();
     void janelaMinimizadaVolta_data();
     void janelaMinimizadaVolta();
 };
@@ -499,6 +509,124 @@ void TstExercicioJanela::casoMostraChavesELinha() {
     QCOMPARE(editor->LinhaMarcada(), 3); // INICIO: IN 0
     formPrincipal->b_passoAPassoClick();
     QCOMPARE(editor->LinhaMarcada(), 4); // STA T
+}
+
+// Loading a case puts its input values in the "Entrada" queue, which feeds
+// the run as the check does: stepping the solution through shows the sum.
+void TstExercicioJanela::casoEncheAFila() {
+    MenuExercicio->AbreExercicio(Exercicio("05_leitura"));
+    formPrincipal->editor->setPlainText(Solucao("05_leitura"));
+    MenuExercicio->Verificar1->trigger();
+    MaquinaDoAluno();
+    emit MenuExercicio->formResultados->tabela->cellDoubleClicked(0, 1); // 1, 2, 3
+
+    const TFilaEntrada& fila = formPrincipal->Depuracao->VoltaHistorico->Fila;
+    QCOMPARE(fila.Valores(), (std::vector<int32_t>{1, 2, 3, 0}));
+    QCOMPARE(fila.Entregues(), std::size_t(0));
+    QCOMPARE(KeyStatusReg, 0);
+    QCOMPARE(MenuExercicio->formResultados->l_nota->text(),
+             QStringLiteral("Caso \"1, 2, 3\" carregado no simulador. A fila de \"Entrada\" "
+                            "entrega os valores 01, 02, 03, 00, um a cada \"Pronto\" apagado."));
+    for (int i = 0; i < 200 && InstReg != _HLT; ++i)
+        formPrincipal->b_passoAPassoClick();
+    QCOMPARE(InstReg, int32_t(_HLT));
+    QCOMPARE(DisplayReg, 6);
+    QVERIFY(!fila.TemValor());
+}
+
+void TstExercicioJanela::paraAntesDaDivergencia_data() {
+    QTest::addColumn<QString>("exercicio"); // in the temporary folder, its solution beside it
+    QTest::addColumn<QString>("programa");
+    QTest::addColumn<QString>("divergencia"); // the row of the first case
+    QTest::addColumn<int>("passos");          // run before the divergent one
+    QTest::addColumn<int>("linha");           // the running line then
+    QTest::addColumn<int>("acc");
+    QTest::addColumn<std::vector<int32_t>>("fila"); // the values not yet delivered
+    QTest::addColumn<int>("oculto"); // the row of a hidden case that diverges at the same place
+
+    QTest::newRow("sem entrada")
+        << "relatorio" << Solucao("errado")
+        << "passo 2, linha 3 (OUT 0): seu programa mostrou 00 no visor; o esperado era 0C" << 1 << 3
+        << 0 << std::vector<int32_t>{} << 1;
+    // The first value arrives 20 instructions after the start: the program
+    // waits for it, reads it and shows it at once (and shows 00 at the end).
+    QTest::newRow("entrada no tempo")
+        << "05_leitura"
+        << QStringLiteral("INICIO: LDI 0\n        STA SOMA\nLE:     IN 1\n        OR ZERO\n"
+                          "        JZ LE\n        IN 0\n        OUT 0\n        OR ZERO\n"
+                          "        JZ FIM\n        ADD SOMA\n        STA SOMA\n        JMP LE\n"
+                          "FIM:    OUT 0\n        HLT\nSOMA:   DS 1\n"
+                          "ZERO:   DB 0\n        END INICIO\n")
+        << "passo 25, linha 7 (OUT 0): seu programa mostrou 01 no visor; o esperado era ler 02 "
+           "da entrada"
+        << 24 << 7 << 1 << std::vector<int32_t>{2, 3, 0} << 2;
+    // It reads before the first value has come, finds 0 and ends.
+    QTest::newRow("sem esperar o Pronto")
+        << "05_leitura" << Solucao("sem_espera")
+        << "passo 7, linha 12 (OUT 0): seu programa mostrou 00 no visor; o esperado era ler 01 "
+           "da entrada"
+        << 6 << 12 << 0 << std::vector<int32_t>{1, 2, 3, 0} << 2;
+}
+
+// A double-click on a case that diverged from the reference solution runs
+// it to the step before the divergence and stops there, the running line on
+// the instruction that diverges, every step in the history; the next step
+// makes the wrong event.
+void TstExercicioJanela::paraAntesDaDivergencia() {
+    QFETCH(QString, exercicio);
+    QFETCH(QString, programa);
+    QFETCH(QString, divergencia);
+    QFETCH(int, passos);
+    QFETCH(int, linha);
+    QFETCH(int, acc);
+    QFETCH(std::vector<int32_t>, fila);
+    QFETCH(int, oculto);
+    QTemporaryDir pasta;
+    const QString toml = pasta.filePath(exercicio + QStringLiteral(".toml"));
+    QVERIFY(QFile::copy(exercicio == QStringLiteral("relatorio")
+                            ? QStringLiteral(DIR_DADOS "/exercicios/relatorio.toml")
+                            : Exercicio("05_leitura"),
+                        toml));
+    const QString solucao = exercicio == QStringLiteral("relatorio") ? QStringLiteral("02_soma")
+                                                                     : QStringLiteral("05_leitura");
+    QVERIFY(QFile::copy(QStringLiteral(DIR_DADOS "/exercicios/") + solucao + QStringLiteral(".asm"),
+                        pasta.filePath(solucao + QStringLiteral(".asm"))));
+    MenuExercicio->AbreExercicio(toml);
+    auto* editor = qobject_cast<TEditorFonte*>(formPrincipal->editor);
+    editor->setPlainText(programa);
+    MenuExercicio->Verificar1->trigger();
+    QCOMPARE(Celula(0, TformResultados::ColDivergencia), divergencia);
+    // Of a hidden case, the step and the line only.
+    QCOMPARE(Celula(oculto, TformResultados::ColDivergencia),
+             QStringLiteral("passo %1, linha %2: aqui seu programa se afasta do esperado")
+                 .arg(passos + 1)
+                 .arg(linha));
+    MaquinaDoAluno();
+
+    TRespostas respostas;
+    emit MenuExercicio->formResultados->tabela->cellDoubleClicked(0, 1);
+    QCOMPARE(respostas.Pedidos.size(), 0);
+    TDepurador& depurador = formPrincipal->Depuracao->Depurador;
+    QVERIFY(!Running);
+    QCOMPARE(depurador.NumeroPasso(), uint64_t(passos));
+    QCOMPARE(depurador.PassosGuardados(), std::size_t(passos));
+    QCOMPARE(editor->LinhaMarcada(), linha);
+    QCOMPARE(ACC, acc);
+    QCOMPARE(formPrincipal->Depuracao->VoltaHistorico->Fila.Valores(), fila);
+    QCOMPARE(MenuExercicio->formResultados->l_nota->text().section(QLatin1Char('('), 0, 0),
+             QStringLiteral("Caso \"%1\" carregado e executado até o passo %2: o próximo passo é "
+                            "o da primeira diferença ")
+                 .arg(Celula(0, TformResultados::ColCaso))
+                 .arg(passos));
+
+    formPrincipal->b_passoAPassoClick();
+    QCOMPARE(InstReg, int32_t(_OUT));
+    QCOMPARE(DisplayReg, acc);
+    // Back to the case's start, step by step.
+    for (int i = 0; i <= passos; ++i)
+        formPrincipal->Depuracao->VoltaPassoClick();
+    QCOMPARE(depurador.NumeroPasso(), uint64_t(0));
+    QCOMPARE(PC, 0);
 }
 
 QTEST_MAIN(TstExercicioJanela)
