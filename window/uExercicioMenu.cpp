@@ -1,6 +1,7 @@
 #include "uExercicioMenu.h"
 
 #include "TDepuracao.h"
+#include "TJanelaAdiada.h"
 #include "TformEnunciado.h"
 #include "TformResultados.h"
 #include "uAcao.h"
@@ -12,6 +13,7 @@
 #include "uPastasDados.h"
 #include "uSessao.h"
 #include "uSimula.h"
+#include "uTamanhoTexto.h"
 
 #include <QAction>
 #include <QDir>
@@ -61,8 +63,20 @@ TExercicioMenu::TExercicioMenu(TformPrincipal* Janela) : QObject(Janela), janela
     Verificar1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
 
-    formEnunciado = new TformEnunciado(Janela);
-    formResultados = new TformResultados(Janela);
+    janelaEnunciado = new TJanelaAdiada(Janela, QStringLiteral("formEnunciado"), [this] {
+        formEnunciado = new TformEnunciado(janela);
+        // Ctrl+wheel sizes its text.
+        AcompanhaTamanhoTexto(formEnunciado->texto);
+        connect(formEnunciado->b_verificar, &QPushButton::clicked, Verificar1, &QAction::trigger);
+        return formEnunciado;
+    });
+    janelaResultados = new TJanelaAdiada(Janela, QStringLiteral("formResultados"), [this] {
+        formResultados = new TformResultados(janela);
+        connect(formResultados, &TformResultados::CasoEscolhido, this, [this](int Indice) {
+            ExecutaAcao(formResultados, [this, Indice] { CarregaCaso(Indice); });
+        });
+        return formResultados;
+    });
 
     connect(AbrirExercicio1, &QAction::triggered, this,
             Protegido(Janela, [this] { AbrirExercicio1Click(); }));
@@ -70,10 +84,6 @@ TExercicioMenu::TExercicioMenu(TformPrincipal* Janela) : QObject(Janela), janela
             Protegido(Janela, [this] { MostrarEnunciado1Click(); }));
     connect(Verificar1, &QAction::triggered, this,
             Protegido(Janela, [this] { Verificar1Click(); }));
-    connect(formEnunciado->b_verificar, &QPushButton::clicked, Verificar1, &QAction::trigger);
-    connect(formResultados, &TformResultados::CasoEscolhido, this, [this](int Indice) {
-        ExecutaAcao(formResultados, [this, Indice] { CarregaCaso(Indice); });
-    });
 
     TimerVerificacao = new QTimer(this);
     TimerVerificacao->setObjectName(QStringLiteral("TimerVerificacao"));
@@ -113,7 +123,7 @@ void TExercicioMenu::AbreExercicio(const QString& Caminho) {
     ultimaPasta = QFileInfo(Caminho).absolutePath();
     textoVerificado = {};
     ultimo.reset();
-    formResultados->hide();
+    if (formResultados) formResultados->hide();
     MostrarEnunciado1Click();
 }
 
@@ -123,7 +133,7 @@ void TExercicioMenu::MostrarEnunciado1Click() {
                                                    "\"Exercício\", \"Abrir exercício…\"."));
         return;
     }
-    formEnunciado->Mostra(Texto(exercicio->Titulo), Texto(exercicio->Enunciado));
+    Enunciado()->Mostra(Texto(exercicio->Titulo), Texto(exercicio->Enunciado));
     MostraJanela(formEnunciado);
 }
 
@@ -215,8 +225,8 @@ void TExercicioMenu::MostraResultado() {
     ultimo = verificacao->Resultado();
     textoVerificado = textoEmVerificacao;
     CancelaVerificacao();
-    formResultados->setWindowTitle(QStringLiteral("Resultado da verificação - ") +
-                                   Texto(exercicio->Titulo));
+    Resultados()->setWindowTitle(QStringLiteral("Resultado da verificação - ") +
+                                 Texto(exercicio->Titulo));
     QString aviso;
     if (!exercicio->AvisoAleatorios.empty())
         aviso = QStringLiteral("Nota: ") + Texto(exercicio->AvisoAleatorios) + QLatin1Char('.');
@@ -249,7 +259,15 @@ void TExercicioMenu::CarregaCaso(int Indice) {
         nota += QStringLiteral(" Entre pelo painel, com as chaves e \"Entrar\", os valores ") +
                 valores.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
-    formResultados->MostraNota(nota);
+    Resultados()->MostraNota(nota);
+}
+
+TformEnunciado* TExercicioMenu::Enunciado() {
+    return static_cast<TformEnunciado*>(janelaEnunciado->Janela());
+}
+
+TformResultados* TExercicioMenu::Resultados() {
+    return static_cast<TformResultados*>(janelaResultados->Janela());
 }
 
 TExercicioMenu* CriaMenuExercicio(TformPrincipal* Janela) {
