@@ -203,6 +203,14 @@ void TZoom::AcrescentaJanela(QWidget* Janela) {
     Anota(Janela, fator);
     for (QWidget* w : Janela->findChildren<QWidget*>())
         Anota(w, fator);
+    // A text view took the zoomed font as its own when it was built, even
+    // where Qt still counts that font as inherited.
+    const QList<QWidget*> vistas = VistasDeTexto(Janela);
+    for (qsizetype i = desde; i < originais.size(); ++i)
+        if (TOriginal& o = originais[i]; vistas.contains(o.Controle.data())) {
+            o.TemFonte = true;
+            o.Fonte = Escala(FonteBaseDoTexto(o.Controle), 1.0 / fator);
+        }
     Aplica(fator, 1.0, desde);
 }
 

@@ -197,9 +197,11 @@ void TstLembranca::janelaFeitaAoAbrir() {
         FechaJanelas(janelas);
     }
     {
-        // Closed at the end of the last session: not built at this start.
+        // Closed at the end of the last session: not built at this start
+        // (the statement only, as the last exercise opens again with it).
         auto janelas = inicia(true);
-        QVERIFY(!janelas->Principal->findChild<QWidget*>(janela));
+        if (janela != QLatin1String("formEnunciado"))
+            QVERIFY(!janelas->Principal->findChild<QWidget*>(janela));
         janelas->Principal->close();
         FechaJanelas(janelas);
     }
