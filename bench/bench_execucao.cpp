@@ -1,8 +1,9 @@
 // The cost of the debugger's views while the window runs in fast mode: a
 // tick (a batch of 100 instructions and the refresh that follows, painted
-// offscreen) with no view of the debugger against a tick with the running
-// line, the dump marks, "Explicação", "Histórico" and two breakpoints, side
-// by side in one run, over a loop that writes the display and the banner;
+// offscreen, the ticks 100 ms apart as the timer fires them) with no view of the debugger against a
+// tick with the running line, the dump marks, "Explicação", "Histórico", "Variáveis", "Saídas" and
+// two breakpoints, side by side in one run, over a loop that writes the
+// display and the banner;
 // and the resident size before and after, which must stay flat.
 // "--janela SEGUNDOS [todas]" instead runs the window in fast mode on the
 // real timer for that long (under Xvfb, for the processor share).
@@ -13,6 +14,8 @@
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
 #include "TformHistorico.h"
+#include "TformSaidas.h"
+#include "TformVariaveis.h"
 #include "uJanelas.h"
 #include "uMirlato.h"
 #include "uSimula.h"
@@ -21,6 +24,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -59,7 +63,7 @@ double CpuSegundos() {
 }
 
 // The debugger's views a tick can have open.
-constexpr int Paradas = 1, Explicacao = 2, Historico = 4, Todas = 7;
+constexpr int Paradas = 1, Explicacao = 2, Historico = 4, Variaveis = 8, Saidas = 16, Todas = 31;
 
 void Prepara(int Vistas) {
     TformPrincipal* w = formPrincipal;
@@ -74,8 +78,16 @@ void Prepara(int Vistas) {
     }
     if (Vistas & Explicacao)
         w->Depuracao->ExplicacaoClick();
-    else
+    else if (w->Depuracao->formExplicacao)
         w->Depuracao->formExplicacao->hide();
+    if (Vistas & Variaveis)
+        w->Depuracao->VariaveisClick();
+    else if (w->Depuracao->formVariaveis)
+        w->Depuracao->formVariaveis->hide();
+    if (Vistas & Saidas)
+        w->Depuracao->SaidasClick();
+    else if (w->Depuracao->formSaidas)
+        w->Depuracao->formSaidas->hide();
     if (Vistas & Historico)
         w->Depuracao->VoltaHistorico->HistoricoClick();
     else if (w->Depuracao->VoltaHistorico->formHistorico)
@@ -87,6 +99,9 @@ void Prepara(int Vistas) {
     QApplication::processEvents();
 }
 
+// The timer's interval in "Rápido".
+constexpr unsigned long IntervaloMs = 100;
+
 // Microseconds of processor time per tick.
 double Ticks(int N, int Vistas) {
     Prepara(Vistas);
@@ -94,6 +109,9 @@ double Ticks(int N, int Vistas) {
     for (int i = 0; i < N; ++i) {
         formPrincipal->Timer1Timer();
         QApplication::processEvents();
+        // As far apart as "Rápido"'s timer fires them: the window redraws
+        // its lists of what ran by the clock, not at every tick.
+        QThread::msleep(IntervaloMs);
     }
     return (CpuSegundos() - antes) / N * 1e6;
 }
@@ -127,9 +145,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    constexpr int ticks = 300;
-    Ticks(200, Todas); // warm up both paths
-    Ticks(200, 0);
+    constexpr int ticks = 60;
+    Ticks(20, Todas); // warm up both paths
+    Ticks(20, 0);
     const long rss0 = RssKiB();
     double nenhuma = 0, todas = 0;
     for (int volta = 0; volta < 3; ++volta) {
@@ -139,11 +157,13 @@ int main(int argc, char** argv) {
     nenhuma /= 3;
     todas /= 3;
     const long rss1 = RssKiB();
-    std::printf("each view alone: two breakpoints %.1f us, Explicação %.1f us, Histórico %.1f us\n",
-                Ticks(ticks, Paradas), Ticks(ticks, Explicacao), Ticks(ticks, Historico));
+    std::printf("each view alone: two breakpoints %.1f us, Explicação %.1f us, Histórico %.1f us, "
+                "Variáveis %.1f us, Saídas %.1f us\n",
+                Ticks(ticks, Paradas), Ticks(ticks, Explicacao), Ticks(ticks, Historico),
+                Ticks(ticks, Variaveis), Ticks(ticks, Saidas));
     std::printf("fast-mode tick (100 instructions, refresh and paint, offscreen): no debugger "
-                "view %.1f us, every view (running line, dump marks, Explicação, Histórico, two "
-                "breakpoints) %.1f us = %.2fx\n",
+                "view %.1f us, every view (running line, dump marks, Explicação, Histórico, "
+                "Variáveis, Saídas, two breakpoints) %.1f us = %.2fx\n",
                 nenhuma, todas, todas / nenhuma);
     std::printf("resident size: %ld KiB after warming up, %ld KiB after %d more ticks\n", rss0,
                 rss1, 6 * ticks);

@@ -3,6 +3,7 @@
 #include "TVisaoListagem.h"
 
 #include "TEditorFonte.h"
+#include "TJanelaAdiada.h"
 #include "TVoltaHistorico.h"
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
@@ -20,6 +21,7 @@
 #include "uNomesJanela.h"
 #include "uPaleta.h"
 #include "uSimula.h"
+#include "uTamanhoTexto.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -170,9 +172,19 @@ TDepuracao::TDepuracao(TformPrincipal* Janela) : QObject(Janela), janela(Janela)
         ExecutaAcao(janela, [this, linha] { DumpClick(linha); });
     });
 
-    formExplicacao = new TformExplicacao(janela, Depurador);
+    Explicacao = new TJanelaAdiada(janela, QStringLiteral("formExplicacao"), [this] {
+        formExplicacao = new TformExplicacao(janela, Depurador);
+        // Ctrl+wheel sizes its text.
+        AcompanhaTamanhoTexto(formExplicacao->listaExplicacao);
+        return formExplicacao;
+    });
+    JanelaVariaveis = new TJanelaAdiada(janela, QStringLiteral("formVariaveis"), [this] {
+        return formVariaveis = new TformVariaveis(janela, Variaveis, Depurador);
+    });
     VoltaHistorico = new TVoltaHistorico(janela, this);
-    formSaidas = new TformSaidas(janela, Saidas);
+    JanelaSaidas = new TJanelaAdiada(janela, QStringLiteral("formSaidas"), [this] {
+        return formSaidas = new TformSaidas(janela, Saidas);
+    });
     Depurador.AoExecutar = [this](uint64_t Numero, int32_t Ender) { Saidas.Anota(Numero, Ender); };
 }
 
@@ -269,8 +281,7 @@ void TDepuracao::ExecutaAteCursorClick() {
 }
 
 void TDepuracao::VariaveisClick() {
-    if (!formVariaveis) formVariaveis = new TformVariaveis(janela, Variaveis, Depurador);
-    MostraJanela(formVariaveis);
+    MostraJanela(JanelaVariaveis->Janela());
 }
 
 void TDepuracao::Montou() {
@@ -308,9 +319,15 @@ void TDepuracao::Atualiza() {
     VoltarPasso1->setEnabled(Depurador.PassosGuardados() > 0);
     janela->dumpMem->viewport()->update();
     MarcaLinhaDoPC(janela->dumpMem, PC);
-    if (formExplicacao->isVisible()) formExplicacao->Atualiza();
-    VoltaHistorico->Atualiza();
-    if (formSaidas->isVisible()) formSaidas->Atualiza();
+    // The lists of what ran are read at a glance while a run goes on: they
+    // are redrawn at most every IntervaloListasMs then (every third tick of
+    // "Rápido"), and at once when the run stops, after a step or a step back.
+    const bool listas =
+        !Running || !relogioListas.isValid() || relogioListas.elapsed() >= IntervaloListasMs;
+    if (listas) relogioListas.start();
+    if (listas && formExplicacao && formExplicacao->isVisible()) formExplicacao->Atualiza();
+    VoltaHistorico->Atualiza(listas);
+    if (listas && formSaidas && formSaidas->isVisible()) formSaidas->Atualiza();
 
     // A run that stopped without a breakpoint or HLT was stopped by "Parar".
     if (rodava && !Running && anunciar.isEmpty() && Narrando())
@@ -346,11 +363,11 @@ void TDepuracao::VoltaPassoClick() {
 }
 
 void TDepuracao::ExplicacaoClick() {
-    MostraJanela(formExplicacao);
+    MostraJanela(Explicacao->Janela());
 }
 
 void TDepuracao::SaidasClick() {
-    MostraJanela(formSaidas);
+    MostraJanela(JanelaSaidas->Janela());
 }
 
 void TDepuracao::DumpClick(int Linha) {

@@ -9,11 +9,13 @@
 #include "uSaidas.h"
 #include "uVariaveis.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 class QAction;
 class QMenu;
 class TEditorFonte;
+class TJanelaAdiada;
 class TformExplicacao;
 class TformPrincipal;
 class TformVariaveis;
@@ -56,15 +58,21 @@ class TDepuracao : public QObject {
     void ListagemEscolhida(int Indice);
 
     TDepurador Depurador;
+    // The windows "Explicação", "Variáveis" and "Saídas" are built the first
+    // time they are shown (by their entry, or by the last session's open
+    // windows); each pointer is nullptr until then.
     TformExplicacao* formExplicacao = nullptr;
-    // The watches and data stops; their window is made when first opened.
+    TJanelaAdiada* Explicacao = nullptr;
+    // The watches and data stops, and their window.
     TVariaveis Variaveis;
     TformVariaveis* formVariaveis = nullptr;
+    TJanelaAdiada* JanelaVariaveis = nullptr;
     // "Voltar até a parada anterior", "Histórico" and "Entrada".
     TVoltaHistorico* VoltaHistorico = nullptr;
     // The outputs of the run, noted after every instruction, and their window.
     TRegistroSaidas Saidas;
     TformSaidas* formSaidas = nullptr;
+    TJanelaAdiada* JanelaSaidas = nullptr;
 
     // What happened, in one sentence for a screen reader, after a step, a
     // step back or a stop (a breakpoint, HLT, "Parar"): "Linha 7, LDA N:
@@ -116,4 +124,7 @@ class TDepuracao : public QObject {
     // fired it while PC is still where the stop left it.
     int32_t pcDoDisparo = -1;
     int32_t enderDoDisparo = -1;
+    // When the lists of what ran were last redrawn during a run.
+    static constexpr qint64 IntervaloListasMs = 250;
+    QElapsedTimer relogioListas;
 };

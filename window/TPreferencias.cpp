@@ -1,5 +1,6 @@
 #include "TPreferencias.h"
 
+#include "TJanelaAdiada.h"
 #include "TRecentes.h"
 #include "TVelocidade.h"
 #include "TZoom.h"
@@ -128,6 +129,27 @@ void TPreferencias::Restaura() {
         if (w != janela) MarcaPosicionada(w);
     }
 
+    // A window built later gets its place and its views' text sizes when it is built.
+    for (TJanelaAdiada* a : JanelasAdiadas(janela)) {
+        if (a->Criada()) continue;
+        const QRect r = LeRetangulo(valor(("janela." + a->Nome()).toLatin1().constData()));
+        a->AoCriar([r, area, valores](QWidget* W) {
+            if (r.isValid()) {
+                const QRect dentro = DentroDaArea(r, area);
+                W->resize(dentro.size().expandedTo(W->minimumSize()));
+                W->move(dentro.topLeft());
+                MarcaPosicionada(W);
+            }
+            for (QWidget* v : VistasDeTexto(W)) {
+                const auto i = valores.find("texto." + Bytes(v->objectName()));
+                bool ok = false;
+                const int porCento = i == valores.end() ? 0 : Texto(i->second).toInt(&ok);
+                if (ok) DefineTamanhoTexto(v, porCento);
+            }
+        });
+    }
+    lidos = valores;
+
     const QString exercicio = valor("exercicio");
     if (!exercicio.isEmpty() && MenuExercicio) {
         try {
@@ -143,6 +165,8 @@ void TPreferencias::Restaura() {
 void TPreferencias::ReabreJanelas() {
     for (QWidget* w : Janelas(janela))
         if (w != janela && abertas.contains(w->objectName())) MostraJanela(w);
+    for (TJanelaAdiada* a : JanelasAdiadas(janela))
+        if (!a->Criada() && abertas.contains(a->Nome())) MostraJanela(a->Janela());
     if (!abertas.isEmpty()) {
         janela->raise();
         janela->activateWindow();
@@ -151,6 +175,13 @@ void TPreferencias::ReabreJanelas() {
 
 void TPreferencias::Grava() {
     TValoresPreferencias valores;
+    // The windows not built in this session keep what was read of them.
+    for (TJanelaAdiada* a : JanelasAdiadas(janela))
+        if (!a->Criada())
+            if (const auto i = lidos.find("janela." + Bytes(a->Nome())); i != lidos.end())
+                valores.insert(*i);
+    for (const auto& [chave, v] : lidos)
+        if (chave.rfind("texto.", 0) == 0) valores[chave] = v;
     if (auto* v = janela->findChild<TVelocidade*>(QStringLiteral("velocidade")))
         valores["velocidade"] = std::to_string(v->Velocidade());
     if (auto* z = janela->findChild<TZoom*>(QStringLiteral("zoom")))

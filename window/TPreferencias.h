@@ -6,6 +6,8 @@
 // file that cannot be read or is not a preferences file is ignored with a
 // message on the standard error; a value out of range is left out.
 
+#include "uPreferencias.h"
+
 #include <QObject>
 #include <QString>
 
@@ -31,4 +33,7 @@ class TPreferencias : public QObject {
     TformPrincipal* janela;
     QString arquivo;
     QStringList abertas; // read by Restaura, shown by ReabreJanelas
+    // What Restaura read: the places and text sizes of the windows not built
+    // in this session are written back as they were.
+    TValoresPreferencias lidos;
 };

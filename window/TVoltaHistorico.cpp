@@ -1,6 +1,7 @@
 #include "TVoltaHistorico.h"
 
 #include "TDepuracao.h"
+#include "TJanelaAdiada.h"
 #include "TformEntrada.h"
 #include "TformHistorico.h"
 #include "uAcao.h"
@@ -40,6 +41,15 @@ TVoltaHistorico::TVoltaHistorico(TformPrincipal* Janela, TDepuracao* Depuracao)
     connect(menu, &QMenu::aboutToShow, this,
             [this] { VoltarAteParada1->setEnabled(depuracao->Depurador.PassosGuardados() > 0); });
     depuracao->Depurador.DefineFila(&Fila);
+
+    JanelaHistorico = new TJanelaAdiada(janela, QStringLiteral("formHistorico"), [this] {
+        formHistorico = new TformHistorico(janela, depuracao->Depurador);
+        formHistorico->AposVoltar = [this] { janela->AtualizaInterface(); };
+        return formHistorico;
+    });
+    JanelaEntrada = new TJanelaAdiada(janela, QStringLiteral("formEntrada"), [this] {
+        return formEntrada = new TformEntrada(janela, Fila);
+    });
 }
 
 void TVoltaHistorico::VoltaAteParadaClick() {
@@ -52,20 +62,15 @@ void TVoltaHistorico::VoltaAteParadaClick() {
 }
 
 void TVoltaHistorico::HistoricoClick() {
-    if (!formHistorico) {
-        formHistorico = new TformHistorico(janela, depuracao->Depurador);
-        formHistorico->AposVoltar = [this] { janela->AtualizaInterface(); };
-    }
-    MostraJanela(formHistorico);
+    MostraJanela(JanelaHistorico->Janela());
 }
 
 void TVoltaHistorico::EntradaClick() {
-    if (!formEntrada) formEntrada = new TformEntrada(janela, Fila);
-    MostraJanela(formEntrada);
+    MostraJanela(JanelaEntrada->Janela());
 }
 
-void TVoltaHistorico::Atualiza() {
+void TVoltaHistorico::Atualiza(bool Historico) {
     VoltarAteParada1->setEnabled(depuracao->Depurador.PassosGuardados() > 0);
-    if (formHistorico && formHistorico->isVisible()) formHistorico->Atualiza();
+    if (Historico && formHistorico && formHistorico->isVisible()) formHistorico->Atualiza();
     if (formEntrada && formEntrada->isVisible()) formEntrada->Atualiza();
 }

@@ -15,6 +15,7 @@ class QAction;
 class TDepuracao;
 class TformEntrada;
 class TformHistorico;
+class TJanelaAdiada;
 class TformPrincipal;
 
 class TVoltaHistorico : public QObject {
@@ -34,11 +35,15 @@ class TVoltaHistorico : public QObject {
 
     void HistoricoClick();
     void EntradaClick();
-    void Atualiza();
+    // Historico false leaves "Histórico" as it is (a run is redrawing it less often).
+    void Atualiza(bool Historico = true);
 
-    // Built on first use; nullptr until then.
+    // Built on first use (by their entry, or by the last session's open
+    // windows); nullptr until then.
     TformHistorico* formHistorico = nullptr;
     TformEntrada* formEntrada = nullptr;
+    TJanelaAdiada* JanelaHistorico = nullptr;
+    TJanelaAdiada* JanelaEntrada = nullptr;
 
     QAction* VoltarAteParada1 = nullptr;
     QAction* Historico1 = nullptr;

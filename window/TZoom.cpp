@@ -1,5 +1,6 @@
 #include "TZoom.h"
 
+#include "TJanelaAdiada.h"
 #include "uAcao.h"
 #include "uMirlato.h"
 #include "uPosicaoJanela.h"
@@ -79,6 +80,8 @@ TZoom::TZoom(TformPrincipal* Janela) : QObject(Janela), janela(Janela) {
     connect(Original1, &QAction::triggered, this, Protegido(Janela, [this] { Original(); }));
     // The screen that limits the zoom is known when the menu opens.
     connect(Zoom1, &QMenu::aboutToShow, this, [this] { AtualizaMenu(); });
+    // A window built later is drawn at the zoom of the moment too.
+    AoCriarJanelas(Janela, [this](QWidget* W) { AcrescentaJanela(W); });
     connect(Janela->Editar1, &QMenu::aboutToShow, this, [this] { AtualizaMenu(); });
     AtualizaMenu();
 }
@@ -169,26 +172,49 @@ void TZoom::Registra() {
     for (QWidget* w : QApplication::allWidgets()) {
         if (w != janela && w->window() != janela && w->window()->parentWidget() == nullptr)
             continue;
-        TOriginal o;
-        o.Controle = w;
-        o.TemFonte = w->testAttribute(Qt::WA_SetFont);
-        // A text view's own text size (Ctrl+wheel) stays apart from the zoom.
-        if (o.TemFonte) o.Fonte = FonteBaseDoTexto(w);
-        o.TemGeometria = PosicaoPropria(w);
-        if (o.TemGeometria) o.Geometria = w->geometry();
-        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->icon().isNull())
-            o.Icone = b->iconSize();
-        if (w->minimumSize() != QSize(0, 0)) o.Minimo = w->minimumSize();
-        if (w->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
-            o.Maximo = w->maximumSize();
-        if (auto* l = qobject_cast<QListWidget*>(w); l && l->count() > 0)
-            o.AlturaItem = l->item(0)->sizeHint().height();
-        if (w->isWindow()) o.Tamanho = w->size();
-        originais.append(o);
+        Anota(w, 1.0);
     }
 }
 
-void TZoom::Aplica(double Fator, double FatorAnterior) {
+void TZoom::Anota(QWidget* W, double Fator) {
+    TOriginal o;
+    o.Controle = W;
+    o.TemFonte = W->testAttribute(Qt::WA_SetFont);
+    // A text view's own text size (Ctrl+wheel) stays apart from the zoom; a
+    // font of its own taken from the zoomed font was drawn at Fator.
+    if (o.TemFonte) o.Fonte = Escala(FonteBaseDoTexto(W), 1.0 / Fator);
+    o.TemGeometria = PosicaoPropria(W);
+    if (o.TemGeometria) o.Geometria = W->geometry();
+    if (auto* b = qobject_cast<QAbstractButton*>(W); b && !b->icon().isNull())
+        o.Icone = b->iconSize();
+    if (W->minimumSize() != QSize(0, 0)) o.Minimo = W->minimumSize();
+    if (W->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) o.Maximo = W->maximumSize();
+    if (auto* l = qobject_cast<QListWidget*>(W); l && l->count() > 0)
+        o.AlturaItem = l->item(0)->sizeHint().height();
+    if (W->isWindow()) o.Tamanho = W->size();
+    originais.append(o);
+}
+
+void TZoom::AcrescentaJanela(QWidget* Janela) {
+    // Before the first zoom every window is drawn as built; Registra finds it then.
+    if (!registrado) return;
+    const double fator = zoom / 100.0;
+    const qsizetype desde = originais.size();
+    Anota(Janela, fator);
+    for (QWidget* w : Janela->findChildren<QWidget*>())
+        Anota(w, fator);
+    // A text view took the zoomed font as its own when it was built, even
+    // where Qt still counts that font as inherited.
+    const QList<QWidget*> vistas = VistasDeTexto(Janela);
+    for (qsizetype i = desde; i < originais.size(); ++i)
+        if (TOriginal& o = originais[i]; vistas.contains(o.Controle.data())) {
+            o.TemFonte = true;
+            o.Fonte = Escala(FonteBaseDoTexto(o.Controle), 1.0 / fator);
+        }
+    Aplica(fator, 1.0, desde);
+}
+
+void TZoom::Aplica(double Fator, double FatorAnterior, qsizetype Desde) {
     const double razao = Fator / FatorAnterior;
     // The windows' sizes before anything changes: a larger minimum size or
     // font may make a window grow on its own.
@@ -198,19 +224,21 @@ void TZoom::Aplica(double Fator, double FatorAnterior) {
         QSize Acrescimo; // what the user added to it at the old zoom
     };
     QList<TJanela> janelas;
-    for (const TOriginal& o : originais)
+    for (const TOriginal& o : originais.sliced(Desde))
         if (o.Controle && o.Controle->isWindow())
             janelas.append(
                 {o.Controle, o.Tamanho, o.Controle->size() - Escala(o.Tamanho, FatorAnterior)});
     // One repaint per window at the end, not one per control changed.
     for (const TJanela& j : janelas)
         j.W->setUpdatesEnabled(false);
-    janela->setProperty("zevoZoom", Fator);
-    QApplication::setFont(Escala(fonteAplicacao, Fator));
-    janela->MinWidth = Escala(minWidth, Fator);
-    janela->MinHeight = Escala(minHeight, Fator);
+    if (Desde == 0) {
+        janela->setProperty("zevoZoom", Fator);
+        QApplication::setFont(Escala(fonteAplicacao, Fator));
+        janela->MinWidth = Escala(minWidth, Fator);
+        janela->MinHeight = Escala(minHeight, Fator);
+    }
 
-    for (const TOriginal& o : originais) {
+    for (const TOriginal& o : originais.sliced(Desde)) {
         QWidget* w = o.Controle;
         if (!w) continue;
         if (o.TemFonte) {
@@ -262,7 +290,9 @@ void TZoom::Aplica(double Fator, double FatorAnterior) {
             if (dentro.topLeft() != w->pos()) w->move(dentro.topLeft());
         }
     }
-    if (QWidget* cliente = janela->findChild<QWidget*>(QStringLiteral("areaCliente"))) {
+    QWidget* cliente =
+        Desde == 0 ? janela->findChild<QWidget*>(QStringLiteral("areaCliente")) : nullptr;
+    if (cliente) {
         QResizeEvent evento(cliente->size(), cliente->size());
         QCoreApplication::sendEvent(cliente, &evento);
     }

@@ -66,7 +66,13 @@ class TZoom : public QObject {
     };
 
     void Registra();
-    void Aplica(double Fator, double FatorAnterior);
+    // Notes W as drawn, its own font taken as drawn at Fator.
+    void Anota(QWidget* W, double Fator);
+    // A window built after the first zoom, drawn at 100 %, taken in and zoomed.
+    void AcrescentaJanela(QWidget* Janela);
+    // Zooms the controls noted from Desde on (all of them and the
+    // application's font when Desde is 0) from FatorAnterior to Fator.
+    void Aplica(double Fator, double FatorAnterior, qsizetype Desde = 0);
     void AtualizaMenu();
 
     TformPrincipal* janela;

@@ -1,41 +1,102 @@
 #include "TformExplicacao.h"
 
+#include "TModeloCauda.h"
 #include "uAcao.h"
 #include "uDepurador.h"
 #include "uHex.h"
 
+#include <QEvent>
 #include <QHash>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
-namespace {
+#include <deque>
 
-// The height of a wrapped sentence, measured once per text, width and
-// font: a run in a loop repeats the same sentences, and the list lays out
-// all of its items again whenever items come and go.
-class TAlturaGuardada : public QStyledItemDelegate {
+struct TLinhaExplicacao {
+    uint64_t Passo = 0;
+    QString Texto;
+};
+
+// The sentences the list shows, each with its step number, which no two
+// share: the depurador's kept sentences as text.
+class TModeloExplicacao : public TModeloCauda<TLinhaExplicacao> {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override {
-        if (Opcao.rect.width() != largura || Opcao.font != fonte) {
-            tamanhos.clear();
-            largura = Opcao.rect.width();
-            fonte = Opcao.font;
-        }
-        const QString texto = Indice.data(Qt::DisplayRole).toString();
-        auto i = tamanhos.constFind(texto);
-        if (i != tamanhos.constEnd()) return *i;
-        if (tamanhos.size() > 20000) tamanhos.clear();
-        const QSize t = QStyledItemDelegate::sizeHint(Opcao, Indice);
-        tamanhos.insert(texto, t);
-        return t;
+    using TModeloCauda::TModeloCauda;
+
+    int columnCount(const QModelIndex& Pai) const override { return Pai.isValid() ? 0 : 1; }
+    QVariant data(const QModelIndex& I, int Papel) const override {
+        if (!I.isValid() || I.row() >= static_cast<int>(Linhas.size())) return {};
+        if (Papel == Qt::DisplayRole || Papel == Qt::AccessibleTextRole || Papel == Qt::ToolTipRole)
+            return Linhas[static_cast<std::size_t>(I.row())].Texto;
+        return {};
     }
 
+    void Define(const std::deque<TExplicacao>& Frases) {
+        Sincroniza(
+            Frases, [](const auto& L) { return L.Passo; },
+            [](const TLinhaExplicacao& L, const TExplicacao& F) { return L.Passo == F.Passo; },
+            [](const TExplicacao& F) {
+                const std::string texto = Hexa2(F.Ender) + ": " + F.Texto;
+                return TLinhaExplicacao{
+                    F.Passo, QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()))};
+            });
+    }
+};
+
+namespace {
+
+// Every row as tall as the tallest sentence wrapped at the list's width, so
+// that the list can lay out its rows without measuring each: the sentences
+// are measured once, as they arrive (a loop repeats the same ones), and all
+// again only when the width or the font changes.
+class TAlturaUniforme : public QStyledItemDelegate {
+  public:
+    TAlturaUniforme(QListView* Lista, const TModeloExplicacao* Modelo)
+        : QStyledItemDelegate(Lista), lista(Lista), modelo(Modelo) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override {
+        const int largura = lista->viewport()->width();
+        if (largura != larguraMedida || Opcao.font != fonteMedida) {
+            alturas.clear();
+            larguraMedida = largura;
+            fonteMedida = Opcao.font;
+            maxima = 0;
+            medidaAte = 0;
+        }
+        const auto& linhas = modelo->Linhas;
+        // The rows past the last one measured, found from the end.
+        std::size_t i = linhas.size();
+        while (i > 0 && linhas[i - 1].Passo > medidaAte)
+            --i;
+        QStyleOptionViewItem o = Opcao;
+        o.rect.setWidth(largura);
+        for (; i < linhas.size(); ++i) {
+            auto a = alturas.constFind(linhas[i].Texto);
+            if (a == alturas.constEnd()) {
+                if (alturas.size() > 20000) alturas.clear();
+                o.text = linhas[i].Texto;
+                a = alturas.insert(linhas[i].Texto,
+                                   QStyledItemDelegate::sizeHint(o, Indice).height());
+            }
+            maxima = std::max(maxima, *a);
+        }
+        if (!linhas.empty()) medidaAte = linhas.back().Passo;
+        return {largura, std::max(maxima, QStyledItemDelegate::sizeHint(Opcao, Indice).height())};
+    }
+
+    // Forgets the heights measured: after the rows went (Limpar), the
+    // tallest may be shorter.
+    void Esquece() { larguraMedida = -1; }
+
   private:
-    mutable QHash<QString, QSize> tamanhos;
-    mutable int largura = -1;
-    mutable QFont fonte;
+    QListView* lista;
+    const TModeloExplicacao* modelo;
+    mutable QHash<QString, int> alturas;
+    mutable int larguraMedida = -1;
+    mutable QFont fonteMedida;
+    mutable int maxima = 0;
+    mutable uint64_t medidaAte = 0;
 };
 
 } // namespace
@@ -51,15 +112,21 @@ TformExplicacao::TformExplicacao(QWidget* Pai, TDepurador& Depurador)
     b_limpar->setGeometry(0, 0, 75, 25);
     b_limpar->setAutoDefault(false);
 
-    listaExplicacao = new QListWidget(this);
+    modelo = new TModeloExplicacao(this);
+    listaExplicacao = new QListView(this);
     listaExplicacao->setObjectName(QStringLiteral("listaExplicacao"));
+    listaExplicacao->setModel(modelo);
     listaExplicacao->setWordWrap(true);
-    listaExplicacao->setUniformItemSizes(false);
-    listaExplicacao->setItemDelegate(new TAlturaGuardada(listaExplicacao));
+    listaExplicacao->setUniformItemSizes(true);
+    listaExplicacao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listaExplicacao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* altura = new TAlturaUniforme(listaExplicacao, modelo);
+    listaExplicacao->setItemDelegate(altura);
     listaExplicacao->setGeometry(0, 26, width(), height() - 26);
 
-    connect(b_limpar, &QPushButton::clicked, this, Protegido(this, [this] {
+    connect(b_limpar, &QPushButton::clicked, this, Protegido(this, [this, altura] {
                 depurador.LimpaExplicacoes();
+                altura->Esquece();
                 Atualiza();
             }));
 }
@@ -86,33 +153,6 @@ void TformExplicacao::hideEvent(QHideEvent* E) {
 void TformExplicacao::Atualiza() {
     if (revisao == depurador.RevisaoExplicacoes()) return;
     revisao = depurador.RevisaoExplicacoes();
-    const auto& frases = depurador.Explicacoes();
-    listaExplicacao->setUpdatesEnabled(false);
-    // Only the sentences that differ from the list's are rewritten: a tick
-    // adds at the end, a step back takes from the end.
-    const int n = static_cast<int>(frases.size());
-    // Sentences beyond the kept ones leave from the top.
-    while (listaExplicacao->count() > 0 &&
-           (n == 0 ||
-            listaExplicacao->item(0)->data(Qt::UserRole).toULongLong() < frases.front().Passo))
-        delete listaExplicacao->takeItem(0);
-    int comum = 0;
-    const int antes = listaExplicacao->count();
-    // The list's items carry their step number; the common prefix stays.
-    while (comum < antes && comum < n &&
-           listaExplicacao->item(comum)->data(Qt::UserRole).toULongLong() ==
-               frases[static_cast<std::size_t>(comum)].Passo)
-        ++comum;
-    while (listaExplicacao->count() > comum)
-        delete listaExplicacao->takeItem(listaExplicacao->count() - 1);
-    for (int i = comum; i < n; ++i) {
-        const TExplicacao& f = frases[static_cast<std::size_t>(i)];
-        const std::string texto = Hexa2(f.Ender) + ": " + f.Texto;
-        auto* item = new QListWidgetItem(
-            QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())));
-        item->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(f.Passo));
-        listaExplicacao->addItem(item);
-    }
-    listaExplicacao->setUpdatesEnabled(true);
-    if (n > 0) listaExplicacao->scrollToBottom();
+    modelo->Define(depurador.Explicacoes());
+    if (!modelo->Linhas.empty()) listaExplicacao->scrollToBottom();
 }

@@ -2,19 +2,25 @@
 // The "Explicação" window: one sentence for each instruction executed while
 // it is open, the newest at the bottom. It floats above the main window;
 // closing it only hides it, and explaining stops meanwhile.
+// The list is a view over a model of the kept sentences: a tick appends its
+// sentences and drops the oldest, and the view lays out and draws only the
+// rows in sight (every row as tall as the tallest wrapped sentence).
 
 #include <QWidget>
 
-class QListWidget;
+#include <cstdint>
+
+class QListView;
 class QPushButton;
 class TDepurador;
+class TModeloExplicacao;
 
 class TformExplicacao : public QWidget {
     Q_OBJECT
   public:
     TformExplicacao(QWidget* Pai, TDepurador& Depurador);
 
-    QListWidget* listaExplicacao = nullptr;
+    QListView* listaExplicacao = nullptr;
     QPushButton* b_limpar = nullptr;
 
     // Shows the depurador's sentences when they changed.
@@ -27,5 +33,6 @@ class TformExplicacao : public QWidget {
 
   private:
     TDepurador& depurador;
+    TModeloExplicacao* modelo = nullptr;
     uint64_t revisao = ~uint64_t{0};
 };

@@ -1,11 +1,11 @@
 #include "TformHistorico.h"
 
+#include "TModeloCauda.h"
 #include "uAcao.h"
 #include "uDepurador.h"
 #include "uLinhaHistorico.h"
 #include "uSimula.h"
 
-#include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,18 +15,16 @@
 
 #include <algorithm>
 
-class TModeloHistorico : public QAbstractTableModel {
+class TModeloHistorico : public TModeloCauda<TDepurador::TLinhaHistorico> {
   public:
-    using QAbstractTableModel::QAbstractTableModel;
-    std::vector<TDepurador::TLinhaHistorico> Linhas;
+    using TModeloCauda::TModeloCauda;
 
-    void Define(std::vector<TDepurador::TLinhaHistorico> Novas) {
-        beginResetModel();
-        Linhas = std::move(Novas);
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& Pai) const override {
-        return Pai.isValid() ? 0 : static_cast<int>(Linhas.size());
+    // The rows Novas, changing only those that differ: a tick does not make
+    // the view lay out every row again.
+    void Define(const std::vector<TDepurador::TLinhaHistorico>& Novas) {
+        Sincroniza(
+            Novas, [](const auto& L) { return L.Passo; },
+            [](const auto& A, const auto& B) { return A == B; }, [](const auto& L) { return L; });
     }
     int columnCount(const QModelIndex& Pai) const override {
         return Pai.isValid() ? 0 : static_cast<int>(CabecalhoHistorico.size());

@@ -1,5 +1,6 @@
 #include "TformSaidas.h"
 
+#include "TModeloCauda.h"
 #include "uAcao.h"
 #include "uHex.h"
 #include "uSaidas.h"
@@ -7,7 +8,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -28,6 +29,43 @@ TTextoSaida TextoDaSaida(const TSaida& S) {
                                               QString::fromStdString(BannerLegivel(S.Faixa)))};
 }
 
+// The outputs as rows; their texts are made only for the rows drawn or read.
+class TModeloSaidas : public TModeloCauda<TSaida> {
+  public:
+    using TModeloCauda::TModeloCauda;
+
+    int columnCount(const QModelIndex& Pai) const override {
+        return Pai.isValid() ? 0 : NumColunas;
+    }
+    QVariant data(const QModelIndex& I, int Papel) const override {
+        if (!I.isValid() || I.row() >= static_cast<int>(Linhas.size()) ||
+            (Papel != Qt::DisplayRole && Papel != Qt::AccessibleTextRole))
+            return {};
+        const TSaida& s = Linhas[static_cast<std::size_t>(I.row())];
+        switch (I.column()) {
+        case ColPasso:
+            return QString::number(s.Passo);
+        case ColLinha:
+            return s.Linha > 0 ? QString::number(s.Linha) : QStringLiteral("–");
+        case ColEnder:
+            return QString::fromStdString(Hexa2(s.Ender));
+        case ColSaida:
+            return TextoDaSaida(s).Saida;
+        case ColValor:
+            return TextoDaSaida(s).Valor;
+        default:
+            return {};
+        }
+    }
+    QVariant headerData(int Secao, Qt::Orientation O, int Papel) const override {
+        static const char* const titulos[NumColunas] = {"Passo", "Linha", "Endereço", "Saída",
+                                                        "Valor"};
+        if (O != Qt::Horizontal || Papel != Qt::DisplayRole || Secao < 0 || Secao >= NumColunas)
+            return TModeloCauda::headerData(Secao, O, Papel);
+        return QString::fromUtf8(titulos[Secao]);
+    }
+};
+
 TformSaidas::TformSaidas(QWidget* Pai, TRegistroSaidas& Registro)
     : QWidget(Pai, Qt::Tool), registro(Registro) {
     setObjectName(QStringLiteral("formSaidas"));
@@ -39,12 +77,11 @@ TformSaidas::TformSaidas(QWidget* Pai, TRegistroSaidas& Registro)
     b_limparSaidas->setGeometry(0, 0, 75, 25);
     b_limparSaidas->setAutoDefault(false);
 
-    listaSaidas = new QTreeWidget(this);
+    modelo = new TModeloSaidas(this);
+    listaSaidas = new QTreeView(this);
     listaSaidas->setObjectName(QStringLiteral("listaSaidas"));
-    listaSaidas->setColumnCount(NumColunas);
-    listaSaidas->setHeaderLabels({QStringLiteral("Passo"), QStringLiteral("Linha"),
-                                  QStringLiteral("Endereço"), QStringLiteral("Saída"),
-                                  QStringLiteral("Valor")});
+    listaSaidas->setModel(modelo);
+    listaSaidas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listaSaidas->setRootIsDecorated(false);
     listaSaidas->setUniformRowHeights(true);
     listaSaidas->setAllColumnsShowFocus(true);
@@ -73,35 +110,14 @@ void TformSaidas::showEvent(QShowEvent* E) {
 void TformSaidas::Atualiza() {
     if (revisao == registro.Revisao()) return;
     revisao = registro.Revisao();
-    const auto& saidas = registro.Saidas();
-    const int n = static_cast<int>(saidas.size());
-    auto passoDa = [this](int Linha) {
-        return listaSaidas->topLevelItem(Linha)->data(ColPasso, Qt::UserRole).toULongLong();
-    };
-    listaSaidas->setUpdatesEnabled(false);
-    // Only the rows that differ are rewritten: a run adds at the end, a step
-    // back takes from the end, and the oldest leave from the top. Each row
-    // carries its step number, which no two outputs share.
-    while (listaSaidas->topLevelItemCount() > 0 && (n == 0 || passoDa(0) < saidas.front().Passo))
-        delete listaSaidas->takeTopLevelItem(0);
-    int comum = 0;
-    const int antes = listaSaidas->topLevelItemCount();
-    while (comum < antes && comum < n &&
-           passoDa(comum) == saidas[static_cast<std::size_t>(comum)].Passo)
-        ++comum;
-    while (listaSaidas->topLevelItemCount() > comum)
-        delete listaSaidas->takeTopLevelItem(listaSaidas->topLevelItemCount() - 1);
-    QList<QTreeWidgetItem*> novas;
-    for (int i = comum; i < n; ++i) {
-        const TSaida& s = saidas[static_cast<std::size_t>(i)];
-        const TTextoSaida texto = TextoDaSaida(s);
-        auto* item = new QTreeWidgetItem(QStringList{
-            QString::number(s.Passo), s.Linha > 0 ? QString::number(s.Linha) : QStringLiteral("–"),
-            QString::fromStdString(Hexa2(s.Ender)), texto.Saida, texto.Valor});
-        item->setData(ColPasso, Qt::UserRole, QVariant::fromValue<qulonglong>(s.Passo));
-        novas.append(item);
-    }
-    listaSaidas->addTopLevelItems(novas);
-    listaSaidas->setUpdatesEnabled(true);
-    if (n > 0 && !novas.isEmpty()) listaSaidas->scrollToBottom();
+    // Each row carries its step number, which no two outputs share.
+    const std::size_t antes = modelo->Linhas.size();
+    const uint64_t ultimo = antes > 0 ? modelo->Linhas.back().Passo : 0;
+    modelo->Sincroniza(
+        registro.Saidas(), [](const TSaida& S) { return S.Passo; },
+        [](const TSaida& A, const TSaida& B) { return A.Passo == B.Passo; },
+        [](const TSaida& S) { return S; });
+    const bool novas = !modelo->Linhas.empty() &&
+                       (modelo->Linhas.size() != antes || modelo->Linhas.back().Passo != ultimo);
+    if (novas) listaSaidas->scrollToBottom();
 }

@@ -3,14 +3,17 @@
 // banner, one row each with its step number, source line and address, the
 // newest at the bottom, so that a fast run can be read afterwards. Its list
 // is a TRegistroSaidas (depuracao/uSaidas), which the run fills whether the
-// window is open or not. Closing it only hides it.
+// window is open or not. Closing it only hides it. The list is a view over
+// a model that a tick only appends to and trims, which lays out and draws
+// only the rows in sight.
 
 #include <QWidget>
 
 #include <cstdint>
 
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
+class TModeloSaidas;
 class TRegistroSaidas;
 struct TSaida;
 
@@ -20,7 +23,7 @@ class TformSaidas : public QWidget {
     TformSaidas(QWidget* Pai, TRegistroSaidas& Registro);
 
     QPushButton* b_limparSaidas = nullptr;
-    QTreeWidget* listaSaidas = nullptr;
+    QTreeView* listaSaidas = nullptr;
 
     // Shows the recorder's outputs when they changed.
     void Atualiza();
@@ -31,6 +34,7 @@ class TformSaidas : public QWidget {
 
   private:
     TRegistroSaidas& registro;
+    TModeloSaidas* modelo = nullptr;
     uint64_t revisao = ~uint64_t{0};
 };
 

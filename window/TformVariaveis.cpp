@@ -9,6 +9,7 @@
 #include "uSimula.h"
 #include "uVariaveis.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,14 +27,20 @@ QString DeUtf8(const std::string& S) {
     return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size()));
 }
 
-void PoeCelula(QTableWidget* Tabela, int Linha, int Coluna, const QString& Texto) {
+// True when the cell's width may have changed (a new cell, a text of another length).
+bool PoeCelula(QTableWidget* Tabela, int Linha, int Coluna, const QString& Texto) {
     QTableWidgetItem* item = Tabela->item(Linha, Coluna);
     if (!item) {
         item = new QTableWidgetItem;
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         Tabela->setItem(Linha, Coluna, item);
+        item->setText(Texto);
+        return true;
     }
-    if (item->text() != Texto) item->setText(Texto);
+    if (item->text() == Texto) return false;
+    const bool outraLargura = item->text().size() != Texto.size();
+    item->setText(Texto);
+    return outraLargura;
 }
 
 } // namespace
@@ -54,7 +61,9 @@ TformVariaveis::TformVariaveis(QWidget* Pai, TVariaveis& Variaveis, TDepurador& 
     tabelaVariaveis->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelaVariaveis->setSelectionMode(QAbstractItemView::SingleSelection);
     tabelaVariaveis->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabelaVariaveis->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The columns fit their contents, measured again only when a width may
+    // have changed, not at every tick of a run.
+    tabelaVariaveis->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // The values line up in a fixed-width font of the window's size.
     QFont fixa = font();
     fixa.setFamily(QStringLiteral("Courier New"));
@@ -149,6 +158,13 @@ void TformVariaveis::MontaLinhas() {
     listaCondicoes->clear();
     for (const TCondicao& c : variaveis.Condicoes())
         listaCondicoes->addItem(DeUtf8(c.Texto));
+    tabelaVariaveis->resizeColumnsToContents();
+}
+
+void TformVariaveis::changeEvent(QEvent* E) {
+    QWidget::changeEvent(E);
+    if (E->type() == QEvent::FontChange && tabelaVariaveis)
+        tabelaVariaveis->resizeColumnsToContents();
 }
 
 void TformVariaveis::Atualiza() {
@@ -165,16 +181,17 @@ void TformVariaveis::Atualiza() {
     QFont normal = tabelaVariaveis->font();
     QFont negrito = normal;
     negrito.setBold(true);
+    bool medir = false;
     for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
         const TVariavel& v = linhas[static_cast<std::size_t>(i)];
         const TValorEmBases b = ValorEmBases(Memoria[v.Ender & 0xFF]);
-        PoeCelula(tabelaVariaveis, i, ColNome,
-                  v.Nome.empty() ? QStringLiteral("—") : DeUtf8(v.Nome));
-        PoeCelula(tabelaVariaveis, i, ColEndereco, QString::fromStdString(Hexa2(v.Ender)));
-        PoeCelula(tabelaVariaveis, i, ColHexa, QString::fromStdString(b.Hexa));
-        PoeCelula(tabelaVariaveis, i, ColDecimal, QString::fromStdString(b.SemSinal));
-        PoeCelula(tabelaVariaveis, i, ColComSinal, QString::fromStdString(b.ComSinal));
-        PoeCelula(tabelaVariaveis, i, ColBinario, QString::fromStdString(b.Binario));
+        medir |= PoeCelula(tabelaVariaveis, i, ColNome,
+                           v.Nome.empty() ? QStringLiteral("—") : DeUtf8(v.Nome));
+        medir |= PoeCelula(tabelaVariaveis, i, ColEndereco, QString::fromStdString(Hexa2(v.Ender)));
+        medir |= PoeCelula(tabelaVariaveis, i, ColHexa, QString::fromStdString(b.Hexa));
+        medir |= PoeCelula(tabelaVariaveis, i, ColDecimal, QString::fromStdString(b.SemSinal));
+        medir |= PoeCelula(tabelaVariaveis, i, ColComSinal, QString::fromStdString(b.ComSinal));
+        medir |= PoeCelula(tabelaVariaveis, i, ColBinario, QString::fromStdString(b.Binario));
         const bool mudou = depurador.AlteradaNoLote(v.Ender);
         // What a screen reader says of the row, on its first cell.
         const QString lido =
@@ -192,7 +209,10 @@ void TformVariaveis::Atualiza() {
             nome->setData(Qt::AccessibleTextRole, lido);
         for (int c = ColNome; c < ColParar; ++c) {
             QTableWidgetItem* item = tabelaVariaveis->item(i, c);
-            if (item->font().bold() != mudou) item->setFont(mudou ? negrito : normal);
+            if (item->font().bold() != mudou) {
+                item->setFont(mudou ? negrito : normal);
+                medir = true;
+            }
             const QBrush fundo = mudou ? QBrush(Cores().MarcaEscrita) : QBrush();
             if (item->background() != fundo) item->setBackground(fundo);
             if (mudou && item->foreground().color() != Cores().TextoPC)
@@ -201,6 +221,7 @@ void TformVariaveis::Atualiza() {
                 item->setForeground(QBrush());
         }
     }
+    if (medir) tabelaVariaveis->resizeColumnsToContents();
 }
 
 void TformVariaveis::MostraMotivo(const QString& Motivo) {

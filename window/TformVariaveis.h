@@ -46,6 +46,7 @@ class TformVariaveis : public QWidget {
 
   protected:
     void showEvent(QShowEvent* E) override;
+    void changeEvent(QEvent* E) override;
 
   private:
     void MontaLinhas();

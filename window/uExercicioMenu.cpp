@@ -1,6 +1,7 @@
 #include "uExercicioMenu.h"
 
 #include "TDepuracao.h"
+#include "TJanelaAdiada.h"
 #include "TVoltaHistorico.h"
 #include "TformEntrada.h"
 #include "TformEnunciado.h"
@@ -14,6 +15,7 @@
 #include "uPastasDados.h"
 #include "uSessao.h"
 #include "uSimula.h"
+#include "uTamanhoTexto.h"
 
 #include <QAction>
 #include <QDir>
@@ -87,8 +89,20 @@ TExercicioMenu::TExercicioMenu(TformPrincipal* Janela) : QObject(Janela), janela
     Verificar1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
 
-    formEnunciado = new TformEnunciado(Janela);
-    formResultados = new TformResultados(Janela);
+    janelaEnunciado = new TJanelaAdiada(Janela, QStringLiteral("formEnunciado"), [this] {
+        formEnunciado = new TformEnunciado(janela);
+        // Ctrl+wheel sizes its text.
+        AcompanhaTamanhoTexto(formEnunciado->texto);
+        connect(formEnunciado->b_verificar, &QPushButton::clicked, Verificar1, &QAction::trigger);
+        return formEnunciado;
+    });
+    janelaResultados = new TJanelaAdiada(Janela, QStringLiteral("formResultados"), [this] {
+        formResultados = new TformResultados(janela);
+        connect(formResultados, &TformResultados::CasoEscolhido, this, [this](int Indice) {
+            ExecutaAcao(formResultados, [this, Indice] { CarregaCaso(Indice); });
+        });
+        return formResultados;
+    });
 
     connect(AbrirExercicio1, &QAction::triggered, this,
             Protegido(Janela, [this] { AbrirExercicio1Click(); }));
@@ -96,10 +110,6 @@ TExercicioMenu::TExercicioMenu(TformPrincipal* Janela) : QObject(Janela), janela
             Protegido(Janela, [this] { MostrarEnunciado1Click(); }));
     connect(Verificar1, &QAction::triggered, this,
             Protegido(Janela, [this] { Verificar1Click(); }));
-    connect(formEnunciado->b_verificar, &QPushButton::clicked, Verificar1, &QAction::trigger);
-    connect(formResultados, &TformResultados::CasoEscolhido, this, [this](int Indice) {
-        ExecutaAcao(formResultados, [this, Indice] { CarregaCaso(Indice); });
-    });
 
     TimerVerificacao = new QTimer(this);
     TimerVerificacao->setObjectName(QStringLiteral("TimerVerificacao"));
@@ -139,7 +149,7 @@ void TExercicioMenu::AbreExercicio(const QString& Caminho) {
     ultimaPasta = QFileInfo(Caminho).absolutePath();
     textoVerificado = {};
     ultimo.reset();
-    formResultados->hide();
+    if (formResultados) formResultados->hide();
     MostrarEnunciado1Click();
 }
 
@@ -149,8 +159,8 @@ void TExercicioMenu::MostrarEnunciado1Click() {
                                                    "\"Exercício\", \"Abrir exercício…\"."));
         return;
     }
-    formEnunciado->Mostra(QString::fromStdString(exercicio->Titulo),
-                          QString::fromStdString(exercicio->Enunciado));
+    Enunciado()->Mostra(QString::fromStdString(exercicio->Titulo),
+                        QString::fromStdString(exercicio->Enunciado));
     MostraJanela(formEnunciado);
 }
 
@@ -242,8 +252,8 @@ void TExercicioMenu::MostraResultado() {
     ultimo = verificacao->Resultado();
     textoVerificado = textoEmVerificacao;
     CancelaVerificacao();
-    formResultados->setWindowTitle(QStringLiteral("Resultado da verificação - ") +
-                                   QString::fromStdString(exercicio->Titulo));
+    Resultados()->setWindowTitle(QStringLiteral("Resultado da verificação - ") +
+                                 QString::fromStdString(exercicio->Titulo));
     QString aviso;
     if (!exercicio->AvisoAleatorios.empty())
         aviso = QStringLiteral("Nota: ") + QString::fromStdString(exercicio->AvisoAleatorios) +
@@ -301,7 +311,17 @@ void TExercicioMenu::CarregaCaso(int Indice) {
     if (!resto.empty())
         nota += QStringLiteral(" A fila de \"Entrada\" entrega os valores ") +
                 TextoDosValores(resto) + QStringLiteral(", um a cada \"Pronto\" apagado.");
-    formResultados->MostraNota(nota);
+    Resultados()->MostraNota(nota);
+}
+Resultados()->MostraNota(nota);
+}
+
+TformEnunciado* TExercicioMenu::Enunciado() {
+    return static_cast<TformEnunciado*>(janelaEnunciado->Janela());
+}
+
+TformResultados* TExercicioMenu::Resultados() {
+    return static_cast<TformResultados*>(janelaResultados->Janela());
 }
 
 TExercicioMenu* CriaMenuExercicio(TformPrincipal* Janela) {

@@ -26,6 +26,7 @@ class QMenu;
 class QProgressDialog;
 class QTimer;
 class TformEnunciado;
+class TJanelaAdiada;
 class TformPrincipal;
 class TformResultados;
 
@@ -39,8 +40,12 @@ class TExercicioMenu : public QObject {
     QAction* AbrirExercicio1 = nullptr;
     QAction* MostrarEnunciado1 = nullptr;
     QAction* Verificar1 = nullptr;
+    // The statement and the results, built the first time they are needed
+    // (nullptr until then); Enunciado and Resultados build them.
     TformEnunciado* formEnunciado = nullptr;
     TformResultados* formResultados = nullptr;
+    TformEnunciado* Enunciado();
+    TformResultados* Resultados();
 
     void AbrirExercicio1Click();
     void MostrarEnunciado1Click();
@@ -77,6 +82,8 @@ class TExercicioMenu : public QObject {
     static constexpr int MsPorFatia = 5;
 
   private:
+    TJanelaAdiada* janelaEnunciado = nullptr;
+    TJanelaAdiada* janelaResultados = nullptr;
     // The assembly step of "Verificar": the editor's text assembled into
     // the check. The one place where "Verificar" assembles.
     void MontaParaVerificar(std::string_view Fonte);

@@ -3,8 +3,6 @@
 #include "TDepuracao.h"
 #include "TVisaoListagem.h"
 #include "TformAssembler.h"
-#include "TformEnunciado.h"
-#include "TformExplicacao.h"
 #include "TformHex.h"
 #include "uAbout.h"
 #include "uAjuda.h"
@@ -26,8 +24,6 @@ TformPrincipal* CriaJanelas() {
     // Ctrl+wheel sizes the text where text is read.
     AcompanhaTamanhoTexto(formPrincipal->editor);
     AcompanhaTamanhoTexto(formAssembler->listagem);
-    AcompanhaTamanhoTexto(formPrincipal->Depuracao->formExplicacao->listaExplicacao);
-    if (MenuExercicio) AcompanhaTamanhoTexto(MenuExercicio->formEnunciado->texto);
     return formPrincipal;
 }
 

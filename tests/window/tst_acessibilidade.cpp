@@ -7,6 +7,7 @@
 #include "Janelas.h"
 #include "TDepuracao.h"
 #include "TEditorFonte.h"
+#include "TJanelaAdiada.h"
 #include "TVisaoListagem.h"
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
@@ -77,8 +78,9 @@ class TstAcessibilidade : public QObject {
 
     // Every showing control of every window has a name that tells what it is.
     void todosTemNome() {
-        QList<QWidget*> janelasAbertas = {
-            w, formAssembler, formHex, formAutoMonta, formAjuda, w->Depuracao->formExplicacao};
+        QList<QWidget*> janelasAbertas = {w,         formAssembler,
+                                          formHex,   formAutoMonta,
+                                          formAjuda, w->Depuracao->Explicacao->Janela()};
         for (QWidget* j : janelasAbertas) {
             j->show();
             QApplication::processEvents();

@@ -9,12 +9,15 @@
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
 #include "TformSaidas.h"
+#include "uHex.h"
 #include "uMirlato.h"
 #include "uRealce.h"
 #include "uSimula.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,7 +26,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -550,13 +553,30 @@ class TstDepurar : public QObject {
         QCOMPARE(f->windowTitle(), QStringLiteral("Explicação"));
         w->b_passoAPassoClick();
         w->b_passoAPassoClick();
-        QCOMPARE(f->listaExplicacao->count(), 2);
+        QCOMPARE(f->listaExplicacao->model()->rowCount(), 2);
         QCOMPARE(
-            f->listaExplicacao->item(0)->text(),
+            f->listaExplicacao->model()->index(0, 0).data().toString(),
             QStringLiteral(
                 "00: LDA X (0A) pôs 00, a palavra do endereço 0A, no ACC e deixou N=0 e Z=1."));
+        // Every sentence is whole in its row, wrapped at a narrow window's width.
+        f->resize(220, 300);
+        QTest::qWait(150); // the list lays out again a moment after a resize
+        QApplication::processEvents();
+        QListView* lista = f->listaExplicacao;
+        for (int i = 0; i < 2; ++i) {
+            const QModelIndex indice = lista->model()->index(i, 0);
+            const QRect texto = lista->fontMetrics().boundingRect(
+                QRect(0, 0, lista->viewport()->width() - 8, 10000), Qt::TextWordWrap,
+                indice.data().toString());
+            QVERIFY(texto.height() > 2 * lista->fontMetrics().height()); // it does wrap
+            QVERIFY2(lista->visualRect(indice).height() >= texto.height(),
+                     qPrintable(QStringLiteral("row %1: %2 < %3")
+                                    .arg(i)
+                                    .arg(lista->visualRect(indice).height())
+                                    .arg(texto.height())));
+        }
         w->Depuracao->VoltarPasso1->trigger();
-        QCOMPARE(f->listaExplicacao->count(), 1);
+        QCOMPARE(f->listaExplicacao->model()->rowCount(), 1);
         f->hide();
         w->b_passoAPassoClick();
         QCOMPARE(w->Depuracao->Depurador.Explicacoes().size(), std::size_t(1));
@@ -574,25 +594,70 @@ class TstDepurar : public QObject {
         TformSaidas* f = w->Depuracao->formSaidas;
         QVERIFY(f->isVisible());
         QCOMPARE(f->windowTitle(), QStringLiteral("Saídas"));
-        QTreeWidget* lista = f->listaSaidas;
+        QTreeView* lista = f->listaSaidas;
         auto linha = [lista](int I) {
             QStringList colunas;
-            for (int c = 0; c < lista->columnCount(); ++c)
-                colunas << lista->topLevelItem(I)->text(c);
+            for (int c = 0; c < lista->model()->columnCount(); ++c)
+                colunas << lista->model()->index(I, c).data().toString();
             return colunas.join(QLatin1Char('|'));
         };
-        QCOMPARE(lista->topLevelItemCount(), 2);
+        QStringList titulos;
+        for (int c = 0; c < lista->model()->columnCount(); ++c)
+            titulos << lista->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(titulos.join(QLatin1Char('|')),
+                 QStringLiteral("Passo|Linha|Endereço|Saída|Valor"));
+        QCOMPARE(lista->model()->rowCount(), 2);
         QCOMPARE(linha(0), QStringLiteral("4|6|06|visor|01 (1)"));
         QCOMPARE(linha(1), QStringLiteral("9|6|06|visor|02 (2)"));
         QCOMPARE(lista->accessibleName(),
                  QStringLiteral("Saídas: valores escritos no visor e na faixa"));
 
         w->Depuracao->VoltarPasso1->trigger();
-        QCOMPARE(lista->topLevelItemCount(), 1);
+        QCOMPARE(lista->model()->rowCount(), 1);
         QCOMPARE(linha(0), QStringLiteral("4|6|06|visor|01 (1)"));
 
         f->b_limparSaidas->click();
-        QCOMPARE(lista->topLevelItemCount(), 0);
+        QCOMPARE(lista->model()->rowCount(), 0);
+    }
+
+    // "Explicação" and "Saídas" follow a long run in fast mode, whose oldest
+    // rows leave as new ones come, tick by tick, and the step back after it:
+    // each view shows exactly what the debugger kept, the newest last.
+    void vistasSeguemExecucaoLonga() {
+        Compila(Contador);
+        w->Depuracao->ExplicacaoClick();
+        w->Depuracao->SaidasClick();
+        w->cb_rapido->setChecked(true);
+        w->cb_rapidoClick();
+        w->b_executarClick();
+        for (int i = 0; i < 60; ++i)
+            w->Timer1Timer(); // 6,000 instructions, 1,200 outputs
+        w->b_pararClick();
+        for (int volta = 0; volta < 2; ++volta) {
+            const auto& frases = w->Depuracao->Depurador.Explicacoes();
+            const QAbstractItemModel* explicacao =
+                w->Depuracao->formExplicacao->listaExplicacao->model();
+            QCOMPARE(explicacao->rowCount(), static_cast<int>(frases.size()));
+            QCOMPARE(explicacao->rowCount(), 1000 - volta);
+            for (const int linha : {0, 499, explicacao->rowCount() - 1}) {
+                const TExplicacao& f = frases[static_cast<std::size_t>(linha)];
+                QVERIFY(explicacao->index(linha, 0).data().toString().endsWith(
+                    QString::fromStdString(f.Texto)));
+                QVERIFY(explicacao->index(linha, 0).data().toString().startsWith(
+                    QString::fromStdString(Hexa2(f.Ender) + ": ")));
+            }
+            const auto& saidas = w->Depuracao->Saidas.Saidas();
+            const QAbstractItemModel* lista = w->Depuracao->formSaidas->listaSaidas->model();
+            QCOMPARE(lista->rowCount(), static_cast<int>(saidas.size()));
+            QCOMPARE(lista->index(0, 0).data().toString(), QString::number(saidas.front().Passo));
+            QCOMPARE(lista->index(lista->rowCount() - 1, 0).data().toString(),
+                     QString::number(saidas.back().Passo));
+            QCOMPARE(lista->index(lista->rowCount() - 1, 4).data().toString(),
+                     QStringLiteral("%1 (%2)")
+                         .arg(QString::fromStdString(Hexa2(saidas.back().Valor)))
+                         .arg(saidas.back().Valor));
+            w->Depuracao->VoltarPasso1->trigger();
+        }
     }
 
     // The banner's rows: the character written and the banner after it,
@@ -602,14 +667,16 @@ class TstDepurar : public QObject {
         w->b_executarClick();
         RodaAteParar();
         w->Depuracao->SaidasClick();
-        QTreeWidget* lista = w->Depuracao->formSaidas->listaSaidas;
-        QCOMPARE(lista->topLevelItemCount(), 3);
-        QCOMPARE(lista->topLevelItem(0)->text(4), QStringLiteral("41 \"A\", a faixa: \"A\""));
-        QCOMPARE(lista->topLevelItem(1)->text(4),
-                 QStringLiteral("0A \"\\x0A\", a faixa: \"A\\x0A\""));
-        QCOMPARE(lista->topLevelItem(2)->text(3), QStringLiteral("faixa"));
-        QCOMPARE(lista->topLevelItem(2)->text(4), QStringLiteral("apagada"));
-        QCOMPARE(lista->topLevelItem(2)->text(1), QStringLiteral("5"));
+        const QAbstractItemModel* lista = w->Depuracao->formSaidas->listaSaidas->model();
+        auto texto = [lista](int Linha, int Coluna) {
+            return lista->index(Linha, Coluna).data().toString();
+        };
+        QCOMPARE(lista->rowCount(), 3);
+        QCOMPARE(texto(0, 4), QStringLiteral("41 \"A\", a faixa: \"A\""));
+        QCOMPARE(texto(1, 4), QStringLiteral("0A \"\\x0A\", a faixa: \"A\\x0A\""));
+        QCOMPARE(texto(2, 3), QStringLiteral("faixa"));
+        QCOMPARE(texto(2, 4), QStringLiteral("apagada"));
+        QCOMPARE(texto(2, 1), QStringLiteral("5"));
     }
 };
 

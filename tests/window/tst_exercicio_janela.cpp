@@ -50,7 +50,7 @@ QString Solucao(const char* Nome) {
 }
 
 QString Celula(int Linha, int Coluna) {
-    const QTableWidgetItem* item = MenuExercicio->formResultados->tabela->item(Linha, Coluna);
+    const QTableWidgetItem* item = MenuExercicio->Resultados()->tabela->item(Linha, Coluna);
     return item ? item->text() : QStringLiteral("<empty>");
 }
 
@@ -176,7 +176,7 @@ void TstExercicioJanela::verificarSemExercicio() {
     QCOMPARE(respostas.Pedidos[0].Texto,
              QStringLiteral("Nenhum exercício aberto: escolha um em \"Exercício\", \"Abrir "
                             "exercício…\"."));
-    QVERIFY(MenuExercicio->formResultados->isHidden());
+    QVERIFY(MenuExercicio->Resultados()->isHidden());
 }
 
 void TstExercicioJanela::abrirComecaNosExerciciosDoPrograma() {
@@ -189,7 +189,7 @@ void TstExercicioJanela::abrirComecaNosExerciciosDoPrograma() {
     QCOMPARE(respostas.Pedidos[0].Extensao, QStringLiteral("toml"));
     QCOMPARE(respostas.Inesperados, 0);
 
-    TformEnunciado* enunciado = MenuExercicio->formEnunciado;
+    TformEnunciado* enunciado = MenuExercicio->Enunciado();
     QVERIFY(enunciado->isVisible());
     QCOMPARE(enunciado->l_titulo->text(), QStringLiteral("Soma de dois números"));
     QVERIFY(enunciado->texto->toPlainText().startsWith(
@@ -227,7 +227,7 @@ void TstExercicioJanela::verificarNaoMudaMaquinaNemEditor() {
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
 
-    TformResultados* r = MenuExercicio->formResultados;
+    TformResultados* r = MenuExercicio->Resultados();
     QVERIFY(r->isVisible());
     // The shipped copy comes without its solution: the fixed cases only.
     QCOMPARE(r->tabela->rowCount(), 3);
@@ -259,10 +259,10 @@ void TstExercicioJanela::verificarNaoMudaMaquinaNemEditor() {
 void TstExercicioJanela::verificarDoEnunciado() {
     MenuExercicio->AbreExercicio(Exercicio("02_soma"));
     formPrincipal->editor->setPlainText(Solucao("errado"));
-    TformEnunciado* enunciado = MenuExercicio->formEnunciado;
+    TformEnunciado* enunciado = MenuExercicio->Enunciado();
     QVERIFY(enunciado->isVisible());
     QTest::mouseClick(enunciado->b_verificar, Qt::LeftButton);
-    TformResultados* r = MenuExercicio->formResultados;
+    TformResultados* r = MenuExercicio->Resultados();
     QVERIFY(r->isVisible());
     QCOMPARE(r->l_resumo->text(),
              QStringLiteral("1 de 3 casos passaram. Dê um clique duplo num caso visível para "
@@ -274,7 +274,7 @@ void TstExercicioJanela::falhaVisivelMostraEsperadoEObtido() {
     formPrincipal->editor->setPlainText(Solucao("errado"));
     MenuExercicio->Verificar1->trigger();
 
-    TformResultados* r = MenuExercicio->formResultados;
+    TformResultados* r = MenuExercicio->Resultados();
     QCOMPARE(r->l_resumo->text(),
              QStringLiteral("1 de 3 casos passaram. Dê um clique duplo num caso visível para "
                             "carregá-lo no simulador."));
@@ -298,7 +298,7 @@ void TstExercicioJanela::duploCliqueCarregaCaso() {
     MaquinaDoAluno();
 
     TRespostas respostas;
-    emit MenuExercicio->formResultados->tabela->cellDoubleClicked(0, 1);
+    emit MenuExercicio->Resultados()->tabela->cellDoubleClicked(0, 1);
     QCOMPARE(respostas.Pedidos.size(), 0);
     // "chaves em 05": the assembled program from address 0 (IN 0, STA T,
     // ...), the case's switches, END's PC, a stopped machine.
@@ -314,7 +314,7 @@ void TstExercicioJanela::duploCliqueCarregaCaso() {
     QVERIFY(!Running);
     QCOMPARE(formPrincipal->l_teclado->text(), QStringLiteral("05"));
     QCOMPARE(formPrincipal->l_PC->text(), QStringLiteral("00"));
-    QCOMPARE(MenuExercicio->formResultados->l_nota->text(),
+    QCOMPARE(MenuExercicio->Resultados()->l_nota->text(),
              QStringLiteral("Caso \"chaves em 05\" carregado no simulador."));
 
     // The student steps through it: the switches doubled on the display.
@@ -331,7 +331,7 @@ void TstExercicioJanela::casoOcultoNaoCarrega() {
     MenuExercicio->Verificar1->trigger();
     MaquinaDoAluno();
     TRespostas respostas;
-    emit MenuExercicio->formResultados->tabela->cellDoubleClicked(2, 0);
+    emit MenuExercicio->Resultados()->tabela->cellDoubleClicked(2, 0);
     QCOMPARE(respostas.Pedidos.size(), 1);
     QCOMPARE(respostas.Pedidos[0].Texto,
              QStringLiteral("O caso \"chaves em 7F\" é oculto: só se sabe se passou ou não."));
@@ -345,7 +345,7 @@ void TstExercicioJanela::casoOcultoNaoCarrega() {
 // come at the end.
 void TstExercicioJanela::verificarEmFatias() {
     MenuExercicio->AbreExercicio(QStringLiteral(DIR_DADOS "/exercicios/demorado.toml"));
-    MenuExercicio->formResultados->hide();
+    MenuExercicio->Resultados()->hide();
     formPrincipal->editor->setPlainText(Solucao("demorado"));
     MaquinaDoAluno();
     MenuExercicio->Verificar1->trigger();
@@ -370,7 +370,7 @@ void TstExercicioJanela::verificarEmFatias() {
     QVERIFY2(edicoes > 2, "the check ran in one slice");
     QTRY_VERIFY(!formPrincipal->findChild<QProgressDialog*>("progressoVerificacao"));
 
-    TformResultados* r = MenuExercicio->formResultados;
+    TformResultados* r = MenuExercicio->Resultados();
     QVERIFY(r->isVisible());
     QCOMPARE(r->l_resumo->text(), QStringLiteral("Todos os 100 casos passaram."));
     QCOMPARE(PC, 0x43);
@@ -391,7 +391,7 @@ void TstExercicioJanela::cancelarVerificacao_data() {
 void TstExercicioJanela::cancelarVerificacao() {
     QFETCH(bool, tecla);
     MenuExercicio->AbreExercicio(QStringLiteral(DIR_DADOS "/exercicios/sem_fim.toml"));
-    MenuExercicio->formResultados->hide();
+    MenuExercicio->Resultados()->hide();
     formPrincipal->editor->setPlainText(QStringLiteral("L: JMP L\n"));
     MaquinaDoAluno();
     MenuExercicio->Verificar1->trigger();
@@ -411,7 +411,7 @@ void TstExercicioJanela::cancelarVerificacao() {
     QVERIFY(!MenuExercicio->Verificando());
     QVERIFY(!MenuExercicio->TimerVerificacao->isActive());
     QTRY_VERIFY(!formPrincipal->findChild<QProgressDialog*>("progressoVerificacao"));
-    QVERIFY(MenuExercicio->formResultados->isHidden());
+    QVERIFY(MenuExercicio->Resultados()->isHidden());
     QCOMPARE(PC, 0x43);
     QCOMPARE(ACC, 0x21);
     for (int32_t i = 0; i < 256; ++i)
@@ -439,7 +439,7 @@ void TstExercicioJanela::verificarGuardaOsPassos() {
     const TEstadoSessao antes = TEstadoSessao::Captura(depurador);
 
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
-    QVERIFY(MenuExercicio->formResultados->isVisible());
+    QVERIFY(MenuExercicio->Resultados()->isVisible());
     formPrincipal->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(formPrincipal));
     formPrincipal->AtualizaInterface(); // as coming back to the window does
@@ -494,7 +494,7 @@ void TstExercicioJanela::casoMostraChavesELinha() {
     editor->setPlainText(QStringLiteral("; só verificado\n") + Solucao("04_chaves"));
     QVERIFY(editor->AlteradoDesdeMontagem());
     MenuExercicio->Verificar1->trigger();
-    emit MenuExercicio->formResultados->tabela->cellDoubleClicked(0, 1); // chaves em 05
+    emit MenuExercicio->Resultados()->tabela->cellDoubleClicked(0, 1); // chaves em 05
 
     QCOMPARE(KeyReg, 0x05);
     QCOMPARE(formPrincipal->l_teclado->text(), QStringLiteral("05"));

@@ -10,11 +10,14 @@
 #include "TRecentes.h"
 #include "TVelocidade.h"
 #include "TformHex.h"
+#include "uExercicioMenu.h"
 #include "uMirlato.h"
+#include "uTamanhoTexto.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -68,6 +71,8 @@ class TstLembranca : public QObject {
     void cleanup();
 
     void lembraEntreInicios();
+    void janelaFeitaAoAbrir_data();
+    void janelaFeitaAoAbrir();
     void recentesNoMenuArquivo();
     void pastaDeCadaDialogo();
     void arquivoEstragadoIgnorado_data();
@@ -128,6 +133,86 @@ void TstLembranca::lembraEntreInicios() {
     QCOMPARE(recentes->Arquivos(), QStringList{QFileInfo(fonte).absoluteFilePath()});
     QCOMPARE(TDialogos::UltimasPastas().value(QStringLiteral("abrir.asm")),
              QFileInfo(fonte).absolutePath());
+    FechaJanelas(janelas);
+}
+
+void TstLembranca::janelaFeitaAoAbrir_data() {
+    QTest::addColumn<QString>("entrada");
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<QString>("vista"); // a text view whose size is remembered, or none
+    QTest::newRow("Explicação") << "Explicacao1"
+                                << "formExplicacao"
+                                << "listaExplicacao";
+    QTest::newRow("Variáveis") << "Variaveis1"
+                               << "formVariaveis" << QString();
+    QTest::newRow("Histórico") << "Historico1"
+                               << "formHistorico" << QString();
+    QTest::newRow("enunciado") << "MostrarEnunciado1"
+                               << "formEnunciado"
+                               << "texto";
+}
+
+// A window built the first time it is shown comes back open, where it was
+// left and with its text size; a session that never opens it keeps what
+// was remembered of it for the next.
+void TstLembranca::janelaFeitaAoAbrir() {
+    QFETCH(QString, entrada);
+    QFETCH(QString, janela);
+    QFETCH(QString, vista);
+    const QString exercicio = PastaDosExercicios() + QStringLiteral("/02_soma.toml");
+    auto inicia = [this](bool Reabre) {
+        auto janelas = std::make_unique<TJanelas>();
+        auto* preferencias = new TPreferencias(janelas->Principal, arquivo);
+        preferencias->Restaura();
+        janelas->Principal->show();
+        if (Reabre) preferencias->ReabreJanelas();
+        return janelas;
+    };
+    QPoint lugar;
+    {
+        auto janelas = inicia(true);
+        QVERIFY(!janelas->Principal->findChild<QWidget*>(janela));
+        if (entrada == QLatin1String("MostrarEnunciado1"))
+            janelas->Respostas.Responde(true, exercicio);
+        QVERIFY(janelas->Aciona(entrada == QLatin1String("MostrarEnunciado1") ? "AbrirExercicio1"
+                                                                              : entrada));
+        auto* w = janelas->Principal->findChild<QWidget*>(janela);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        w->move(w->screen()->availableGeometry().topLeft() + QPoint(40, 30));
+        lugar = w->pos();
+        if (!vista.isEmpty()) DefineTamanhoTexto(w->findChild<QWidget*>(vista), 150);
+        janelas->Principal->close();
+        FechaJanelas(janelas);
+    }
+    {
+        auto janelas = inicia(true);
+        auto* w = janelas->Principal->findChild<QWidget*>(janela);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->pos(), lugar);
+        if (!vista.isEmpty()) QCOMPARE(TamanhoTexto(w->findChild<QWidget*>(vista)), 150);
+        w->hide();
+        janelas->Principal->close();
+        FechaJanelas(janelas);
+    }
+    {
+        // Closed at the end of the last session: not built at this start
+        // (the statement only, as the last exercise opens again with it).
+        auto janelas = inicia(true);
+        if (janela != QLatin1String("formEnunciado"))
+            QVERIFY(!janelas->Principal->findChild<QWidget*>(janela));
+        janelas->Principal->close();
+        FechaJanelas(janelas);
+    }
+    auto janelas = inicia(true);
+    if (entrada == QLatin1String("MostrarEnunciado1")) janelas->Respostas.Responde(true, exercicio);
+    QVERIFY(janelas->Aciona(entrada == QLatin1String("MostrarEnunciado1") ? "AbrirExercicio1"
+                                                                          : entrada));
+    auto* w = janelas->Principal->findChild<QWidget*>(janela);
+    QVERIFY(w);
+    QCOMPARE(w->pos(), lugar);
+    if (!vista.isEmpty()) QCOMPARE(TamanhoTexto(w->findChild<QWidget*>(vista)), 150);
     FechaJanelas(janelas);
 }
 

@@ -181,6 +181,35 @@ class TstVariaveis : public QObject {
         QCOMPARE(t->item(0, 0)->text(), QStringLiteral("UM"));
     }
 
+    // The columns fit their values as they grow ("9" to "10", "-128"), in
+    // bold when changed, and after a zoom of the window's font.
+    void colunasCabemOsValores() {
+        Compila(Contador);
+        TformVariaveis* f = AbreVariaveis();
+        QTableWidget* t = f->tabelaVariaveis;
+        auto cabem = [t] {
+            for (int l = 0; l < t->rowCount(); ++l)
+                for (int c = 0; c < 6; ++c) {
+                    const QTableWidgetItem* item = t->item(l, c);
+                    const int largura = QFontMetrics(item->font()).horizontalAdvance(item->text());
+                    if (t->columnWidth(c) < largura) return false;
+                }
+            return true;
+        };
+        QVERIFY(cabem());
+        Memoria[0x0A] = 0x7F; // X
+        QVERIFY(janelas->Aciona("PassoAPasso1"));
+        QVERIFY(janelas->Aciona("PassoAPasso1"));
+        QVERIFY(janelas->Aciona("PassoAPasso1")); // X = 80: 128, -128, in bold
+        QCOMPARE(Linha(t, 0), (QStringList{"X", "0A", "80", "128", "-128", "1000 0000"}));
+        QVERIFY(t->item(0, 3)->font().bold());
+        QVERIFY(cabem());
+        QFont maior = f->font();
+        maior.setPointSizeF(maior.pointSizeF() * 2);
+        f->setFont(maior);
+        QVERIFY(cabem());
+    }
+
     // Each kind of data stop ends the run right after the instruction that
     // fired it, with the running line on that instruction, in both modes.
     void paradaDeDado_data() {

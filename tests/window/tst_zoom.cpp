@@ -47,6 +47,7 @@ class TstZoom : public QObject {
     void tamanhoDoTextoApartePelaRoda_data();
     void tamanhoDoTextoApartePelaRoda();
     void tamanhoDoTextoSobreviveAoZoom();
+    void janelaFeitaDepoisDoZoom();
 
   private:
     std::unique_ptr<TJanelas> janelas;
@@ -310,3 +311,24 @@ void TstZoom::tamanhoDoTextoSobreviveAoZoom() {
 }
 
 #include "tst_zoom.moc"
+
+// A window built the first time it is shown, after a zoom, is drawn at that
+// zoom, and follows later zooms back to its drawn sizes as the others do:
+// "Explicação" as drawn is 520 × 240, its "Limpar" at (0, 0), 75 × 25, its
+// list in the application's font.
+void TstZoom::janelaFeitaDepoisDoZoom() {
+    zoom->DefineZoom(150);
+    QVERIFY(!w->findChild<QWidget*>(QStringLiteral("formExplicacao")));
+    QVERIFY(janelas->Aciona(QStringLiteral("Explicacao1")));
+    auto* f = w->findChild<QWidget*>(QStringLiteral("formExplicacao"));
+    QVERIFY(f);
+    auto* limpar = f->findChild<QWidget*>(QStringLiteral("b_limpar"));
+    auto* lista = f->findChild<QWidget*>(QStringLiteral("listaExplicacao"));
+    QCOMPARE(limpar->geometry(), QRect(0, 0, qRound(75 * 1.5), qRound(25 * 1.5)));
+    QCOMPARE(f->size(), QSize(qRound(520 * 1.5), qRound(240 * 1.5)));
+    QCOMPARE(lista->font().pointSizeF(), QApplication::font().pointSizeF());
+    zoom->DefineZoom(100);
+    QCOMPARE(limpar->geometry(), QRect(0, 0, 75, 25));
+    QCOMPARE(f->size(), QSize(520, 240));
+    QCOMPARE(lista->font().pointSizeF(), QApplication::font().pointSizeF());
+}
