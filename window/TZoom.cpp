@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
@@ -81,6 +82,11 @@ TZoom::TZoom(TformPrincipal* Janela) : QObject(Janela), janela(Janela) {
     connect(Zoom1, &QMenu::aboutToShow, this, [this] { AtualizaMenu(); });
     connect(Janela->Editar1, &QMenu::aboutToShow, this, [this] { AtualizaMenu(); });
     AtualizaMenu();
+    // Windows built later are scaled as they are first shown. The main
+    // window installs its secondary windows' placement (PosicionaJanelasDe)
+    // before this, so this filter runs first and the window is placed at
+    // its new size.
+    qApp->installEventFilter(this);
 }
 
 TZoom::~TZoom() {
@@ -166,9 +172,21 @@ void TZoom::Registra() {
     fonteAplicacao = QApplication::font();
     minWidth = janela->MinWidth;
     minHeight = janela->MinHeight;
-    for (QWidget* w : QApplication::allWidgets()) {
-        if (w != janela && w->window() != janela && w->window()->parentWidget() == nullptr)
-            continue;
+    // The main window and every window that belongs to the program (its
+    // secondary windows, the about box, the menus), each with its controls.
+    RegistraJanela(janela, originais);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != janela && w->parentWidget()) RegistraJanela(w, originais);
+}
+
+void TZoom::RegistraJanela(QWidget* Janela, QList<TOriginal>& Lista) {
+    janelasRegistradas.insert(Janela);
+    // Another window built later may be given the same address.
+    connect(Janela, &QObject::destroyed, this, [this, Janela] { janelasRegistradas.remove(Janela); });
+    QList<QWidget*> controles{Janela};
+    for (QWidget* w : Janela->findChildren<QWidget*>())
+        if (w->window() == Janela) controles.append(w);
+    for (QWidget* w : controles) {
         TOriginal o;
         o.Controle = w;
         o.TemFonte = w->testAttribute(Qt::WA_SetFont);
@@ -184,11 +202,53 @@ void TZoom::Registra() {
         if (auto* l = qobject_cast<QListWidget*>(w); l && l->count() > 0)
             o.AlturaItem = l->item(0)->sizeHint().height();
         if (w->isWindow()) o.Tamanho = w->size();
-        originais.append(o);
+        Lista.append(o);
     }
 }
 
+bool TZoom::eventFilter(QObject* Alvo, QEvent* Evento) {
+    if (Evento->type() == QEvent::Show && registrado && !Evento->spontaneous() &&
+        Alvo->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(Alvo);
+        // A secondary window of the main window; dialog boxes and menus built
+        // at a zoom are built at its size by Qt.
+        if (w != janela && w->isWindow() && w->parentWidget() &&
+            w->parentWidget()->window() == janela && !janelasRegistradas.contains(w) &&
+            !qobject_cast<QDialog*>(w) && !qobject_cast<QMenu*>(w))
+            RegistraTardia(w);
+    }
+    return QObject::eventFilter(Alvo, Evento);
+}
+
+void TZoom::RegistraTardia(QWidget* Janela) {
+    QList<TOriginal> lista;
+    RegistraJanela(Janela, lista);
+    const double fator = zoom / 100.0;
+    // A window put back where and as large as it was in the last session is
+    // already at this zoom's size: only its controls are scaled.
+    const bool posicionada = Janela->property("zevoPosicionada").toBool();
+    if (posicionada) lista.first().Tamanho = QSize();
+    AplicaA(lista, fator, 1.0);
+    if (posicionada) lista.first().Tamanho = Escala(Janela->size(), 1.0 / fator);
+    originais.append(lista);
+    // Laid out at the new sizes before it is first painted.
+    if (QLayout* l = Janela->layout()) l->activate();
+}
+
 void TZoom::Aplica(double Fator, double FatorAnterior) {
+    janela->setProperty("zevoZoom", Fator);
+    QApplication::setFont(Escala(fonteAplicacao, Fator));
+    janela->MinWidth = Escala(minWidth, Fator);
+    janela->MinHeight = Escala(minHeight, Fator);
+    AplicaA(originais, Fator, FatorAnterior);
+    // The main window's anchored controls follow its new size.
+    if (QWidget* cliente = janela->findChild<QWidget*>(QStringLiteral("areaCliente"))) {
+        QResizeEvent evento(cliente->size(), cliente->size());
+        QCoreApplication::sendEvent(cliente, &evento);
+    }
+}
+
+void TZoom::AplicaA(const QList<TOriginal>& Lista, double Fator, double FatorAnterior) {
     const double razao = Fator / FatorAnterior;
     // The windows' sizes before anything changes: a larger minimum size or
     // font may make a window grow on its own.
@@ -198,19 +258,15 @@ void TZoom::Aplica(double Fator, double FatorAnterior) {
         QSize Acrescimo; // what the user added to it at the old zoom
     };
     QList<TJanela> janelas;
-    for (const TOriginal& o : originais)
-        if (o.Controle && o.Controle->isWindow())
+    for (const TOriginal& o : Lista)
+        if (o.Controle && o.Tamanho.isValid())
             janelas.append(
                 {o.Controle, o.Tamanho, o.Controle->size() - Escala(o.Tamanho, FatorAnterior)});
     // One repaint per window at the end, not one per control changed.
     for (const TJanela& j : janelas)
         j.W->setUpdatesEnabled(false);
-    janela->setProperty("zevoZoom", Fator);
-    QApplication::setFont(Escala(fonteAplicacao, Fator));
-    janela->MinWidth = Escala(minWidth, Fator);
-    janela->MinHeight = Escala(minHeight, Fator);
 
-    for (const TOriginal& o : originais) {
+    for (const TOriginal& o : Lista) {
         QWidget* w = o.Controle;
         if (!w) continue;
         if (o.TemFonte) {
@@ -241,7 +297,7 @@ void TZoom::Aplica(double Fator, double FatorAnterior) {
     }
 
     // Each window as large in proportion as the user left it, kept whole on
-    // its screen; the main window's anchored controls follow its new size.
+    // its screen.
     const QScreen* tela = janela->screen();
     const QRect area = tela ? tela->availableGeometry() : QRect();
     for (const auto& [w, desenho, acrescimo] : janelas) {
@@ -261,10 +317,6 @@ void TZoom::Aplica(double Fator, double FatorAnterior) {
             const QRect dentro = DentroDaArea(QRect(w->pos(), w->size() + moldura), area);
             if (dentro.topLeft() != w->pos()) w->move(dentro.topLeft());
         }
-    }
-    if (QWidget* cliente = janela->findChild<QWidget*>(QStringLiteral("areaCliente"))) {
-        QResizeEvent evento(cliente->size(), cliente->size());
-        QCoreApplication::sendEvent(cliente, &evento);
     }
     for (const TJanela& j : janelas)
         j.W->setUpdatesEnabled(true);

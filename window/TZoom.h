@@ -4,8 +4,12 @@
 // without being built again, so the machine, the editor and every open window
 // stay as they were. The main window never grows past the screen's available
 // area: the steps where it would are greyed, saying why.
+// A secondary window built after the first change (windows built when first
+// opened) is scaled from its drawn sizes as it is first shown: TZoom watches
+// the main window's child windows for that.
 
 #include <QFont>
+#include <QSet>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -15,6 +19,7 @@
 #include <array>
 
 class QAction;
+class QEvent;
 class QMenu;
 class QWidget;
 class TformPrincipal;
@@ -50,6 +55,9 @@ class TZoom : public QObject {
   signals:
     void ZoomMudou(int PorCento);
 
+  protected:
+    bool eventFilter(QObject* Alvo, QEvent* Evento) override;
+
   private:
     // A widget as it was drawn, before any zoom.
     struct TOriginal {
@@ -66,7 +74,13 @@ class TZoom : public QObject {
     };
 
     void Registra();
+    // Records Janela and its controls (not its own child windows) as drawn.
+    void RegistraJanela(QWidget* Janela, QList<TOriginal>& Lista);
+    // A window built after the first change, as it is first shown.
+    void RegistraTardia(QWidget* Janela);
     void Aplica(double Fator, double FatorAnterior);
+    // Lista's controls and windows from FatorAnterior to Fator.
+    void AplicaA(const QList<TOriginal>& Lista, double Fator, double FatorAnterior);
     void AtualizaMenu();
 
     TformPrincipal* janela;
@@ -76,6 +90,7 @@ class TZoom : public QObject {
     int minWidth = 0;
     int minHeight = 0;
     QList<TOriginal> originais;
+    QSet<const QWidget*> janelasRegistradas;
 
     QList<QAction*> passos;
 };
