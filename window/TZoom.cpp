@@ -8,8 +8,8 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
-#include <QDialog>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLayout>
 #include <QListWidget>
@@ -182,7 +182,8 @@ void TZoom::Registra() {
 void TZoom::RegistraJanela(QWidget* Janela, QList<TOriginal>& Lista) {
     janelasRegistradas.insert(Janela);
     // Another window built later may be given the same address.
-    connect(Janela, &QObject::destroyed, this, [this, Janela] { janelasRegistradas.remove(Janela); });
+    connect(Janela, &QObject::destroyed, this,
+            [this, Janela] { janelasRegistradas.remove(Janela); });
     QList<QWidget*> controles{Janela};
     for (QWidget* w : Janela->findChildren<QWidget*>())
         if (w->window() == Janela) controles.append(w);

@@ -9,11 +9,11 @@
 // the main window's child windows for that.
 
 #include <QFont>
-#include <QSet>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 
 #include <array>

@@ -232,10 +232,12 @@ void TstZoom::janelaCriadaDepoisDoZoom_data() {
     QTest::addColumn<QString>("controle"); // placed by the window itself
     QTest::addColumn<QRect>("lugar");
     QTest::addColumn<QString>("comFonte"); // with a font of its own
-    QTest::newRow("Variáveis") << "Variaveis1" << "formVariaveis" << QSize(560, 320) << QString()
-                               << QRect() << "tabelaVariaveis";
-    QTest::newRow("Histórico") << "Historico1" << "formHistorico" << QSize(480, 300)
-                               << "b_copiar" << QRect(0, 0, 75, 25) << QString();
+    QTest::newRow("Variáveis") << "Variaveis1"
+                               << "formVariaveis" << QSize(560, 320) << QString() << QRect()
+                               << "tabelaVariaveis";
+    QTest::newRow("Histórico") << "Historico1"
+                               << "formHistorico" << QSize(480, 300) << "b_copiar"
+                               << QRect(0, 0, 75, 25) << QString();
 }
 
 // A window built on demand after the zoom changed opens at the zoom, from
@@ -256,8 +258,12 @@ void TstZoom::janelaCriadaDepoisDoZoom() {
     QCOMPARE(janela->size(), QSize(e(desenho.width()), e(desenho.height())));
     QVERIFY(w->screen()->availableGeometry().contains(janela->frameGeometry()));
     QWidget* c = controle.isEmpty() ? nullptr : janela->findChild<QWidget*>(controle);
-    if (c) QCOMPARE(c->geometry(), QRect(e(lugar.x()), e(lugar.y()), e(lugar.width()), e(lugar.height())));
-    auto tamanho = [](const QFont& F) { return F.pixelSize() > 0 ? F.pixelSize() : F.pointSizeF(); };
+    if (c)
+        QCOMPARE(c->geometry(),
+                 QRect(e(lugar.x()), e(lugar.y()), e(lugar.width()), e(lugar.height())));
+    auto tamanho = [](const QFont& F) {
+        return F.pixelSize() > 0 ? F.pixelSize() : F.pointSizeF();
+    };
     QWidget* f = comFonte.isEmpty() ? nullptr : janela->findChild<QWidget*>(comFonte);
     const double fonte150 = f ? tamanho(f->font()) : 0;
 
@@ -265,7 +271,9 @@ void TstZoom::janelaCriadaDepoisDoZoom() {
     QCOMPARE(janela->size(), desenho);
     if (c) QCOMPARE(c->geometry(), lugar);
     // Its own font was as large as drawn, times 1.5.
-    if (f) QVERIFY2(qAbs(fonte150 - tamanho(f->font()) * 1.5) < 1, qPrintable(QString::number(fonte150)));
+    if (f)
+        QVERIFY2(qAbs(fonte150 - tamanho(f->font()) * 1.5) < 1,
+                 qPrintable(QString::number(fonte150)));
 }
 
 // A 1920 × 1080 screen for Qt's offscreen platform.
