@@ -1,23 +1,139 @@
 // Time of a zoom change of the whole program, with the windows built as at
-// start, a 2,000-line source in the editor and two secondary windows open,
-// on an offscreen 2560 × 1600 screen so that every step up to 300 % fits.
-// Each change is measured until Qt has laid out and painted what changed.
+// start, a 2,000-line source in the editor, on an offscreen 2560 × 1600
+// screen so that every step up to 300 % fits. Each change is measured until
+// Qt has laid out and painted what changed, in wall-clock time and in the
+// processor time of the program's thread (the machine may be shared).
+// Side by side in one run:
+//   - every secondary window open, against its floor: the same windows
+//     resized to the very sizes the zoom gave them at each step, with no
+//     zoom at all (what any window of that size costs to lay out and paint);
+//   - only the main window open (the others are scaled while hidden),
+//     against the main window alone resized the same way.
+// The first round through the steps also pays for what Qt prepares once
+// per size (fonts at a new size, pictures drawn at a new size); it is
+// reported apart from the rounds after it.
 
 #include "TZoom.h"
-#include "TformHex.h"
-#include "uAjuda.h"
 #include "uJanelas.h"
 #include "uMirlato.h"
+#include "uMostraJanela.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <vector>
+
+namespace {
+
+constexpr int Sequencia[] = {125, 150, 175, 200, 250, 300, 200, 150, 100};
+constexpr int Voltas = 5;
+
+double Processador() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct TFiguras {
+    double Mediana = 0;
+    double Pior = 0;
+};
+
+TFiguras Figuras(std::vector<double> Tempos) {
+    if (Tempos.empty()) return {};
+    std::sort(Tempos.begin(), Tempos.end());
+    return {Tempos[Tempos.size() / 2], Tempos.back()};
+}
+
+struct TMedida {
+    TFiguras Primeira;    // the first round, wall-clock
+    TFiguras PrimeiraCpu; // the first round, processor time
+    TFiguras Parede;      // the rounds after it, wall-clock
+    TFiguras Cpu;         // the rounds after it, processor time
+};
+
+// Runs Passo(i) for every step i of the sequence, Voltas times, each until
+// the events it caused are handled.
+TMedida Mede(const std::function<void(std::size_t)>& Passo) {
+    std::vector<double> primeira, primeiraCpu, parede, cpu;
+    QElapsedTimer relogio;
+    for (int volta = 0; volta < Voltas; ++volta)
+        for (std::size_t i = 0; i < std::size(Sequencia); ++i) {
+            const double c0 = Processador();
+            relogio.start();
+            Passo(i);
+            QApplication::processEvents();
+            const double ms = relogio.nsecsElapsed() / 1e6;
+            const double c1 = Processador();
+            if (volta == 0) {
+                primeira.push_back(ms);
+                primeiraCpu.push_back(c1 - c0);
+            } else {
+                parede.push_back(ms);
+                cpu.push_back(c1 - c0);
+            }
+        }
+    return {Figuras(primeira), Figuras(primeiraCpu), Figuras(parede), Figuras(cpu)};
+}
+
+// Every secondary window of the program that the user opens from a menu:
+// the ones built on demand are built through their menu entries first.
+QList<QWidget*> Secundarias() {
+    for (const char* nome : {"Variaveis1", "Historico1", "Entrada1", "Saidas1", "Explicacao1"})
+        if (auto* a = formPrincipal->findChild<QAction*>(QLatin1String(nome))) a->trigger();
+    QList<QWidget*> janelas;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->parentWidget() == formPrincipal && !qobject_cast<QDialog*>(w) &&
+            !qobject_cast<QMenu*>(w))
+            janelas.append(w);
+    return janelas;
+}
+
+// The zoom through the sequence, recording every window's size at each
+// step; then, at 100 %, the floor: the same windows resized to those sizes.
+struct TPar {
+    TMedida Zoom;
+    TMedida Piso;
+};
+
+TPar ZoomEPiso(TZoom* Zoom, const QList<QWidget*>& Janelas) {
+    std::vector<std::vector<QSize>> tamanhos(std::size(Sequencia));
+    TPar par;
+    par.Zoom = Mede([&](std::size_t i) {
+        Zoom->DefineZoom(Sequencia[i]);
+        QApplication::processEvents();
+        tamanhos[i].clear();
+        for (QWidget* w : Janelas)
+            tamanhos[i].push_back(w->size());
+    });
+    Zoom->DefineZoom(100);
+    QApplication::processEvents();
+    par.Piso = Mede([&](std::size_t i) {
+        for (qsizetype j = 0; j < Janelas.size(); ++j)
+            Janelas[j]->resize(tamanhos[i][static_cast<std::size_t>(j)]);
+    });
+    return par;
+}
+
+void Linha(const char* Nome, const TMedida& M) {
+    std::printf("  %-34s %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f %7.1f\n", Nome,
+                M.Primeira.Mediana, M.Primeira.Pior, M.PrimeiraCpu.Mediana, M.PrimeiraCpu.Pior,
+                M.Parede.Mediana, M.Parede.Pior, M.Cpu.Mediana, M.Cpu.Pior);
+}
+
+void Ignora(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QTemporaryDir pasta;
@@ -29,6 +145,8 @@ int main(int argc, char** argv) {
         return 2;
     f.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
+    // The offscreen platform's notes on raising windows would drown the figures.
+    qInstallMessageHandler(Ignora);
     QApplication app(argc, argv);
     CriaJanelas();
     QString texto;
@@ -36,25 +154,37 @@ int main(int argc, char** argv) {
         texto += QStringLiteral("ROT%1: LDA 80H ; linha %1\n").arg(i);
     formPrincipal->editor->setPlainText(texto);
     formPrincipal->show();
-    formHex->show();
-    formAjuda->show();
+    const QList<QWidget*> secundarias = Secundarias();
+    for (QWidget* w : secundarias)
+        MostraJanela(w);
     QApplication::processEvents();
-
     auto* zoom = formPrincipal->findChild<TZoom*>(QStringLiteral("zoom"));
-    std::vector<double> tempos;
-    const int sequencia[] = {125, 150, 175, 200, 250, 300, 200, 150, 100};
-    QElapsedTimer relogio;
-    for (int volta = 0; volta < 5; ++volta)
-        for (const int p : sequencia) {
-            relogio.start();
-            zoom->DefineZoom(p);
-            QApplication::processEvents();
-            tempos.push_back(relogio.nsecsElapsed() / 1e6);
-        }
-    std::sort(tempos.begin(), tempos.end());
-    std::printf(
-        "zoom change (steps 100 %% to 300 %%, %zu changes): median %.1f ms, worst %.1f ms\n",
-        tempos.size(), tempos[tempos.size() / 2], tempos.back());
-    delete formPrincipal;
+
+    QList<QWidget*> todas = secundarias;
+    todas.prepend(formPrincipal);
+    const TPar abertas = ZoomEPiso(zoom, todas);
+    for (QWidget* w : secundarias)
+        w->hide();
+    QApplication::processEvents();
+    const TPar principal = ZoomEPiso(zoom, {formPrincipal});
+
+    std::printf("zoom change, steps 100 %% to 300 %%, %zu changes a round, in ms:\n",
+                std::size(Sequencia));
+    std::printf("  %-34s %15s %15s %15s %15s\n", "", "first round", "first, CPU", "later rounds",
+                "later, CPU");
+    std::printf("  %-34s %7s %7s %7s %7s %7s %7s %7s %7s\n", "", "median", "worst", "median",
+                "worst", "median", "worst", "median", "worst");
+    char nome[64];
+    std::snprintf(nome, sizeof nome, "zoom, %lld windows open",
+                  static_cast<long long>(todas.size()));
+    Linha(nome, abertas.Zoom);
+    Linha("  floor: the same sizes, no zoom", abertas.Piso);
+    Linha("zoom, main window open", principal.Zoom);
+    Linha("  floor: the same sizes, no zoom", principal.Piso);
+    std::printf("zoom / floor (later rounds, CPU median): %.2f with every window, %.2f main "
+                "window only\n",
+                abertas.Zoom.Cpu.Mediana / abertas.Piso.Cpu.Mediana,
+                principal.Zoom.Cpu.Mediana / principal.Piso.Cpu.Mediana);
+    DestroiJanelas();
     return 0;
 }

@@ -44,6 +44,8 @@ class TstZoom : public QObject {
     void maiorPassoQueCabe();
     void zoomAntesDeMostrarCabeNaTela();
     void guardaEditorMaquinaEJanelas();
+    void janelaCriadaDepoisDoZoom_data();
+    void janelaCriadaDepoisDoZoom();
     void tamanhoDoTextoApartePelaRoda_data();
     void tamanhoDoTextoApartePelaRoda();
     void tamanhoDoTextoSobreviveAoZoom();
@@ -222,6 +224,57 @@ void TstZoom::guardaEditorMaquinaEJanelas() {
     QVERIFY(w->screen()->availableGeometry().contains(formHex->frameGeometry()));
     w->editor->undo();
     QCOMPARE(w->editor->toPlainText(), texto);
+}
+
+void TstZoom::janelaCriadaDepoisDoZoom_data() {
+    QTest::addColumn<QString>("acao");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QSize>("desenho");
+    QTest::addColumn<QString>("controle"); // placed by the window itself
+    QTest::addColumn<QRect>("lugar");
+    QTest::addColumn<QString>("comFonte"); // with a font of its own
+    QTest::newRow("Variáveis") << "Variaveis1"
+                               << "formVariaveis" << QSize(560, 320) << QString() << QRect()
+                               << "tabelaVariaveis";
+    QTest::newRow("Histórico") << "Historico1"
+                               << "formHistorico" << QSize(480, 300) << "b_copiar"
+                               << QRect(0, 0, 75, 25) << QString();
+}
+
+// A window built on demand after the zoom changed opens at the zoom, from
+// its drawn sizes, and comes back to them at 100 %.
+void TstZoom::janelaCriadaDepoisDoZoom() {
+    QFETCH(QString, acao);
+    QFETCH(QString, nome);
+    QFETCH(QSize, desenho);
+    QFETCH(QString, controle);
+    QFETCH(QRect, lugar);
+    QFETCH(QString, comFonte);
+    zoom->DefineZoom(150);
+    QVERIFY(!w->findChild<QWidget*>(nome));
+    QVERIFY(janelas->Aciona(acao));
+    auto* janela = w->findChild<QWidget*>(nome);
+    QVERIFY(janela && janela->isVisible());
+    auto e = [](int V) { return qRound(V * 1.5); };
+    QCOMPARE(janela->size(), QSize(e(desenho.width()), e(desenho.height())));
+    QVERIFY(w->screen()->availableGeometry().contains(janela->frameGeometry()));
+    QWidget* c = controle.isEmpty() ? nullptr : janela->findChild<QWidget*>(controle);
+    if (c)
+        QCOMPARE(c->geometry(),
+                 QRect(e(lugar.x()), e(lugar.y()), e(lugar.width()), e(lugar.height())));
+    auto tamanho = [](const QFont& F) {
+        return F.pixelSize() > 0 ? F.pixelSize() : F.pointSizeF();
+    };
+    QWidget* f = comFonte.isEmpty() ? nullptr : janela->findChild<QWidget*>(comFonte);
+    const double fonte150 = f ? tamanho(f->font()) : 0;
+
+    zoom->DefineZoom(100);
+    QCOMPARE(janela->size(), desenho);
+    if (c) QCOMPARE(c->geometry(), lugar);
+    // Its own font was as large as drawn, times 1.5.
+    if (f)
+        QVERIFY2(qAbs(fonte150 - tamanho(f->font()) * 1.5) < 1,
+                 qPrintable(QString::number(fonte150)));
 }
 
 // A 1920 × 1080 screen for Qt's offscreen platform.
