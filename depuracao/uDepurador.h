@@ -275,7 +275,12 @@ class TDepurador {
 
   private:
     // Passo without noting the registers it left (a batch notes them once).
-    void PassoSemAnotar();
+    // Conferindo (a run with data stops): returns whether the instruction
+    // may have fired one, from the one-bit opcode test and the quick tests
+    // of TParadasDados; false otherwise.
+    template <bool Conferindo> bool PassoSemAnotar();
+    // The instructions of Executa, with or without data stops to check.
+    template <bool Conferindo> int32_t Laco(int32_t Maximo);
     void AnotaRegistradores();
     void TomaEstado();
     // The slot of the next record, the oldest dropped when the ring is full.
@@ -310,8 +315,8 @@ class TDepurador {
     int32_t alvoCursor = -1;
     bool chegouAoAlvo = false;
     int32_t enderDoDisparo = -1;
-    bool conferirDados = false;  // a run with data stops is under way
-    bool talvezDisparou = false; // the last step may have fired one
+    uint16_t opcodesQueDisparam = 0;   // of the data stops, while a run checks them
+    uint64_t registrosVerdadeiros = 0; // the register conditions that held before the step
     bool ignoraParada = false;
     bool parouEmParada = false;
     int32_t ultimaEscrita = -1;
