@@ -368,14 +368,36 @@ bool TDepurador::VoltaPasso() {
     return true;
 }
 
+bool TDepurador::ParadaDeDadoAtras() {
+    // The newest instruction, past the input events recorded after it.
+    std::size_t i = anel.Tamanho();
+    while (i > 0 && (anel[i - 1].Bits & TPassoGuardado::BitEntrada))
+        --i;
+    if (i == 0) return false;
+    const TPassoGuardado& r = anel[i - 1];
+    const TAntesDoPasso antes = AntesDoPasso(r);
+    if (!ParadasDados.PodeTerDisparado(antes) || !ParadasDados.Disparou(antes, mapa)) return false;
+    // A run stopped right after that instruction: the events came later.
+    while (anel.Tamanho() > i)
+        DesfazUltimo();
+    enderDoDisparo = r.Pc;
+    return true;
+}
+
 std::size_t TDepurador::VoltaAteParada(const std::function<bool()>& Parada) {
     ComecaComando();
     std::size_t n = 0;
+    const bool dados = ParadasDados.Ativas();
     while (instrucoes > 0) {
         while (!DesfazUltimo()) {
         }
         ++n;
-        if (paradas[static_cast<std::size_t>(PC & 0xFF)] || (Parada && Parada())) break;
+        // The later moment first: before the undone instruction, with the
+        // events before it, is where a breakpoint stops a run; right after
+        // the instruction before it, where a data stop does.
+        if (paradas[static_cast<std::size_t>(PC & 0xFF)]) break;
+        if (dados && ParadaDeDadoAtras()) break;
+        if (Parada && Parada()) break;
     }
     if (instrucoes == 0)
         while (anel.Tamanho() > 0)
