@@ -6,6 +6,7 @@
 #include "uAssemb.h"
 #include "uDepurador.h"
 #include "uExplicacao.h"
+#include "uLinhaHistorico.h"
 #include "uMapaFonte.h"
 #include "uNomes.h"
 #include "uParadasDados.h"
@@ -382,6 +383,34 @@ class TstParadas : public QObject {
         }
         // The programs do reach stops, so the comparison means something.
         QVERIFY(disparos > 20);
+    }
+
+    // The register history's rows name the operand's address as the
+    // assembly did; with no names, the plain address.
+    void linhasDoHistoricoComNomes_data() {
+        QTest::addColumn<bool>("nomes");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::newRow("com nomes")
+            << true
+            << QStringList{"1\t00\tLDA C (0F)\t00\t0\t1\t", "2\t02\tADD UM (10)\t01\t0\t0\t",
+                           "3\t04\tSTA C (0F)\t01\t0\t0\t0F=01"};
+        QTest::newRow("sem nomes")
+            << false
+            << QStringList{"1\t00\tLDA 0F\t00\t0\t1\t", "2\t02\tADD 10\t01\t0\t0\t",
+                           "3\t04\tSTA 0F\t01\t0\t0\t0F=01"};
+    }
+    void linhasDoHistoricoComNomes() {
+        QFETCH(bool, nomes);
+        QFETCH(QStringList, linhas);
+        TDepurador d;
+        for (int i = 0; i < 3; ++i)
+            d.PassoUnico();
+        TMapaFonte semNomes;
+        semNomes.Limpa();
+        QStringList vistas;
+        for (const TDepurador::TLinhaHistorico& l : d.UltimasInstrucoes(10))
+            vistas << Q(TextoDaLinha(l, nomes ? MapaFonte : semNomes));
+        QCOMPARE(vistas, linhas);
     }
 
     // Run to the cursor: stops before the target, in any batch; a run that
