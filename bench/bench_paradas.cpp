@@ -1,15 +1,17 @@
 // The cost of stops on data in fast mode: instructions per second of the
 // recorded run in batches of 100 with no data stop and with ten active ones
 // (five conditions on ACC, N, Z and a word, five words watched for a
-// change), measured side by side in one run, rounds interleaved.
+// change), measured side by side in one run, rounds interleaved. Time is
+// the processor time of this process, so that the other work of a shared
+// machine does not count as the run's.
 
 #include "uDepurador.h"
 #include "uParadasDados.h"
 #include "uSimula.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ void CarregaLaco() {
     Memoria[0x42] = 0x40;
 }
 
+double Segundos() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 long long Disparos = 0; // data stops that fired, over every round
 
 // Millions of instructions per second, batches of 100 as "Rápido" runs
@@ -39,14 +47,13 @@ double Lotes(long long Passos, const std::vector<TCondicao>& Condicoes,
     depurador.ParadasDados.Define(Mudancas, Condicoes);
     Running = true;
     long long feitos = 0;
-    const auto inicio = std::chrono::steady_clock::now();
+    const double inicio = Segundos();
     while (feitos < Passos) {
         feitos += depurador.Executa(100);
         if (depurador.ParouEmDado()) ++Disparos;
         Running = true; // a stop that fired: go on, as "Executar" would
     }
-    const std::chrono::duration<double> s = std::chrono::steady_clock::now() - inicio;
-    return static_cast<double>(feitos) / s.count() / 1e6;
+    return static_cast<double>(feitos) / (Segundos() - inicio) / 1e6;
 }
 
 double Mediana(std::vector<double> V) {
@@ -78,7 +85,8 @@ int main() {
     Lotes(passos / 10, {}, {}); // warm-up
     // Rounds alternate which goes first (A B, B A, ...), so that neither
     // always runs on a warmer or a busier machine; on a shared machine the
-    // best round of each is the figure least disturbed by other work.
+    // best round of each is the figure least disturbed by other work (which
+    // still shares the caches and the cores' time slices).
     std::vector<double> sem, com;
     for (int rodada = 0; rodada < 10; ++rodada) {
         if (rodada % 2 == 0) {

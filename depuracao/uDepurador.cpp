@@ -146,7 +146,7 @@ void TDepurador::EntregaValor() {
 }
 
 void TDepurador::Passo() {
-    PassoSemAnotar();
+    PassoSemAnotar<false>();
     AnotaRegistradores();
 }
 
@@ -159,7 +159,7 @@ void TDepurador::AnotaRegistradores() {
     conhecido.Z = ALU_Z;
 }
 
-void TDepurador::PassoSemAnotar() {
+template <bool Conferindo> bool TDepurador::PassoSemAnotar() {
     // The record is written in place, in the ring's next slot.
     TPassoGuardado& r = NovoRegistro();
     const int32_t pc = PC;
@@ -220,12 +220,21 @@ void TDepurador::PassoSemAnotar() {
         if (Memoria[alvo] != r.Valor) alteradasNoLote[static_cast<std::size_t>(alvo)] = true;
         conhecido.Memoria[static_cast<std::size_t>(alvo)] = Memoria[alvo];
     }
-    if (conferirDados && ((op == _STA && ParadasDados.Vigiada(alvo) &&
-                           ParadasDados.PalavraPode(alvo, r.Valor, Memoria[alvo])) ||
-                          (ParadasDados.TemCondicaoDeRegistro() &&
-                           ParadasDados.RegistrosPodem(r.Acc, (r.Bits & TPassoGuardado::BitN) != 0,
-                                                       (r.Bits & TPassoGuardado::BitZ) != 0))))
-        talvezDisparou = true;
+    bool talvez = false;
+    if constexpr (Conferindo) {
+        // Most instructions cannot fire a stop: one bit says so.
+        if ((opcodesQueDisparam >> op) & 1u) {
+            if (op == _STA) {
+                talvez = ParadasDados.PalavraPode(alvo, r.Valor, Memoria[alvo]);
+            } else {
+                // IN changes ACC alone; the others set N and Z from it.
+                const uint64_t agora = op == _IN ? ParadasDados.RegistrosVerdadeiros()
+                                                 : ParadasDados.RegistrosAposFlags();
+                talvez = (agora & ~registrosVerdadeiros) != 0;
+                registrosVerdadeiros = agora & ParadasDados.Guardaveis();
+            }
+        }
+    }
     if (banner) conhecido.BannerReg = BannerReg;
     if (&r != &avulso) ++instrucoes;
 
@@ -239,6 +248,7 @@ void TDepurador::PassoSemAnotar() {
         }
     }
     if (AoExecutar) AoExecutar(numeroPasso, pc);
+    return talvez;
 }
 
 void TDepurador::ComecaComando() {
@@ -262,9 +272,17 @@ int32_t TDepurador::Executa(int32_t Maximo) {
     parouEmParada = false;
     enderDoDisparo = -1;
     chegouAoAlvo = false;
+    opcodesQueDisparam = ParadasDados.Ativas() ? ParadasDados.OpcodesQueDisparam() : 0;
+    const int32_t n = opcodesQueDisparam != 0 ? Laco<true>(Maximo) : Laco<false>(Maximo);
+    if (!Running) DefineAlvo(-1);
+    AnotaRegistradores();
+    return n;
+}
+
+template <bool Conferindo> int32_t TDepurador::Laco(int32_t Maximo) {
     int32_t n = 0;
-    conferirDados = ParadasDados.Ativas();
-    talvezDisparou = false;
+    if constexpr (Conferindo)
+        registrosVerdadeiros = ParadasDados.RegistrosVerdadeiros() & ParadasDados.Guardaveis();
     while (Running && n != Maximo) {
         const int32_t pc = PC & 0xFF;
         if (paraEm[static_cast<std::size_t>(pc)] && !ignoraParada) {
@@ -275,22 +293,20 @@ int32_t TDepurador::Executa(int32_t Maximo) {
         }
         ignoraParada = false;
         EntregaDaFila();
-        PassoSemAnotar();
+        const bool talvez = PassoSemAnotar<Conferindo>();
         ++n;
-        if (talvezDisparou) {
-            talvezDisparou = false;
-            // The record of the step just made: the last of the ring.
-            const TPassoGuardado& r = anel.Capacidade() == 0 ? avulso : anel.Ultimo();
-            if (ParadasDados.Disparou(AntesDoPasso(r), mapa)) {
-                Running = false;
-                enderDoDisparo = pc;
-                break;
+        if constexpr (Conferindo) {
+            if (talvez) {
+                // The record of the step just made: the last of the ring.
+                const TPassoGuardado& r = anel.Capacidade() == 0 ? avulso : anel.Ultimo();
+                if (ParadasDados.Disparou(AntesDoPasso(r), mapa)) {
+                    Running = false;
+                    enderDoDisparo = pc;
+                    break;
+                }
             }
         }
     }
-    conferirDados = false;
-    if (!Running) DefineAlvo(-1);
-    AnotaRegistradores();
     return n;
 }
 
@@ -352,14 +368,36 @@ bool TDepurador::VoltaPasso() {
     return true;
 }
 
+bool TDepurador::ParadaDeDadoAtras() {
+    // The newest instruction, past the input events recorded after it.
+    std::size_t i = anel.Tamanho();
+    while (i > 0 && (anel[i - 1].Bits & TPassoGuardado::BitEntrada))
+        --i;
+    if (i == 0) return false;
+    const TPassoGuardado& r = anel[i - 1];
+    const TAntesDoPasso antes = AntesDoPasso(r);
+    if (!ParadasDados.PodeTerDisparado(antes) || !ParadasDados.Disparou(antes, mapa)) return false;
+    // A run stopped right after that instruction: the events came later.
+    while (anel.Tamanho() > i)
+        DesfazUltimo();
+    enderDoDisparo = r.Pc;
+    return true;
+}
+
 std::size_t TDepurador::VoltaAteParada(const std::function<bool()>& Parada) {
     ComecaComando();
     std::size_t n = 0;
+    const bool dados = ParadasDados.Ativas();
     while (instrucoes > 0) {
         while (!DesfazUltimo()) {
         }
         ++n;
-        if (paradas[static_cast<std::size_t>(PC & 0xFF)] || (Parada && Parada())) break;
+        // The later moment first: before the undone instruction, with the
+        // events before it, is where a breakpoint stops a run; right after
+        // the instruction before it, where a data stop does.
+        if (paradas[static_cast<std::size_t>(PC & 0xFF)]) break;
+        if (dados && ParadaDeDadoAtras()) break;
+        if (Parada && Parada()) break;
     }
     if (instrucoes == 0)
         while (anel.Tamanho() > 0)

@@ -184,10 +184,15 @@ class TDepurador {
     bool VoltaPasso();
 
     // Runs the history backwards until the machine stands where a run
-    // would stop (a breakpoint at PC, or Parada, when given, returns true)
-    // or no instruction is left to undo; at the start of the history the
-    // input events before its first instruction are undone too. Undoes at
-    // least one instruction when there is one. Returns how many it undid.
+    // would stop, or no instruction is left to undo; at the start of the
+    // history the input events before its first instruction are undone too.
+    // Where a run would stop: a breakpoint at PC; right after an instruction
+    // that fired a data stop (ParadasDados: it wrote a watched word with a
+    // new value, or made a condition true, false before it and true after),
+    // with the input events after it undone, ParouEmDado() then true and
+    // EnderDoDisparo() that instruction's address, as after a run; or
+    // Parada, when given, returns true. Undoes at least one instruction
+    // when there is one. Returns how many it undid.
     std::size_t VoltaAteParada(const std::function<bool()>& Parada = {});
 
     // Instructions that VoltaPasso can still undo.
@@ -275,7 +280,12 @@ class TDepurador {
 
   private:
     // Passo without noting the registers it left (a batch notes them once).
-    void PassoSemAnotar();
+    // Conferindo (a run with data stops): returns whether the instruction
+    // may have fired one, from the one-bit opcode test and the quick tests
+    // of TParadasDados; false otherwise.
+    template <bool Conferindo> bool PassoSemAnotar();
+    // The instructions of Executa, with or without data stops to check.
+    template <bool Conferindo> int32_t Laco(int32_t Maximo);
     void AnotaRegistradores();
     void TomaEstado();
     // The slot of the next record, the oldest dropped when the ring is full.
@@ -294,6 +304,10 @@ class TDepurador {
     // compared with what the debugger knew, and the marks of the last
     // command (batch changes, stops, the cursor's target reached) cleared.
     void ComecaComando();
+    // Running backwards, with the newest instruction undone: true when the
+    // instruction now newest fired a data stop; the input events after it
+    // are then undone and enderDoDisparo names it.
+    bool ParadaDeDadoAtras();
     // After undoing: the step count and explanations follow, and the
     // machine as it stands is the one known.
     void AposVoltar();
@@ -310,8 +324,8 @@ class TDepurador {
     int32_t alvoCursor = -1;
     bool chegouAoAlvo = false;
     int32_t enderDoDisparo = -1;
-    bool conferirDados = false;  // a run with data stops is under way
-    bool talvezDisparou = false; // the last step may have fired one
+    uint16_t opcodesQueDisparam = 0;   // of the data stops, while a run checks them
+    uint64_t registrosVerdadeiros = 0; // the register conditions that held before the step
     bool ignoraParada = false;
     bool parouEmParada = false;
     int32_t ultimaEscrita = -1;

@@ -5,6 +5,8 @@
 #include "uSimula.h"
 #include "uTexto.h"
 
+#include <algorithm>
+
 namespace {
 
 void PulaEspacos(std::string_view& S) {
@@ -142,45 +144,54 @@ void TParadasDados::Define(const std::vector<int32_t>& Mudancas,
     for (int32_t e : Mudancas)
         if (e >= 0 && e <= 255) mudanca[static_cast<std::size_t>(e)] = true;
     condicoes = Condicoes;
-    disparaAcc.reset();
-    disparaNZ.fill(false);
+    exatas = condicoes.size() <= MaxExatas;
+    mascaraAcc.fill(0);
+    mascaraNZ.fill(0);
     tabelaDaPalavra.fill(-1);
-    disparaPalavra.clear();
-    for (const TCondicao& c : condicoes) {
+    mascaraPalavra.clear();
+    for (std::size_t i = 0; i < condicoes.size(); ++i) {
+        const TCondicao& c = condicoes[i];
+        const uint64_t bit = exatas ? uint64_t(1) << i : ~uint64_t(0);
         switch (c.Alvo) {
         case TCondicao::TAlvo::Palavra: {
             const auto e = static_cast<std::size_t>(c.Ender & 0xFF);
             comCondicao[e] = true;
             if (tabelaDaPalavra[e] < 0) {
-                tabelaDaPalavra[e] = static_cast<int32_t>(disparaPalavra.size());
-                disparaPalavra.emplace_back();
+                tabelaDaPalavra[e] = static_cast<int32_t>(mascaraPalavra.size());
+                mascaraPalavra.emplace_back();
+                mascaraPalavra.back().fill(0);
             }
-            std::bitset<65536>& t = disparaPalavra[static_cast<std::size_t>(tabelaDaPalavra[e])];
-            for (std::size_t a = 0; a < 256; ++a)
-                for (std::size_t b = 0; b < 256; ++b)
-                    if (!c.Vale[a] && c.Vale[b]) t.set((a << 8) | b);
+            std::array<uint64_t, 256>& m =
+                mascaraPalavra[static_cast<std::size_t>(tabelaDaPalavra[e])];
+            for (std::size_t v = 0; v < 256; ++v)
+                if (c.Vale[v]) m[v] |= bit;
             break;
         }
         case TCondicao::TAlvo::Acc:
-            for (std::size_t a = 0; a < 256; ++a)
-                for (std::size_t b = 0; b < 256; ++b)
-                    if (!c.Vale[a] && c.Vale[b]) disparaAcc.set((a << 8) | b);
+            for (std::size_t v = 0; v < 256; ++v)
+                if (c.Vale[v]) mascaraAcc[v] |= bit;
             break;
         case TCondicao::TAlvo::N:
         case TCondicao::TAlvo::Z:
-            for (std::size_t i = 0; i < 16; ++i) {
-                const bool n = c.Alvo == TCondicao::TAlvo::N;
-                const std::size_t antes = n ? (i >> 3) & 1 : (i >> 2) & 1;
-                const std::size_t depois = n ? (i >> 1) & 1 : i & 1;
-                if (!c.Vale[antes] && c.Vale[depois]) disparaNZ[i] = true;
+            for (std::size_t nz = 0; nz < 4; ++nz) {
+                const std::size_t v = c.Alvo == TCondicao::TAlvo::N ? nz >> 1 : nz & 1;
+                if (c.Vale[v]) mascaraNZ[nz] |= bit;
             }
             break;
         }
         if (c.Alvo != TCondicao::TAlvo::Palavra) condicaoRegistro = true;
     }
+    for (std::size_t v = 0; v < 256; ++v)
+        mascaraAposFlags[v] = mascaraAcc[v] | mascaraNZ[(v >= 0x80 ? 2u : 0u) | (v == 0 ? 1u : 0u)];
     for (std::size_t e = 0; e < 256; ++e)
         vigiada[e] = mudanca[e] || comCondicao[e];
     ativas = !Mudancas.empty() || !condicoes.empty();
+    opcodesQueDisparam = 0;
+    if (std::find(vigiada.begin(), vigiada.end(), true) != vigiada.end())
+        opcodesQueDisparam |= 1u << _STA;
+    if (condicaoRegistro)
+        for (int8_t op : {_LDA, _ADD, _OR, _AND, _NOT, _SUB, _IN, _LDI})
+            opcodesQueDisparam |= static_cast<uint16_t>(1u << op);
 }
 
 bool TParadasDados::Disparou(const TAntesDoPasso& Antes, const TMapaFonte& Mapa) {

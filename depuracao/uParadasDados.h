@@ -17,7 +17,6 @@
 #include "uSimula.h"
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,16 +70,42 @@ class TParadasDados {
         if (Antes == Depois) return false;
         if (mudanca[e]) return true;
         const int32_t t = tabelaDaPalavra[e];
-        return t >= 0 &&
-               disparaPalavra[static_cast<std::size_t>(t)]
-                             [static_cast<std::size_t>(((Antes & 0xFF) << 8) | (Depois & 0xFF))];
+        if (t < 0) return false;
+        if (!exatas) return true;
+        const std::array<uint64_t, 256>& m = mascaraPalavra[static_cast<std::size_t>(t)];
+        return (m[static_cast<std::size_t>(Depois & 0xFF)] &
+                ~m[static_cast<std::size_t>(Antes & 0xFF)]) != 0;
     }
     bool TemCondicaoDeRegistro() const { return condicaoRegistro; }
     bool RegistrosPodem(int32_t AccAntes, bool NAntes, bool ZAntes) const {
-        return disparaAcc[static_cast<std::size_t>(((AccAntes & 0xFF) << 8) | (ACC & 0xFF))] ||
-               disparaNZ[static_cast<std::size_t>((NAntes ? 8 : 0) | (ZAntes ? 4 : 0) |
-                                                  (ALU_N ? 2 : 0) | (ALU_Z ? 1 : 0))];
+        if (!exatas) return AccAntes != ACC || NAntes != ALU_N || ZAntes != ALU_Z;
+        const uint64_t antes = mascaraAcc[static_cast<std::size_t>(AccAntes & 0xFF)] |
+                               mascaraNZ[(NAntes ? 2u : 0u) | (ZAntes ? 1u : 0u)];
+        const uint64_t agora = mascaraAcc[static_cast<std::size_t>(ACC & 0xFF)] |
+                               mascaraNZ[(ALU_N ? 2u : 0u) | (ALU_Z ? 1u : 0u)];
+        return (agora & ~antes) != 0;
     }
+    // The register conditions that hold with the machine as it stands, a
+    // bit each; RegistrosAposFlags the same right after an instruction that
+    // set N and Z from ACC (one load). A run keeps Guardaveis() & the value
+    // between instructions: a condition fired when its bit is set now and
+    // clear in what was kept. With more than MaxExatas conditions every
+    // condition sets all bits and nothing is kept, so the test says "may
+    // have" whenever one holds and Disparou decides.
+    uint64_t RegistrosVerdadeiros() const {
+        return mascaraAcc[static_cast<std::size_t>(ACC & 0xFF)] |
+               mascaraNZ[(ALU_N ? 2u : 0u) | (ALU_Z ? 1u : 0u)];
+    }
+    uint64_t RegistrosAposFlags() const {
+        return mascaraAposFlags[static_cast<std::size_t>(ACC & 0xFF)];
+    }
+    uint64_t Guardaveis() const { return exatas ? ~uint64_t(0) : 0; }
+    // The opcodes whose instructions can fire a stop, bit Opcode set: STA
+    // when a word is watched, and the instructions that change ACC, N or Z
+    // (LDA, ADD, OR, AND, NOT, SUB, IN, LDI) when a condition reads them. The
+    // run's loop tests one bit per instruction and runs the quick tests
+    // above only for these.
+    uint16_t OpcodesQueDisparam() const { return opcodesQueDisparam; }
     // All of them for one step: Antes as TAntesDoPasso has it.
     bool PodeTerDisparado(const TAntesDoPasso& Antes) const {
         return (Antes.EnderEscrito >= 0 && Vigiada(Antes.EnderEscrito) &&
@@ -96,14 +121,22 @@ class TParadasDados {
     bool condicaoRegistro = false;       // some condition reads ACC, N or Z
     std::vector<TCondicao> condicoes;
     std::string motivo;
-    // Which changes can fire a stop: ACC from a to b at a * 256 + b; N and
-    // Z from n, z to n', z' at n * 8 + z * 4 + n' * 2 + z'; a word written,
-    // for a change or a condition.
-    std::bitset<65536> disparaAcc;
-    std::array<bool, 16> disparaNZ{};
+    // The quick tests compile the conditions, when there are at most
+    // MaxExatas of them, into masks of which hold, bit I for the I-th: for
+    // each value of ACC, for N and Z at N * 2 + Z, and for each value of a
+    // word that conditions read. A condition fires when its bit is set after
+    // an instruction and clear before it. Small tables that stay in the
+    // cache: the check of one instruction is four loads and a test. With
+    // more conditions, the quick tests only say whether a target changed.
+    static constexpr std::size_t MaxExatas = 64;
+    bool exatas = true;
+    std::array<uint64_t, 256> mascaraAcc{};
+    std::array<uint64_t, 4> mascaraNZ{};
+    std::array<uint64_t, 256> mascaraAposFlags{}; // ACC's and N's and Z's as ACC sets them
     std::array<bool, 256> vigiada{};
-    // For a word that conditions read, its table in disparaPalavra (from
-    // the value before to the value after, as disparaAcc), -1 for none.
+    // For a word that conditions read, its table in mascaraPalavra, -1 for
+    // none.
     std::array<int32_t, 256> tabelaDaPalavra{};
-    std::vector<std::bitset<65536>> disparaPalavra;
+    std::vector<std::array<uint64_t, 256>> mascaraPalavra;
+    uint16_t opcodesQueDisparam = 0;
 };

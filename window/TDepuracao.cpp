@@ -200,20 +200,7 @@ void TDepuracao::ExecutaLote(int32_t Maximo) {
     Depurador.ExplicaUltima(Narrando());
     const bool antes = Running;
     Depurador.Executa(Maximo);
-    if (Depurador.ParouEmDado()) {
-        pcDoDisparo = PC;
-        enderDoDisparo = Depurador.EnderDoDisparo();
-        const std::string& motivo = Depurador.ParadasDados.Motivo();
-        const int32_t linha = MapaFonte.Linha(enderDoDisparo);
-        const QString texto =
-            QStringLiteral("Parada de dado: ") +
-            QString::fromUtf8(motivo.data(), static_cast<qsizetype>(motivo.size())) +
-            (linha > 0 ? QStringLiteral(", na linha %1").arg(linha) : QString()) +
-            QStringLiteral(" (endereço ") + QString::fromLatin1(Hexa2(enderDoDisparo).c_str()) +
-            QStringLiteral(").");
-        if (formVariaveis) formVariaveis->MostraMotivo(texto);
-        if (Narrando()) anunciar = texto;
-    }
+    MostraParadaDeDado();
     if (!antes || Running || !Narrando() || Depurador.ParouEmDado()) return;
     const QString ultima = UltimaFrase();
     if (Depurador.ChegouAoAlvo())
@@ -226,6 +213,21 @@ void TDepuracao::ExecutaLote(int32_t Maximo) {
                    (ultima.isEmpty() ? QString() : QStringLiteral("; a última: ") + ultima);
     else
         anunciar = QStringLiteral("Fim do programa. ") + ultima;
+}
+
+void TDepuracao::MostraParadaDeDado() {
+    if (!Depurador.ParouEmDado()) return;
+    pcDoDisparo = PC;
+    enderDoDisparo = Depurador.EnderDoDisparo();
+    const std::string& motivo = Depurador.ParadasDados.Motivo();
+    const int32_t linha = MapaFonte.Linha(enderDoDisparo);
+    const QString texto = QStringLiteral("Parada de dado: ") +
+                          QString::fromUtf8(motivo.data(), static_cast<qsizetype>(motivo.size())) +
+                          (linha > 0 ? QStringLiteral(", na linha %1").arg(linha) : QString()) +
+                          QStringLiteral(" (endereço ") +
+                          QString::fromLatin1(Hexa2(enderDoDisparo).c_str()) + QStringLiteral(").");
+    if (formVariaveis) formVariaveis->MostraMotivo(texto);
+    if (Narrando()) anunciar = texto;
 }
 
 void TDepuracao::PassoAPasso() {

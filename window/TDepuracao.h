@@ -30,6 +30,10 @@ class TDepuracao : public QObject {
     // Hooks of the main window.
     // One tick of a run: up to Maximo instructions, stopping before a breakpoint.
     void ExecutaLote(int32_t Maximo);
+    // After a run or a run backwards that stopped on data: the running line
+    // on the instruction that fired it, and the reason in "Variáveis" and
+    // for a screen reader.
+    void MostraParadaDeDado();
     // "Passo a passo": one instruction, breakpoints ignored.
     void PassoAPasso();
     // "Executar": the next instruction runs even on a breakpoint.

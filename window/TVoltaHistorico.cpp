@@ -57,6 +57,7 @@ void TVoltaHistorico::VoltaAteParadaClick() {
     const bool voltou = depuracao->Depurador.VoltaAteParada(ParadaDeDados) > 0;
     if (!voltou) QApplication::beep();
     Running = false;
+    depuracao->MostraParadaDeDado();
     depuracao->Depurador.Sincroniza();
     janela->AtualizaInterface();
 }

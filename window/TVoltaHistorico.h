@@ -27,10 +27,11 @@ class TVoltaHistorico : public QObject {
     // exercise case may fill it (Fila.Define) before its run.
     TFilaEntrada Fila;
 
-    // Runs the history backwards until the previous breakpoint, what
-    // ParadaDeDados says (stops on data), or the start of the history.
+    // Runs the history backwards until the previous breakpoint, data stop
+    // (the debugger's own), what ParadaDeDados says, or the start of the
+    // history.
     void VoltaAteParadaClick();
-    // Stops on data: true when the machine as it stands is one. Empty for none.
+    // Any other stop: true when the machine as it stands is one. Empty for none.
     std::function<bool()> ParadaDeDados;
 
     void HistoricoClick();

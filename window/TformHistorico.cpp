@@ -9,11 +9,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
+#include <array>
 
 class TModeloHistorico : public TModeloCauda<TDepurador::TLinhaHistorico> {
   public:
@@ -65,7 +68,7 @@ TformHistorico::TformHistorico(QWidget* Pai, TDepurador& Depurador)
     tabelaHistorico->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelaHistorico->verticalHeader()->hide();
     tabelaHistorico->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    tabelaHistorico->horizontalHeader()->setStretchLastSection(true);
+    LarguraDasColunas();
     tabelaHistorico->setGeometry(0, 26, width(), height() - 26);
 
     auto* copiar = new QAction(QStringLiteral("Copiar"), tabelaHistorico);
@@ -79,6 +82,36 @@ TformHistorico::TformHistorico(QWidget* Pai, TDepurador& Depurador)
         const int linha = I.row();
         ExecutaAcao(this, [this, linha] { VoltaParaLinha(linha); });
     });
+}
+
+void TformHistorico::LarguraDasColunas() {
+    // Each column as wide as its caption or its widest field, measured once
+    // from the font: the step number up to seven digits, a hexadecimal
+    // byte, N and Z, a word written ("1F=80"). The instruction, whose names
+    // vary, takes the rest and keeps room for one with a name.
+    static const std::array<const char*, 7> amostras = {
+        "9999999", "FF", "LDA @CONTADOR (1F)", "FF", "0", "0", "FF=FF"};
+    QHeaderView* cabecalho = tabelaHistorico->horizontalHeader();
+    cabecalho->setStretchLastSection(false);
+    cabecalho->setMinimumSectionSize(1);
+    const QFontMetrics texto(tabelaHistorico->font());
+    const int folga =
+        2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin) + texto.averageCharWidth();
+    int total = 0;
+    for (std::size_t c = 0; c < amostras.size(); ++c) {
+        const int coluna = static_cast<int>(c);
+        // The caption's own size hint holds its margins and sort mark.
+        const int largura =
+            std::max(texto.horizontalAdvance(QString::fromLatin1(amostras[c])) + folga,
+                     cabecalho->sectionSizeHint(coluna));
+        cabecalho->resizeSection(coluna, largura);
+        total += largura;
+    }
+    cabecalho->setSectionResizeMode(ColunaInstrucao, QHeaderView::Stretch);
+    // The window shows every column at its first size.
+    const int barra = tabelaHistorico->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int frame = 2 * tabelaHistorico->frameWidth();
+    resize(std::max(width(), total + barra + frame + 4), height());
 }
 
 void TformHistorico::resizeEvent(QResizeEvent* E) {

@@ -43,6 +43,8 @@ class TformHistorico : public QWidget {
     void resizeEvent(QResizeEvent* E) override;
 
   private:
+    static constexpr int ColunaInstrucao = 2;
+    void LarguraDasColunas();
     TDepurador& depurador;
     TModeloHistorico* modelo = nullptr;
     uint64_t passoVisto = ~uint64_t{0};

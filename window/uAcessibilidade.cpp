@@ -408,7 +408,8 @@ QWidget* PrimeiroControle(QWidget* Janela) {
                      {"formResultados", "tabela"},  {"formEnunciado", "texto"},
                      {"formHex", "Edit1"},          {"formAjuda", "memoAjuda"},
                      {"formAutoMonta", "b_lda"},    {"formVariaveis", "tabelaVariaveis"},
-                     {"formSaidas", "listaSaidas"}};
+                     {"formSaidas", "listaSaidas"}, {"formHistorico", "tabelaHistorico"},
+                     {"formEntrada", "e_valores"}};
     for (const auto& p : primeiros)
         if (Janela->objectName() == QLatin1String(p.Janela))
             return Janela->findChild<QWidget*>(QLatin1String(p.Controle));
@@ -626,6 +627,11 @@ void PreparaJanelaSecundaria(QWidget* Janela) {
     } else if (nome == QLatin1String("formSaidas")) {
         nomeia("listaSaidas", QStringLiteral("Saídas: valores escritos no visor e na faixa"));
         nomeia("b_limparSaidas", QStringLiteral("Limpar as saídas"));
+    } else if (nome == QLatin1String("formHistorico")) {
+        nomeia("tabelaHistorico", QStringLiteral("Histórico dos registradores"));
+        nomeia("b_copiar", QStringLiteral("Copiar as linhas selecionadas"));
+    } else if (nome == QLatin1String("formEntrada")) {
+        nomeia("e_valores", QStringLiteral("Valores de entrada"));
     } else if (nome == QLatin1String("formResultados")) {
         nomeia("tabela", QStringLiteral("Casos"));
         nomeia("l_resumo", QStringLiteral("Resumo"));

@@ -5,6 +5,7 @@
 #include "uDepurador.h"
 #include "uFilaEntrada.h"
 #include "uMapaFonte.h"
+#include "uParadasDados.h"
 #include "uSimula.h"
 
 #include <QTest>
@@ -150,6 +151,98 @@ class TstHistorico : public QObject {
         QCOMPARE(ACC, accFinal);
         QCOMPARE(Memoria[0x11], 0);
         if (voltas == 4) QVERIFY(TEstadoMaquina::Captura() == inicio);
+    }
+
+    // Running backwards stops on data too, where a run forwards would have
+    // stopped: right after the instruction that wrote a watched word with a
+    // new value, or that made a condition true (false before it, true after
+    // it); a breakpoint, the later moment, wins. Each run backwards goes on
+    // from where the last one stopped.
+    void voltaAteParadaDeDado_data() {
+        QTest::addColumn<QString>("dado"); // "mudar XX" or a condition
+        QTest::addColumn<int>("parada");   // breakpoint address, -1 none
+        QTest::addColumn<int>("vezes");    // runs backwards
+        QTest::addColumn<int>("voltas");   // instructions the last one undid
+        QTest::addColumn<int>("pc");
+        QTest::addColumn<int>("acc");
+        QTest::addColumn<int>("disparo"); // the instruction that fired, -1 none
+        QTest::addColumn<QString>("motivo");
+        QTest::addColumn<int>("chaves"); // the switches
+        // 00 LDI 2, 02 STA 20, 04 SUB 21, 06 STA 20, 08 SUB 21, 0A STA 22,
+        // 0C LDI 80H, 0E HLT; word 21 = 1. ACC: 2, 2, 1, 1, 0, 0, 80.
+        QTest::newRow("palavra mudou") << "mudar 20" << -1 << 1 << 4 << 0x08 << 1 << 0x06
+                                       << "a palavra 20 mudou de 02 para 01" << 0;
+        QTest::newRow("palavra mudou antes") << "mudar 20" << -1 << 2 << 2 << 0x04 << 2 << 0x02
+                                             << "a palavra 20 mudou de 00 para 02" << 0;
+        QTest::newRow("depois da primeira, o inicio")
+            << "mudar 20" << -1 << 3 << 2 << 0x00 << 0 << -1 << "" << 0;
+        QTest::newRow("escrita sem mudanca")
+            << "mudar 22" << -1 << 1 << 8 << 0x00 << 0 << -1 << "" << 0;
+        QTest::newRow("ACC ficou zero") << "ACC = 0" << -1 << 1 << 3 << 0x0A << 0 << 0x08
+                                        << "a condição ACC = 0 ficou verdadeira" << 0x33;
+        QTest::newRow("Z ficou 1") << "Z = 1" << -1 << 1 << 3 << 0x0A << 0 << 0x08
+                                   << "a condição Z = 1 ficou verdadeira" << 0x33;
+        QTest::newRow("N ficou 1") << "N = 1" << -1 << 1 << 1 << 0x0E << 0x80 << 0x0C
+                                   << "a condição N = 1 ficou verdadeira" << 0x33;
+        // 0 -> 2 leaves it false; 2 -> 1 makes it true.
+        QTest::newRow("palavra ficou menor") << "[20H] < 2" << -1 << 1 << 4 << 0x08 << 1 << 0x06
+                                             << "a condição [20H] < 2 ficou verdadeira" << 0;
+        QTest::newRow("condicao que volta a valer")
+            << "ACC <> 0" << -1 << 1 << 1 << 0x0E << 0x80 << 0x0C
+            << "a condição ACC <> 0 ficou verdadeira" << 0x33;
+        QTest::newRow("ponto de parada mais tarde")
+            << "ACC = 0" << 0x0C << 1 << 2 << 0x0C << 0 << -1 << "" << 0x33;
+        QTest::newRow("ponto de parada mais cedo")
+            << "ACC = 0" << 0x04 << 2 << 3 << 0x04 << 2 << -1 << "" << 0;
+    }
+    void voltaAteParadaDeDado() {
+        QFETCH(QString, dado);
+        QFETCH(int, parada);
+        QFETCH(int, vezes);
+        QFETCH(int, voltas);
+        QFETCH(int, pc);
+        QFETCH(int, acc);
+        QFETCH(int, disparo);
+        QFETCH(QString, motivo);
+        QFETCH(int, chaves);
+        Coloca(0, {0xE0, 0x02, 0x10, 0x20, 0x70, 0x21, 0x10, 0x20, 0x70, 0x21, 0x10, 0x22, 0xE0,
+                   0x80, 0xF0});
+        Memoria[0x21] = 1;
+        const TEstadoMaquina inicio = TEstadoMaquina::Captura();
+        TDepurador d;
+        // The switches set right after STA 20 at 06: an event that a stop
+        // there undoes, as a run forwards stopped before it.
+        for (int i = 0; i < 8; ++i) {
+            if (i == 4) KeyReg = 0x33;
+            d.PassoUnico();
+        }
+        QCOMPARE(PC, 0x0E);
+        std::vector<int32_t> mudancas;
+        std::vector<TCondicao> condicoes;
+        if (dado.startsWith("mudar ")) {
+            mudancas.push_back(dado.mid(6).toInt(nullptr, 16));
+        } else {
+            std::string erro;
+            const auto c = LeCondicao(dado.toStdString(), MapaFonte, erro);
+            QVERIFY2(c, erro.c_str());
+            condicoes.push_back(*c);
+        }
+        d.ParadasDados.Define(mudancas, condicoes);
+        if (parada >= 0) d.DefineParadas({parada});
+        std::size_t n = 0;
+        for (int i = 0; i < vezes; ++i)
+            n = d.VoltaAteParada();
+        QCOMPARE(n, static_cast<std::size_t>(voltas));
+        QCOMPARE(PC, pc);
+        QCOMPARE(ACC, acc);
+        QCOMPARE(KeyReg, chaves);
+        QCOMPARE(d.EnderDoDisparo(), disparo);
+        QCOMPARE(d.ParouEmDado(), disparo >= 0);
+        if (disparo >= 0) {
+            const std::string& m = d.ParadasDados.Motivo();
+            QCOMPARE(QString::fromUtf8(m.data(), static_cast<qsizetype>(m.size())), motivo);
+        }
+        if (PC == 0) QVERIFY(TEstadoMaquina::Captura() == inicio);
     }
 
     // Setting the switches, "Entrar" and the queue's values are events of

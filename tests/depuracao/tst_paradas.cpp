@@ -6,6 +6,7 @@
 #include "uAssemb.h"
 #include "uDepurador.h"
 #include "uExplicacao.h"
+#include "uLinhaHistorico.h"
 #include "uMapaFonte.h"
 #include "uNomes.h"
 #include "uParadasDados.h"
@@ -13,6 +14,8 @@
 #include "uVariaveis.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -278,6 +281,136 @@ class TstParadas : public QObject {
         Running = true;
         QCOMPARE(d.Executa(100), 4);
         QCOMPARE(d.EnderDoDisparo(), 0x06);
+    }
+
+    // The run's quick tests (one opcode bit, masks of which conditions hold)
+    // never miss a stop: over random programs and random stops, a fast run
+    // stops on the same instruction as a run that asks the plain test after
+    // every instruction, by itself working out what the instruction wrote.
+    // With more conditions than the masks have bits, the quick tests only
+    // narrow the search, and the stops are still the same.
+    void testesRapidosNaoPerdemParada_data() {
+        QTest::addColumn<int>("condicoes");
+        QTest::addColumn<int>("mudancas");
+        QTest::newRow("dez paradas") << 5 << 5;
+        QTest::newRow("so condicoes") << 10 << 0;
+        QTest::newRow("so palavras vigiadas") << 0 << 10;
+        QTest::newRow("mais condicoes que bits") << 70 << 3;
+    }
+    void testesRapidosNaoPerdemParada() {
+        QFETCH(int, condicoes);
+        QFETCH(int, mudancas);
+        uint32_t semente = 12345u + static_cast<uint32_t>(condicoes * 100 + mudancas);
+        auto sorteia = [&semente](int Ate) {
+            semente = semente * 1103515245u + 12345u;
+            return static_cast<int>((semente >> 16) % static_cast<uint32_t>(Ate));
+        };
+        TMapaFonte semNomes;
+        semNomes.Limpa();
+        const char* const operadores[] = {"=", "<>", "<", "<=", ">", ">="};
+        int disparos = 0;
+        for (int programa = 0; programa < 200; ++programa) {
+            // Code in the low half, a quarter of it STA; data everywhere it
+            // lands.
+            InicMaquina(true);
+            for (int i = 0; i < 256; ++i)
+                Memoria[i] = sorteia(256);
+            for (int i = 0; i < 128; i += 2)
+                Memoria[i] = ((sorteia(4) == 0 ? _STA : sorteia(16)) << 4) | sorteia(2);
+            KeyReg = sorteia(256);
+            // Words the code names, so that its STA reach the watched ones.
+            auto operando = [&sorteia] { return Memoria[2 * sorteia(64) + 1]; };
+            std::vector<TCondicao> cs;
+            std::string erro;
+            for (int i = 0; i < condicoes; ++i) {
+                const int alvo = sorteia(4);
+                const bool flag = alvo == 1 || alvo == 2;
+                const std::string texto =
+                    std::string(alvo == 0   ? "ACC"
+                                : alvo == 1 ? "N"
+                                : alvo == 2 ? "Z"
+                                            : "[" + std::to_string(operando()) + "]") +
+                    " " + operadores[sorteia(6)] + " " +
+                    std::to_string(flag ? sorteia(2) : sorteia(256));
+                const auto c = LeCondicao(texto, semNomes, erro);
+                QVERIFY2(c, texto.c_str());
+                cs.push_back(*c);
+            }
+            std::vector<int32_t> ms;
+            for (int i = 0; i < mudancas; ++i)
+                ms.push_back(operando());
+            const TEstadoMaquina inicio = TEstadoMaquina::Captura();
+
+            // The plain test after every instruction.
+            TParadasDados referencia;
+            referencia.Define(ms, cs);
+            int esperado = 0;
+            bool disparou = false;
+            while (esperado < 3000 && !disparou) {
+                TAntesDoPasso antes;
+                antes.Acc = ACC;
+                antes.N = ALU_N;
+                antes.Z = ALU_Z;
+                const int32_t palavra = Memoria[PC];
+                if (((palavra >> 4) & 0x0F) == _STA) {
+                    int32_t e = Memoria[(PC + 1) & 0xFF];
+                    if (palavra & 1) e = Memoria[e];
+                    antes.EnderEscrito = e;
+                    antes.ValorEscrito = Memoria[e];
+                }
+                const bool parou = ((palavra >> 4) & 0x0F) == _HLT;
+                ExecutaInstrucao();
+                ++esperado;
+                disparou = referencia.Disparou(antes, semNomes);
+                if (parou) break;
+            }
+            const TEstadoMaquina fim = TEstadoMaquina::Captura();
+
+            inicio.Restaura();
+            TDepurador d(semNomes, 0);
+            d.ParadasDados.Define(ms, cs);
+            Running = true;
+            int feitos = 0;
+            while (Running && feitos < esperado)
+                feitos += d.Executa(std::min(100, esperado - feitos));
+            const QByteArray onde = "programa " + QByteArray::number(programa);
+            QCOMPARE(d.ParouEmDado(), disparou);
+            QVERIFY2(feitos == esperado, onde.constData());
+            TEstadoMaquina agora = TEstadoMaquina::Captura();
+            agora.Running = fim.Running;
+            QVERIFY2(agora == fim, onde.constData());
+            if (disparou) ++disparos;
+        }
+        // The programs do reach stops, so the comparison means something.
+        QVERIFY(disparos > 20);
+    }
+
+    // The register history's rows name the operand's address as the
+    // assembly did; with no names, the plain address.
+    void linhasDoHistoricoComNomes_data() {
+        QTest::addColumn<bool>("nomes");
+        QTest::addColumn<QStringList>("linhas");
+        QTest::newRow("com nomes")
+            << true
+            << QStringList{"1\t00\tLDA C (0F)\t00\t0\t1\t", "2\t02\tADD UM (10)\t01\t0\t0\t",
+                           "3\t04\tSTA C (0F)\t01\t0\t0\t0F=01"};
+        QTest::newRow("sem nomes")
+            << false
+            << QStringList{"1\t00\tLDA 0F\t00\t0\t1\t", "2\t02\tADD 10\t01\t0\t0\t",
+                           "3\t04\tSTA 0F\t01\t0\t0\t0F=01"};
+    }
+    void linhasDoHistoricoComNomes() {
+        QFETCH(bool, nomes);
+        QFETCH(QStringList, linhas);
+        TDepurador d;
+        for (int i = 0; i < 3; ++i)
+            d.PassoUnico();
+        TMapaFonte semNomes;
+        semNomes.Limpa();
+        QStringList vistas;
+        for (const TDepurador::TLinhaHistorico& l : d.UltimasInstrucoes(10))
+            vistas << Q(TextoDaLinha(l, nomes ? MapaFonte : semNomes));
+        QCOMPARE(vistas, linhas);
     }
 
     // Run to the cursor: stops before the target, in any batch; a run that

@@ -373,32 +373,47 @@ class TstAcessibilidade : public QObject {
     }
 
     // Esc closes every secondary window, each one of which takes the focus
-    // when it opens.
+    // when it opens, on the control a student works in first.
     void escFechaJanelas_data() {
         QTest::addColumn<QString>("acao");
         QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("primeiro");
         QTest::newRow("tutor") << "Assistente1"
-                               << "formAutoMonta";
+                               << "formAutoMonta"
+                               << "b_lda";
         QTest::newRow("conversor") << "DecHex1"
-                                   << "formHex";
+                                   << "formHex"
+                                   << "Edit1";
         QTest::newRow("lista") << "Ajuda1"
-                               << "formAjuda";
+                               << "formAjuda"
+                               << "memoAjuda";
         QTest::newRow("listagem") << "Compilar1"
-                                  << "formAssembler";
+                                  << "formAssembler"
+                                  << "listagem";
         QTest::newRow("explicacao") << "Explicacao1"
-                                    << "formExplicacao";
+                                    << "formExplicacao"
+                                    << "listaExplicacao";
         QTest::newRow("variaveis") << "Variaveis1"
-                                   << "formVariaveis";
+                                   << "formVariaveis"
+                                   << "tabelaVariaveis";
+        QTest::newRow("historico") << "Historico1"
+                                   << "formHistorico"
+                                   << "tabelaHistorico";
+        QTest::newRow("entrada") << "Entrada1"
+                                 << "formEntrada"
+                                 << "e_valores";
     }
     void escFechaJanelas() {
         QFETCH(QString, acao);
         QFETCH(QString, janela);
+        QFETCH(QString, primeiro);
         QVERIFY(janelas->Aciona(acao));
         auto* j = w->findChild<QWidget*>(janela);
         QVERIFY(j);
         QVERIFY(QTest::qWaitForWindowActive(j));
         QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
                     QApplication::focusWidget()->window() == j);
+        QCOMPARE(QApplication::focusWidget()->objectName(), primeiro);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!j->isVisible());
     }

@@ -1,6 +1,6 @@
-// The history in the window: running backwards to the previous breakpoint,
-// the "Entrada" queue delivered and undone, and the "Histórico" rows,
-// copied and double-clicked.
+// The history in the window: running backwards to the previous breakpoint
+// and to a data stop, the "Entrada" queue delivered and undone, and the
+// "Histórico" rows, copied and double-clicked, their columns whole.
 
 #include "Respostas.h"
 #include "TDepuracao.h"
@@ -9,10 +9,12 @@
 #include "TformAssembler.h"
 #include "TformEntrada.h"
 #include "TformHistorico.h"
+#include "TformVariaveis.h"
 #include "uMirlato.h"
 #include "uSimula.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +106,30 @@ class TstHistoricoJanela : public QObject {
         QVERIFY(!a->isEnabled());
     }
 
+    // Backwards to a data stop: the running line on the instruction that
+    // fired it and the reason in "Variáveis", as after a run forwards.
+    void voltaAteParadaDeDado() {
+        Compila(Contador);
+        w->Depuracao->Variaveis1->trigger();
+        TformVariaveis* f = w->Depuracao->formVariaveis;
+        f->e_condicao->setText(QStringLiteral("[X] = 2"));
+        f->b_adicionarCondicao->click();
+        for (int i = 0; i < 14; ++i) // three laps and a step: X is 3
+            w->b_passoAPassoClick();
+        QCOMPARE(Memoria[0x0A], 3);
+        f->l_motivo->clear();
+        volta->VoltarAteParada1->trigger();
+        QCOMPARE(PC, 0x06);
+        QCOMPARE(Memoria[0x0A], 2);
+        QCOMPARE(qobject_cast<TEditorFonte*>(w->editor)->LinhaMarcada(), 3);
+        QCOMPARE(f->l_motivo->text(), QStringLiteral("Parada de dado: a condição [X] = 2 ficou "
+                                                     "verdadeira, na linha 3 (endereço 04)."));
+        // Again: no earlier stop, back to the start.
+        volta->VoltarAteParada1->trigger();
+        QCOMPARE(PC, 0x00);
+        QCOMPARE(Memoria[0x0A], 0);
+    }
+
     // The queue's values reach the program; a malformed list is refused
     // with a message and the queue stays; stepping back returns the values
     // delivered after the first instruction.
@@ -151,8 +177,21 @@ class TstHistoricoJanela : public QObject {
         h->tabelaHistorico->selectionModel()->select(h->tabelaHistorico->model()->index(2, 0),
                                                      QItemSelectionModel::Select |
                                                          QItemSelectionModel::Rows);
-        QCOMPARE(h->TextoSelecionado(), QStringLiteral("2\t02\tADD 0B\t01\t0\t0\t\n"
-                                                       "3\t04\tSTA 0A\t01\t0\t0\t0A=01\n"));
+        QCOMPARE(h->TextoSelecionado(), QStringLiteral("2\t02\tADD UM (0B)\t01\t0\t0\t\n"
+                                                       "3\t04\tSTA X (0A)\t01\t0\t0\t0A=01\n"));
+        // At its first size every column shows whole: each as wide as what
+        // it holds, and all of them inside the table.
+        QTableView* t = h->tabelaHistorico;
+        for (int c = 0; c < t->model()->columnCount(); ++c) {
+            QVERIFY2(t->columnWidth(c) >= t->horizontalHeader()->sectionSizeHint(c),
+                     qPrintable(QString::number(c)));
+            for (int l = 0; l < t->model()->rowCount(); ++l) {
+                const QString campo = t->model()->index(l, c).data().toString();
+                QVERIFY2(t->columnWidth(c) >= t->fontMetrics().horizontalAdvance(campo) + 6,
+                         qPrintable(campo));
+            }
+        }
+        QVERIFY(t->horizontalHeader()->length() <= t->viewport()->width());
         h->VoltaParaLinha(1);
         QCOMPARE(PC, 0x04);
         QCOMPARE(ACC, 1);
