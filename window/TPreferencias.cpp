@@ -143,7 +143,8 @@ void TPreferencias::Restaura() {
             for (QWidget* v : VistasDeTexto(W)) {
                 const auto i = valores.find("texto." + Bytes(v->objectName()));
                 bool ok = false;
-                const int porCento = i == valores.end() ? 0 : Texto(i->second).toInt(&ok);
+                const int porCento =
+                    i == valores.end() ? 0 : QString::fromStdString(i->second).toInt(&ok);
                 if (ok) DefineTamanhoTexto(v, porCento);
             }
         });

@@ -130,7 +130,8 @@ void TformResultados::Mostra(const TResultadoPrograma& Resultado, const QString&
             tabela->setSpan(i, ColEsperado, 1, 2);
         }
         if (c.Divergencia)
-            tabela->setItem(i, ColDivergencia, Celula(Texto(TextoDaDivergencia(*c.Divergencia))));
+            tabela->setItem(i, ColDivergencia,
+                            Celula(QString::fromStdString(TextoDaDivergencia(*c.Divergencia))));
     }
     tabela->resizeColumnsToContents();
     tabela->resizeRowsToContents();

@@ -313,8 +313,6 @@ void TExercicioMenu::CarregaCaso(int Indice) {
                 TextoDosValores(resto) + QStringLiteral(", um a cada \"Pronto\" apagado.");
     Resultados()->MostraNota(nota);
 }
-Resultados()->MostraNota(nota);
-}
 
 TformEnunciado* TExercicioMenu::Enunciado() {
     return static_cast<TformEnunciado*>(janelaEnunciado->Janela());
