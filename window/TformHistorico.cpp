@@ -97,7 +97,6 @@ void TformHistorico::LarguraDasColunas() {
     const QFontMetrics texto(tabelaHistorico->font());
     const int folga =
         2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin) + texto.averageCharWidth();
-    int total = 0;
     for (std::size_t c = 0; c < amostras.size(); ++c) {
         const int coluna = static_cast<int>(c);
         // The caption's own size hint holds its margins and sort mark.
@@ -105,13 +104,8 @@ void TformHistorico::LarguraDasColunas() {
             std::max(texto.horizontalAdvance(QString::fromLatin1(amostras[c])) + folga,
                      cabecalho->sectionSizeHint(coluna));
         cabecalho->resizeSection(coluna, largura);
-        total += largura;
     }
     cabecalho->setSectionResizeMode(ColunaInstrucao, QHeaderView::Stretch);
-    // The window shows every column at its first size.
-    const int barra = tabelaHistorico->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int frame = 2 * tabelaHistorico->frameWidth();
-    resize(std::max(width(), total + barra + frame + 4), height());
 }
 
 void TformHistorico::resizeEvent(QResizeEvent* E) {
