@@ -109,18 +109,18 @@ struct TPar {
 TPar ZoomEPiso(TZoom* Zoom, const QList<QWidget*>& Janelas) {
     std::vector<std::vector<QSize>> tamanhos(std::size(Sequencia));
     TPar par;
-    par.Zoom = Mede([&](std::size_t i) {
-        Zoom->DefineZoom(Sequencia[i]);
+    par.Zoom = Mede([&](std::size_t Passo) {
+        Zoom->DefineZoom(Sequencia[Passo]);
         QApplication::processEvents();
-        tamanhos[i].clear();
+        tamanhos[Passo].clear();
         for (QWidget* w : Janelas)
-            tamanhos[i].push_back(w->size());
+            tamanhos[Passo].push_back(w->size());
     });
     Zoom->DefineZoom(100);
     QApplication::processEvents();
-    par.Piso = Mede([&](std::size_t i) {
+    par.Piso = Mede([&](std::size_t Passo) {
         for (qsizetype j = 0; j < Janelas.size(); ++j)
-            Janelas[j]->resize(tamanhos[i][static_cast<std::size_t>(j)]);
+            Janelas[j]->resize(tamanhos[Passo][static_cast<std::size_t>(j)]);
     });
     return par;
 }
