@@ -203,11 +203,17 @@ def dentro_da_sessao(programa):
             return r[0] if r else None
 
         def confere_janela(titulo):
+            # Waits, up to 10 s, for the window and for its controls to show.
             j = None
-            for _ in range(25):
+            vistos = []
+            for _ in range(50):
                 j = janela_de_titulo(titulo)
                 if j is not None:
-                    break
+                    vistos = []
+                    percorre(j, lambda n: vistos.append(n)
+                             if n.getRole() in interativos and mostrando(n) else None)
+                    if vistos:
+                        break
                 time.sleep(0.2)
             if j is None:
                 falhas.append("a janela \"%s\" não aparece" % titulo)
@@ -215,9 +221,6 @@ def dentro_da_sessao(programa):
             if j.getRole() not in (pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG):
                 falhas.append("a janela \"%s\" é %s, não janela nem diálogo" % (
                     titulo, j.getRoleName()))
-            vistos = []
-            percorre(j, lambda n: vistos.append(n)
-                     if n.getRole() in interativos and mostrando(n) else None)
             if not vistos:
                 falhas.append("a janela \"%s\" não mostra nenhum controle" % titulo)
             for n in vistos:
@@ -233,7 +236,6 @@ def dentro_da_sessao(programa):
                 falhas.append("o item %s não aparece" % menu)
                 return
             item.queryAction().doAction(0)
-            time.sleep(0.8)
             confere_janela(titulo)
 
         for menu, titulo in (("Tutor de programação", "Criação tutorada de programas"),
@@ -292,7 +294,6 @@ def dentro_da_sessao(programa):
                 acao.wait(15)
             except subprocess.TimeoutExpired:
                 acao.kill()
-            time.sleep(1)
             confere_janela("Enunciado - ")
             abre("Verificar", "Resultado da verificação")
     finally:
