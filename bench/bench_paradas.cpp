@@ -1,11 +1,13 @@
 // The cost of stops on data in fast mode: instructions per second of the
 // recorded run in batches of 100 with no data stop and with ten active ones
 // (five conditions on ACC, N, Z and a word, five words watched for a
-// change), measured side by side in one run, rounds interleaved. Time is
-// the processor time of this process, so that the other work of a shared
-// machine does not count as the run's.
+// change), measured side by side in one run, rounds interleaved; and the
+// run with no stop but the input queue attached, empty, as the window always
+// has it. Time is the processor time of this process, so that the other
+// work of a shared machine does not count as the run's.
 
 #include "uDepurador.h"
+#include "uFilaEntrada.h"
 #include "uParadasDados.h"
 #include "uSimula.h"
 
@@ -38,11 +40,13 @@ double Segundos() {
 long long Disparos = 0; // data stops that fired, over every round
 
 // Millions of instructions per second, batches of 100 as "Rápido" runs
-// them, with the data stops Paradas (none when empty).
+// them, with the data stops Paradas (none when empty) and the input queue
+// Fila (none when nullptr).
 double Lotes(long long Passos, const std::vector<TCondicao>& Condicoes,
-             const std::vector<int32_t>& Mudancas) {
+             const std::vector<int32_t>& Mudancas, TFilaEntrada* Fila = nullptr) {
     CarregaLaco();
     TDepurador depurador;
+    depurador.DefineFila(Fila);
     depurador.DefineParadas({0xF0}); // never reached
     depurador.ParadasDados.Define(Mudancas, Condicoes);
     Running = true;
@@ -87,16 +91,20 @@ int main() {
     // always runs on a warmer or a busier machine; on a shared machine the
     // best round of each is the figure least disturbed by other work (which
     // still shares the caches and the cores' time slices).
-    std::vector<double> sem, com;
+    TFilaEntrada fila;
+    std::vector<double> sem, com, comFila;
     for (int rodada = 0; rodada < 10; ++rodada) {
         if (rodada % 2 == 0) {
             sem.push_back(Lotes(passos, {}, {}));
             com.push_back(Lotes(passos, condicoes, mudancas));
+            comFila.push_back(Lotes(passos, {}, {}, &fila));
         } else {
+            comFila.push_back(Lotes(passos, {}, {}, &fila));
             com.push_back(Lotes(passos, condicoes, mudancas));
             sem.push_back(Lotes(passos, {}, {}));
         }
     }
+    const double f = *std::max_element(comFila.begin(), comFila.end());
     const double a = *std::max_element(sem.begin(), sem.end());
     const double b = *std::max_element(com.begin(), com.end());
     std::printf("modo rápido, lotes de 100, 10 rodadas alternadas de %lld instruções\n", passos);
@@ -108,6 +116,9 @@ int main() {
         Mediana(com));
     std::printf("  custo das 10 paradas:     %8.2f %% (razão %.3f; medianas: %.2f %%)\n",
                 (a / b - 1.0) * 100.0, a / b, (Mediana(sem) / Mediana(com) - 1.0) * 100.0);
+    std::printf(
+        "  com a fila de entrada:    %8.2f milhões de instruções/s (melhor), %.2f (mediana)\n", f,
+        Mediana(comFila));
     std::printf("  paradas que dispararam:   %lld em %lld instruções\n", Disparos, 10 * passos);
     return 0;
 }

@@ -110,6 +110,7 @@ void TDepurador::NovaHistoria() {
     ultimaExplicada = {};
     anel.Limpa();
     banners.clear();
+    consumos.clear();
     instrucoes = 0;
     alteradasNoLote.fill(false);
     TomaEstado();
@@ -120,6 +121,7 @@ TPassoGuardado& TDepurador::NovoRegistro() {
     if (anel.Cheio()) {
         const uint16_t bits = anel.MaisAntigo().Bits;
         if (bits & TPassoGuardado::BitLimpaBanner) banners.pop_front();
+        if (bits & TPassoGuardado::BitConsumo) consumos.pop_front();
         if (!(bits & TPassoGuardado::BitEntrada)) --instrucoes;
         anel.DescartaMaisAntigo();
     }
@@ -137,12 +139,34 @@ void TDepurador::RegistraEntrada(int32_t Key, int32_t KeyStatus, bool DaFila) {
 }
 
 void TDepurador::EntregaValor() {
-    if (!fila->TemValor()) return;
     RegistraEntrada(KeyReg, KeyStatusReg, true);
-    KeyReg = fila->Entrega() & 0xFF;
-    KeyStatusReg = 1;
+    fila->Entrega();
     conhecido.KeyReg = KeyReg;
     conhecido.KeyStatusReg = KeyStatusReg;
+}
+
+void TDepurador::AnotaIn(TPassoGuardado& R) {
+    TRitmoEntrada& ritmo = fila->Ritmo();
+    const int64_t consumo = ritmo.Consumo;
+    const bool pedido = ritmo.Pedido;
+    const TRitmoEntrada::TMudanca m =
+        ritmo.AnotaIn(OperandReg, R.KeyStatus, static_cast<int64_t>(numeroPasso));
+    // Without a history there is nothing to undo.
+    if (m == TRitmoEntrada::TMudanca::Nada || &R == &avulso) return;
+    if (pedido != ritmo.Pedido) R.Bits |= TPassoGuardado::BitPedido;
+    if (m == TRitmoEntrada::TMudanca::Consumo) {
+        R.Bits |= TPassoGuardado::BitConsumo;
+        consumos.push_back(consumo);
+    }
+}
+
+void TDepurador::DesfazRitmo(uint16_t Bits) {
+    TRitmoEntrada* ritmo = fila ? &fila->Ritmo() : nullptr;
+    if (Bits & TPassoGuardado::BitConsumo) {
+        if (ritmo) ritmo->Consumo = consumos.back();
+        consumos.pop_back();
+    }
+    if ((Bits & TPassoGuardado::BitPedido) && ritmo) ritmo->Pedido = !ritmo->Pedido;
 }
 
 void TDepurador::Passo() {
@@ -213,6 +237,7 @@ template <bool Conferindo> bool TDepurador::PassoSemAnotar() {
 
     ExecutaInstrucao();
     ++numeroPasso;
+    if (op == _IN && fila) AnotaIn(r);
 
     if (alvo >= 0 && op == _STA) {
         mapa.MarcaAlterada(alvo);
@@ -343,6 +368,7 @@ bool TDepurador::DesfazUltimo() {
         BannerReg = std::move(banners.back());
         banners.pop_back();
     }
+    if (r.Bits & (TPassoGuardado::BitConsumo | TPassoGuardado::BitPedido)) DesfazRitmo(r.Bits);
     ultimaEscrita = r.UltimaEscrita;
     if (numeroPasso > 0) --numeroPasso;
     return true;
@@ -410,7 +436,7 @@ std::size_t TDepurador::BytesDoHistorico() const {
     std::size_t n = anel.BytesReservados();
     for (const std::string& b : banners)
         n += sizeof(std::string) + (b.capacity() > 15 ? b.capacity() + 1 : 0);
-    return n;
+    return n + consumos.size() * sizeof(int64_t);
 }
 
 std::vector<TDepurador::TLinhaHistorico> TDepurador::UltimasInstrucoes(std::size_t Maximo) const {
@@ -456,6 +482,7 @@ TDepurador::THistorico TDepurador::Historico() const {
     for (std::size_t i = 0; i < anel.Tamanho(); ++i)
         h.Passos.push_back(anel[i]);
     h.Banners.assign(banners.begin(), banners.end());
+    h.Consumos.assign(consumos.begin(), consumos.end());
     h.Conhecido = conhecido;
     h.Geracao = geracao;
     h.UltimaEscrita = ultimaEscrita;
@@ -470,6 +497,7 @@ TDepurador::THistorico TDepurador::Historico() const {
 void TDepurador::RetomaHistorico(const THistorico& Historico) {
     anel.Limpa();
     banners.assign(Historico.Banners.begin(), Historico.Banners.end());
+    consumos.assign(Historico.Consumos.begin(), Historico.Consumos.end());
     instrucoes = 0;
     if (anel.Capacidade() > 0) {
         for (const TPassoGuardado& r : Historico.Passos) {
@@ -478,6 +506,7 @@ void TDepurador::RetomaHistorico(const THistorico& Historico) {
         }
     } else {
         banners.clear();
+        consumos.clear();
     }
     conhecido = Historico.Conhecido;
     geracao = Historico.Geracao;
@@ -493,6 +522,8 @@ void TDepurador::RetomaHistorico(const THistorico& Historico) {
 void TDepurador::Recomeca(uint64_t Numero) {
     anel.Limpa();
     banners.clear();
+    consumos.clear();
+    if (fila) fila->Ritmo().Consumo = static_cast<int64_t>(Numero);
     instrucoes = 0;
     ultimaEscrita = -1;
     alteradasNoLote.fill(false);

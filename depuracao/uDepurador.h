@@ -4,6 +4,7 @@
 // that undoes executed instructions exactly. The window and the
 // command-line tool run the same code. Plain C++.
 
+#include "uFilaEntrada.h"
 #include "uMapaFonte.h"
 #include "uParadasDados.h"
 #include "uSimula.h"
@@ -16,15 +17,15 @@
 #include <string>
 #include <vector>
 
-class TFilaEntrada;
-
 // What one instruction can change, as it was before the instruction ran:
 // the registers, flags, input and output registers, Running and the one
 // memory word that STA writes; or, for an input event (BitEntrada: the
 // switches were set, "Entrar" or "Limpar" pressed, or the input queue
 // delivered a value between two instructions), the switches and the data-
 // ready state before it. Never a copy of all memory: 14 bytes, and the
-// banner that OUT 3 cleared is kept apart (TDepurador::THistorico::Banners).
+// banner that OUT 3 cleared is kept apart (TDepurador::THistorico::Banners),
+// as is the input queue's clock before an IN 0 that consumed a value
+// (THistorico::Consumos).
 struct TPassoGuardado {
     uint8_t Pc = 0;
     uint8_t Acc = 0;
@@ -48,6 +49,11 @@ struct TPassoGuardado {
     static constexpr uint16_t BitLimpaBanner = 128; // OUT 3 cleared it
     static constexpr uint16_t BitEntrada = 256;     // an input event, not an instruction
     static constexpr uint16_t BitDaFila = 512;      // the event took a value of the queue
+    // The instruction changed the input queue's counters (TRitmoEntrada):
+    // an IN 0 that consumed a value (its clock before is kept apart), and
+    // one that turned the request on or off.
+    static constexpr uint16_t BitConsumo = 1024;
+    static constexpr uint16_t BitPedido = 2048;
 
     bool operator==(const TPassoGuardado&) const = default;
 };
@@ -139,9 +145,20 @@ class TDepurador {
     void NovaHistoria();
 
     // The queue whose values the machine gets, one before an instruction
-    // whenever the data-ready state is off, in a step or a run; each
-    // delivery is an input event of the history. nullptr for none.
+    // whenever the data-ready state is off and the value's wait is over
+    // (TRitmoEntrada, on the clock of NumeroPasso), in a step or a run; each
+    // delivery is an input event of the history, and each IN that changes
+    // the queue's counters says so in its record, so that a step back puts
+    // the queue's position and counters back exactly. nullptr for none.
     void DefineFila(TFilaEntrada* Fila) { fila = Fila; }
+
+    // Delivers the queue's next value now when its time has come, as a step
+    // or a run does before each instruction; true when it did.
+    bool EntregaDaFila() {
+        if (!fila || !ChegouDaFila()) return false;
+        EntregaValor();
+        return true;
+    }
 
     // Executes the instruction at PC, recording it. Knows nothing of
     // breakpoints and does not synchronise first.
@@ -224,7 +241,8 @@ class TDepurador {
 
     // The machine as it stands becomes the starting point, as after a
     // session was opened: no step to undo, no explanation, no last written
-    // word, and the step count at Numero.
+    // word, and the step count at Numero, from which the input queue's next
+    // wait counts.
     void Recomeca(uint64_t Numero);
 
     // Called after every instruction executed, with its step number and
@@ -255,6 +273,7 @@ class TDepurador {
     struct THistorico {
         std::vector<TPassoGuardado> Passos;
         std::vector<std::string> Banners; // each banner OUT 3 cleared, oldest first
+        std::vector<int64_t> Consumos;    // the queue's clock before each BitConsumo, oldest first
         TEstadoMaquina Conhecido;
         uint32_t Geracao = 0;
         int32_t UltimaEscrita = -1;
@@ -293,11 +312,14 @@ class TDepurador {
     // An input event: the switches and data-ready state were Key and
     // KeyStatus before it.
     void RegistraEntrada(int32_t Key, int32_t KeyStatus, bool DaFila);
-    // Delivers the queue's next value when the data-ready state is off.
-    void EntregaDaFila() {
-        if (fila && KeyStatusReg == 0) EntregaValor();
-    }
+    // Pre: fila. The queue's next value may go to the switches now.
+    bool ChegouDaFila() const { return fila->Chegou(static_cast<int64_t>(numeroPasso)); }
     void EntregaValor();
+    // After an IN ran, recorded in R: the queue's counters follow it.
+    void AnotaIn(TPassoGuardado& R);
+    // Undoing an instruction whose record has Bits: the queue's counters
+    // go back.
+    void DesfazRitmo(uint16_t Bits);
     // Undoes the newest record; true when it was an instruction.
     bool DesfazUltimo();
     // What a step, a step back or a run backwards begins with: the machine
@@ -315,6 +337,7 @@ class TDepurador {
     TMapaFonte& mapa;
     TAnelPassos anel;                // the last records
     std::deque<std::string> banners; // the banners that the records' OUT 3 cleared
+    std::deque<int64_t> consumos;    // the queue's clock before each record's BitConsumo
     TPassoGuardado avulso;           // the record when there is no history
     std::size_t instrucoes = 0;      // instructions among the records
     TFilaEntrada* fila = nullptr;

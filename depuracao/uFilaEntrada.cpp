@@ -2,6 +2,8 @@
 
 #include "uHex.h"
 
+#include <algorithm>
+
 namespace {
 
 bool EhBranco(char C) {
@@ -58,7 +60,28 @@ std::optional<std::vector<int32_t>> LeValoresEntrada(std::string_view Texto) {
     return valores;
 }
 
-void TFilaEntrada::Define(std::vector<int32_t> Valores) {
+void TFilaEntrada::Define(const std::vector<int32_t>& Valores) {
+    std::vector<TValorEntrada> simples;
+    simples.reserve(Valores.size());
+    for (const int32_t v : Valores)
+        simples.push_back({v, 0, false});
+    Define(std::move(simples), 0);
+}
+
+void TFilaEntrada::Define(std::vector<TValorEntrada> Valores, int64_t Agora) {
     valores = std::move(Valores);
-    proximo = 0;
+    ritmo = {};
+    ritmo.Consumo = Agora;
+    comEsperas = std::any_of(valores.begin(), valores.end(),
+                             [](const TValorEntrada& V) { return V.Apos > 0 || V.EsperaPedido; });
+}
+
+std::string TextoDoValorEntrada(const TValorEntrada& Valor) {
+    std::string texto = Hexa2(Valor.Valor);
+    if (Valor.Apos == 0 && !Valor.EsperaPedido) return texto;
+    texto += " (";
+    if (Valor.Apos > 0) texto += "após " + std::to_string(Valor.Apos);
+    if (Valor.Apos > 0 && Valor.EsperaPedido) texto += ", ";
+    if (Valor.EsperaPedido) texto += "espera pedido";
+    return texto + ")";
 }

@@ -9,6 +9,8 @@
 // is read, so a loaded exercise holds every case, fixed and random, with its
 // expected values. Plain C++.
 
+#include "uRitmoEntrada.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -24,19 +26,8 @@ struct TPalavra {
     bool operator==(const TPalavra&) const = default;
 };
 
-// One value of the input queue and when it arrives. A value goes to the
-// switches, with "Pronto" on, as "Entrar" would, once "Pronto" is off and
-// Apos instructions have run since the previous IN 0 that consumed a value
-// (since the start, for the first one); with EsperaPedido, only once the
-// program has also asked for it since then: an IN 1 that found "Pronto"
-// off. A plain value (Apos 0, no EsperaPedido) arrives as soon as "Pronto"
-// is off.
-struct TValorEntrada {
-    int32_t Valor = 0;
-    int64_t Apos = 0;
-    bool EsperaPedido = false;
-    bool operator==(const TValorEntrada&) const = default;
-};
+// Each value of a case's input queue (TValorEntrada) says when it arrives;
+// base/uRitmoEntrada holds the rule, shared with the debugger's queue.
 
 // What the machine gets before the run, on top of the assembled program.
 struct TCondicaoInicial {

@@ -195,19 +195,14 @@ std::string TextoDaViolacao(const TAlimentacao& Estado, const TMapaFonte& Mapa) 
 }
 
 bool EntregaEntrada(const std::vector<TValorEntrada>& Entrada, TAlimentacao& Estado) {
-    if (KeyStatusReg != 0 || Estado.Proxima >= Entrada.size()) return false;
-    const TValorEntrada& v = Entrada[Estado.Proxima];
-    if (Estado.DesdeConsumo < v.Apos || (v.EsperaPedido && !Estado.Pedido)) return false;
-    KeyReg = v.Valor;
-    KeyStatusReg = 1;
-    ++Estado.Proxima;
+    if (!Estado.Ritmo.Chegou(Entrada, Estado.Passo)) return false;
+    Estado.Ritmo.Entrega(Entrada);
     return true;
 }
 
 void AnotaInstrucao(TAlimentacao& Estado, int32_t Ender, int32_t Pronto) {
     ++Estado.Passo;
     Estado.UltimoEnder = Ender;
-    ++Estado.DesdeConsumo;
     if (InstReg == _OUT) {
         const TEvento e{true, OperandReg, ACC};
         if (Estado.Eventos) Estado.Eventos->push_back(e);
@@ -217,11 +212,8 @@ void AnotaInstrucao(TAlimentacao& Estado, int32_t Ender, int32_t Pronto) {
             const TEvento e{false, 0, ACC};
             if (Estado.Eventos) Estado.Eventos->push_back(e);
             if (Estado.Confere) Estado.Confere->Evento(e, Estado.Passo, Ender);
-            Estado.DesdeConsumo = 0;
-            Estado.Pedido = false;
-        } else if (OperandReg == 1 && Pronto == 0) {
-            Estado.Pedido = true;
         }
+        Estado.Ritmo.AnotaIn(OperandReg, Pronto, Estado.Passo);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "uDivergencia.h"
 #include "uExercicio.h"
 #include "uMapaFonte.h"
+#include "uRitmoEntrada.h"
 #include "uSimula.h"
 
 #include <array>
@@ -46,9 +47,9 @@ void PreparaCaso(const TProgramaMontado& Programa, const TCaso& Caso);
 
 // Where the delivery of an input queue stands during a run.
 struct TAlimentacao {
-    std::size_t Proxima = 0;  // the next value to deliver
-    int64_t DesdeConsumo = 0; // instructions since the last IN 0 that consumed a value
-    bool Pedido = false;      // an IN 1 found "Pronto" off since then
+    // The next value to deliver and the counters of its wait, on the clock
+    // of Passo.
+    TRitmoEntrada Ritmo;
     // Set when the run broke a restriction of the case and stopped there:
     // what it did, and the address of the instruction that did it.
     std::string Violacao;
@@ -62,8 +63,8 @@ struct TAlimentacao {
 };
 
 // Delivers the next value of Entrada to the switches when its time has
-// come (TValorEntrada), as a run does before each instruction; true when
-// it did. The window uses it to replay a case as the check ran it.
+// come (TRitmoEntrada), as a run does before each instruction; true when
+// it did.
 bool EntregaEntrada(const std::vector<TValorEntrada>& Entrada, TAlimentacao& Estado);
 
 // What a run notes after the instruction at Ender has run, Pronto being

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 TformEntrada::TformEntrada(QWidget* Pai, TFilaEntrada& Fila) : QWidget(Pai, Qt::Tool), fila(Fila) {
@@ -29,6 +30,15 @@ TformEntrada::TformEntrada(QWidget* Pai, TFilaEntrada& Fila) : QWidget(Pai, Qt::
     b_esvaziar->setObjectName(QStringLiteral("b_esvaziar"));
     l_fila = new QLabel(this);
     l_fila->setObjectName(QStringLiteral("l_fila"));
+    l_fila->setWordWrap(true);
+    l_pendentes = new QLabel(this);
+    l_pendentes->setObjectName(QStringLiteral("l_pendentes"));
+    l_pendentes->setWordWrap(true);
+    l_pendentes->setToolTip(
+        QStringLiteral("após N: chega N instruções depois da leitura anterior (IN 0), ou do "
+                       "início; espera pedido: só depois que o programa pergunta (IN 1 com "
+                       "\"Pronto\" apagado)."));
+    l_pendentes->hide();
 
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(b_carregar);
@@ -39,6 +49,7 @@ TformEntrada::TformEntrada(QWidget* Pai, TFilaEntrada& Fila) : QWidget(Pai, Qt::
     layout->addWidget(e_valores);
     layout->addLayout(botoes);
     layout->addWidget(l_fila);
+    layout->addWidget(l_pendentes);
     resize(360, 130);
 
     connect(b_carregar, &QPushButton::clicked, this, Protegido(this, [this] { CarregaClick(); }));
@@ -74,9 +85,21 @@ void TformEntrada::Atualiza() {
     else if (!fila.TemValor())
         texto = QStringLiteral("Todos os %1 valores entregues.").arg(n);
     else
-        texto = QStringLiteral("%1 de %2 entregues; próximo: %3")
-                    .arg(fila.Entregues())
-                    .arg(n)
-                    .arg(QString::fromLatin1(Hexa2(fila.Valores()[fila.Entregues()]).c_str()));
+        texto =
+            QStringLiteral("%1 de %2 entregues; próximo: %3")
+                .arg(fila.Entregues())
+                .arg(n)
+                .arg(QString::fromStdString(TextoDoValorEntrada(fila.Valores()[fila.Entregues()])));
     if (l_fila->text() != texto) l_fila->setText(texto);
+
+    QString pendentes;
+    if (fila.ComEsperas() && fila.TemValor()) {
+        QStringList valores;
+        for (std::size_t i = fila.Entregues(); i < n; ++i)
+            valores << QString::fromStdString(TextoDoValorEntrada(fila.Valores()[i]));
+        pendentes = QStringLiteral("Ainda na fila: ") + valores.join(QStringLiteral(", ")) +
+                    QLatin1Char('.');
+    }
+    if (l_pendentes->text() != pendentes) l_pendentes->setText(pendentes);
+    l_pendentes->setVisible(!pendentes.isEmpty());
 }

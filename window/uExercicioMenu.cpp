@@ -35,31 +35,29 @@ TExercicioMenu* MenuExercicio = nullptr;
 
 namespace {
 
-// "01, 02, 00": values as the "Entrada" window reads them.
-QString TextoDosValores(const std::vector<int32_t>& Valores) {
+// "01, 02, 00" (ComEspera false: as the "Entrada" window reads them), or
+// "01 (após 20), 02 (após 20)": the values of Valores from the I-th on.
+QString TextoDosValores(const std::vector<TValorEntrada>& Valores, std::size_t I, bool ComEspera) {
     QStringList textos;
-    for (const int32_t v : Valores)
-        textos << QString::fromStdString(Hexa2(v));
+    for (; I < Valores.size(); ++I)
+        textos << QString::fromStdString(ComEspera ? TextoDoValorEntrada(Valores[I])
+                                                   : Hexa2(Valores[I].Valor));
     return textos.join(QStringLiteral(", "));
 }
 
-// Runs the case on the machine as the check ran it, the input delivered
-// when the check delivered it, until Passos instructions have run or it
-// stops, each instruction and delivery recorded in the debugger's history
-// so that the student can step back; then delivers the value that the next
-// instruction would find.
-void ReproduzCaso(TDepurador& Depurador, const std::vector<TValorEntrada>& Entrada,
-                  TAlimentacao& Estado, int64_t Passos) {
-    while (Estado.Passo < Passos) {
-        // A delivery alone is an input event of the history.
-        if (EntregaEntrada(Entrada, Estado)) Depurador.Sincroniza();
-        const int32_t pronto = KeyStatusReg;
-        const int32_t ender = PC;
+// Runs the case on the machine as the check ran it, from its start, until
+// Passos instructions have run or it stops, each instruction and delivery
+// recorded in the debugger's history so that the student can step back;
+// then delivers the value that the next instruction would find. The
+// debugger's queue holds the case's input and delivers it by the check's
+// rule.
+void ReproduzCaso(TDepurador& Depurador, int64_t Passos) {
+    while (static_cast<int64_t>(Depurador.NumeroPasso()) < Passos) {
+        Depurador.EntregaDaFila();
         Depurador.Passo();
-        AnotaInstrucao(Estado, ender, pronto);
         if (InstReg == _HLT) break;
     }
-    if (EntregaEntrada(Entrada, Estado)) Depurador.Sincroniza();
+    Depurador.EntregaDaFila();
 }
 
 } // namespace
@@ -282,22 +280,20 @@ void TExercicioMenu::CarregaCaso(int Indice) {
     // The debugger starts over from the case, its steps counted as the
     // check counted them; a case with a first divergence runs to the step
     // before it.
+    // The case's input fills the queue with the waits of each value, counted
+    // from the case's start: the queue feeds the machine as the check did.
     TDepurador& depurador = janela->Depuracao->Depurador;
     depurador.Recomeca(0);
     janela->Depuracao->Saidas.Limpa();
+    TVoltaHistorico* volta = janela->Depuracao->VoltaHistorico;
+    TFilaEntrada& fila = volta->Fila;
+    fila.Define(caso.Inicio.Entrada, 0);
     const TResultadoCaso& resultado = ultimo->Casos[static_cast<std::size_t>(Indice)];
     const int64_t passos = resultado.Divergencia ? resultado.Divergencia->Passo - 1 : 0;
-    TAlimentacao alimentacao;
-    ReproduzCaso(depurador, caso.Inicio.Entrada, alimentacao, passos);
+    ReproduzCaso(depurador, passos);
     Running = false;
-    // The values not delivered yet go to the input queue, which feeds them
-    // as the panel's "Entrar" would, without their waits.
-    std::vector<int32_t> resto;
-    for (std::size_t i = alimentacao.Proxima; i < caso.Inicio.Entrada.size(); ++i)
-        resto.push_back(caso.Inicio.Entrada[i].Valor);
-    TVoltaHistorico* volta = janela->Depuracao->VoltaHistorico;
-    volta->Fila.Define(resto);
-    if (volta->formEntrada) volta->formEntrada->e_valores->setText(TextoDosValores(resto));
+    if (volta->formEntrada)
+        volta->formEntrada->e_valores->setText(TextoDosValores(fila.Valores(), 0, false));
     janela->AtualizaInterface();
 
     QString nota = QStringLiteral("Caso \"%1\" carregado no simulador.")
@@ -306,11 +302,14 @@ void TExercicioMenu::CarregaCaso(int Indice) {
         nota = QStringLiteral("Caso \"%1\" carregado e executado até o passo %2: o próximo passo "
                               "é o da primeira diferença (%3).")
                    .arg(QString::fromStdString(caso.Nome))
-                   .arg(alimentacao.Passo)
+                   .arg(depurador.NumeroPasso())
                    .arg(QString::fromStdString(TextoDaDivergencia(*resultado.Divergencia)));
-    if (!resto.empty())
+    if (fila.TemValor())
         nota += QStringLiteral(" A fila de \"Entrada\" entrega os valores ") +
-                TextoDosValores(resto) + QStringLiteral(", um a cada \"Pronto\" apagado.");
+                TextoDosValores(fila.Valores(), fila.Entregues(), true) +
+                (fila.ComEsperas() ? QStringLiteral(", como a verificação: cada um com \"Pronto\" "
+                                                    "apagado, depois da sua espera.")
+                                   : QStringLiteral(", um a cada \"Pronto\" apagado."));
     Resultados()->MostraNota(nota);
 }
 

@@ -72,6 +72,40 @@ void MaquinaDoAluno() {
     Running = true;
 }
 
+// The values of the "Entrada" queue not delivered yet.
+std::vector<int32_t> Pendentes() {
+    const TFilaEntrada& fila = formPrincipal->Depuracao->VoltaHistorico->Fila;
+    std::vector<int32_t> v;
+    for (std::size_t i = fila.Entregues(); i < fila.Valores().size(); ++i)
+        v.push_back(fila.Valores()[i].Valor);
+    return v;
+}
+
+// The sum of 05_leitura, which first makes sure that no value is there
+// before it asks: it shows FF when one is.
+const char* const ContaComAEspera = "INICIO: IN 1\n"
+                                    "        OR ZERO\n"
+                                    "        JNZ ERRO\n"
+                                    "        LDI 0\n"
+                                    "        STA SOMA\n"
+                                    "LE:     IN 1\n"
+                                    "        OR ZERO\n"
+                                    "        JZ LE\n"
+                                    "        IN 0\n"
+                                    "        OR ZERO\n"
+                                    "        JZ FIM\n"
+                                    "        ADD SOMA\n"
+                                    "        STA SOMA\n"
+                                    "        JMP LE\n"
+                                    "ERRO:   LDI 0FFH\n"
+                                    "        STA SOMA\n"
+                                    "FIM:    LDA SOMA\n"
+                                    "        OUT 0\n"
+                                    "        HLT\n"
+                                    "SOMA:   DS 1\n"
+                                    "ZERO:   DB 0\n"
+                                    "        END INICIO\n";
+
 } // namespace
 
 class TstExercicioJanela : public QObject {
@@ -100,6 +134,8 @@ class TstExercicioJanela : public QObject {
     void casoEncheAFila();
     void paraAntesDaDivergencia_data();
     void paraAntesDaDivergencia();
+    void casoRodaComoNaVerificacao_data();
+    void casoRodaComoNaVerificacao();
     void janelaMinimizadaVolta_data();
     void janelaMinimizadaVolta();
 };
@@ -521,12 +557,16 @@ void TstExercicioJanela::casoEncheAFila() {
     emit MenuExercicio->formResultados->tabela->cellDoubleClicked(0, 1); // 1, 2, 3
 
     const TFilaEntrada& fila = formPrincipal->Depuracao->VoltaHistorico->Fila;
-    QCOMPARE(fila.Valores(), (std::vector<int32_t>{1, 2, 3, 0}));
+    const std::vector<TValorEntrada> valores = {
+        {1, 20, false}, {2, 20, false}, {3, 20, false}, {0, 20, false}};
+    QCOMPARE(fila.Valores(), valores);
     QCOMPARE(fila.Entregues(), std::size_t(0));
     QCOMPARE(KeyStatusReg, 0);
     QCOMPARE(MenuExercicio->formResultados->l_nota->text(),
              QStringLiteral("Caso \"1, 2, 3\" carregado no simulador. A fila de \"Entrada\" "
-                            "entrega os valores 01, 02, 03, 00, um a cada \"Pronto\" apagado."));
+                            "entrega os valores 01 (após 20), 02 (após 20), 03 (após 20), 00 "
+                            "(após 20), como a verificação: cada um com \"Pronto\" apagado, "
+                            "depois da sua espera."));
     for (int i = 0; i < 200 && InstReg != _HLT; ++i)
         formPrincipal->b_passoAPassoClick();
     QCOMPARE(InstReg, int32_t(_HLT));
@@ -612,7 +652,7 @@ void TstExercicioJanela::paraAntesDaDivergencia() {
     QCOMPARE(depurador.PassosGuardados(), std::size_t(passos));
     QCOMPARE(editor->LinhaMarcada(), linha);
     QCOMPARE(ACC, acc);
-    QCOMPARE(formPrincipal->Depuracao->VoltaHistorico->Fila.Valores(), fila);
+    QCOMPARE(Pendentes(), fila);
     QCOMPARE(MenuExercicio->formResultados->l_nota->text().section(QLatin1Char('('), 0, 0),
              QStringLiteral("Caso \"%1\" carregado e executado até o passo %2: o próximo passo é "
                             "o da primeira diferença ")
@@ -627,6 +667,39 @@ void TstExercicioJanela::paraAntesDaDivergencia() {
         formPrincipal->Depuracao->VoltaPassoClick();
     QCOMPARE(depurador.NumeroPasso(), uint64_t(0));
     QCOMPARE(PC, 0);
+}
+
+void TstExercicioJanela::casoRodaComoNaVerificacao_data() {
+    QTest::addColumn<QString>("programa");
+    QTest::addColumn<int>("visor");
+    QTest::newRow("solução") << Solucao("05_leitura") << 6;
+    // Fed without the waits, it would find the first value at once.
+    QTest::newRow("conta com a espera") << QString::fromLatin1(ContaComAEspera) << 6;
+    QTest::newRow("sem esperar o Pronto") << Solucao("sem_espera") << 0;
+}
+
+// A loaded case run in fast mode in the window ends as the check's run
+// did: the queue feeds it with the case's waits.
+void TstExercicioJanela::casoRodaComoNaVerificacao() {
+    QFETCH(QString, programa);
+    QFETCH(int, visor);
+    MenuExercicio->AbreExercicio(Exercicio("05_leitura"));
+    formPrincipal->editor->setPlainText(programa);
+    MenuExercicio->Verificar1->trigger();
+    const bool passou = Celula(0, TformResultados::ColResultado) == QStringLiteral("✔ passou");
+    QCOMPARE(passou, visor == 6);
+    emit MenuExercicio->formResultados->tabela->cellDoubleClicked(0, 1); // 1, 2, 3
+
+    const bool rapido = ExecucaoRapida;
+    ExecucaoRapida = true;
+    formPrincipal->b_executarClick();
+    for (int i = 0; i < 100 && Running; ++i)
+        formPrincipal->Timer1Timer();
+    ExecucaoRapida = rapido;
+    QVERIFY(!Running);
+    QCOMPARE(InstReg, int32_t(_HLT));
+    QCOMPARE(DisplayReg, visor);
+    QCOMPARE(Compara(MenuExercicio->Exercicio()->Casos[0].Espera).empty(), passou);
 }
 
 QTEST_MAIN(TstExercicioJanela)
