@@ -56,7 +56,15 @@ TformEntrada::TformEntrada(QWidget* Pai, TFilaEntrada& Fila) : QWidget(Pai, Qt::
     connect(e_valores, &QLineEdit::returnPressed, this,
             Protegido(this, [this] { CarregaClick(); }));
     connect(b_esvaziar, &QPushButton::clicked, this, Protegido(this, [this] { EsvaziaClick(); }));
+    MostraLista();
     Atualiza();
+}
+
+void TformEntrada::MostraLista() {
+    QStringList valores;
+    for (const TValorEntrada& v : fila.Valores())
+        valores << QString::fromStdString(Hexa2(v.Valor));
+    e_valores->setText(valores.join(QStringLiteral(", ")));
 }
 
 void TformEntrada::CarregaClick() {

@@ -31,6 +31,9 @@ class TformEntrada : public QWidget {
     // plain values without waits.
     // A malformed list is refused with a message, and the queue stays.
     void CarregaClick();
+    // The field shows the queue's values as a typed list (the ones a loaded
+    // case put there), without their waits.
+    void MostraLista();
     // "Esvaziar": no more values.
     void EsvaziaClick();
     // Shows how many values were delivered and the next one, and the

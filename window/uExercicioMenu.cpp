@@ -9,7 +9,6 @@
 #include "uAcao.h"
 #include "uArquivoTexto.h"
 #include "uDialogos.h"
-#include "uHex.h"
 #include "uMirlato.h"
 #include "uMostraJanela.h"
 #include "uPastasDados.h"
@@ -35,13 +34,12 @@ TExercicioMenu* MenuExercicio = nullptr;
 
 namespace {
 
-// "01, 02, 00" (ComEspera false: as the "Entrada" window reads them), or
-// "01 (após 20), 02 (após 20)": the values of Valores from the I-th on.
-QString TextoDosValores(const std::vector<TValorEntrada>& Valores, std::size_t I, bool ComEspera) {
+// "01 (após 20), 02, 00": the values of Valores from the I-th on, with
+// their waits.
+QString TextoDosValores(const std::vector<TValorEntrada>& Valores, std::size_t I) {
     QStringList textos;
     for (; I < Valores.size(); ++I)
-        textos << QString::fromStdString(ComEspera ? TextoDoValorEntrada(Valores[I])
-                                                   : Hexa2(Valores[I].Valor));
+        textos << QString::fromStdString(TextoDoValorEntrada(Valores[I]));
     return textos.join(QStringLiteral(", "));
 }
 
@@ -292,8 +290,7 @@ void TExercicioMenu::CarregaCaso(int Indice) {
     const int64_t passos = resultado.Divergencia ? resultado.Divergencia->Passo - 1 : 0;
     ReproduzCaso(depurador, passos);
     Running = false;
-    if (volta->formEntrada)
-        volta->formEntrada->e_valores->setText(TextoDosValores(fila.Valores(), 0, false));
+    if (volta->formEntrada) volta->formEntrada->MostraLista();
     janela->AtualizaInterface();
 
     QString nota = QStringLiteral("Caso \"%1\" carregado no simulador.")
@@ -306,7 +303,7 @@ void TExercicioMenu::CarregaCaso(int Indice) {
                    .arg(QString::fromStdString(TextoDaDivergencia(*resultado.Divergencia)));
     if (fila.TemValor())
         nota += QStringLiteral(" A fila de \"Entrada\" entrega os valores ") +
-                TextoDosValores(fila.Valores(), fila.Entregues(), true) +
+                TextoDosValores(fila.Valores(), fila.Entregues()) +
                 (fila.ComEsperas() ? QStringLiteral(", como a verificação: cada um com \"Pronto\" "
                                                     "apagado, depois da sua espera.")
                                    : QStringLiteral(", um a cada \"Pronto\" apagado."));

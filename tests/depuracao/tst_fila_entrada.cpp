@@ -131,6 +131,23 @@ class TstFilaEntrada : public QObject {
   private slots:
     void init() { InicMaquina(true); }
 
+    void textoDoValor_data() {
+        QTest::addColumn<int>("apos");
+        QTest::addColumn<bool>("pedido");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("simples") << 0 << false << "0A";
+        QTest::newRow("após") << 20 << false << "0A (após 20)";
+        QTest::newRow("pedido") << 0 << true << "0A (espera pedido)";
+        QTest::newRow("os dois") << 7 << true << "0A (após 7, espera pedido)";
+    }
+    // A value and its wait as "Entrada" lists it.
+    void textoDoValor() {
+        QFETCH(int, apos);
+        QFETCH(bool, pedido);
+        QFETCH(QString, texto);
+        QCOMPARE(QString::fromStdString(TextoDoValorEntrada({0x0A, apos, pedido})), texto);
+    }
+
     void comoAVerificacao_data() {
         QTest::addColumn<bool>("espera");
         QTest::addColumn<TValores>("valores");

@@ -12,6 +12,7 @@
 #include "TVisaoListagem.h"
 #include "TVoltaHistorico.h"
 #include "TformAssembler.h"
+#include "TformEntrada.h"
 #include "TformEnunciado.h"
 #include "TformResultados.h"
 #include "uExercicioMenu.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -136,6 +138,7 @@ class TstExercicioJanela : public QObject {
     void paraAntesDaDivergencia();
     void casoRodaComoNaVerificacao_data();
     void casoRodaComoNaVerificacao();
+    void entradaMostraAsEsperas();
     void janelaMinimizadaVolta_data();
     void janelaMinimizadaVolta();
 };
@@ -700,6 +703,40 @@ void TstExercicioJanela::casoRodaComoNaVerificacao() {
     QCOMPARE(InstReg, int32_t(_HLT));
     QCOMPARE(DisplayReg, visor);
     QCOMPARE(Compara(MenuExercicio->Exercicio()->Casos[0].Espera).empty(), passou);
+}
+
+// "Entrada" lists a loaded case's values still to come with their waits;
+// a typed list replaces them with plain values.
+void TstExercicioJanela::entradaMostraAsEsperas() {
+    MenuExercicio->AbreExercicio(Exercicio("05_leitura"));
+    formPrincipal->editor->setPlainText(Solucao("05_leitura"));
+    MenuExercicio->Verificar1->trigger();
+    emit MenuExercicio->formResultados->tabela->cellDoubleClicked(0, 1); // 1, 2, 3
+    TVoltaHistorico* volta = formPrincipal->Depuracao->VoltaHistorico;
+    volta->EntradaClick();
+    TformEntrada* f = volta->formEntrada;
+    QVERIFY(f);
+    QCOMPARE(f->e_valores->text(), QStringLiteral("01, 02, 03, 00"));
+    QCOMPARE(f->l_fila->text(), QStringLiteral("0 de 4 entregues; próximo: 01 (após 20)"));
+    QCOMPARE(f->l_pendentes->text(), QStringLiteral("Ainda na fila: 01 (após 20), 02 (após 20), "
+                                                    "03 (após 20), 00 (após 20)."));
+    QVERIFY(f->l_pendentes->isVisible());
+
+    const TFilaEntrada& fila = volta->Fila;
+    while (fila.Entregues() == 0)
+        formPrincipal->b_passoAPassoClick();
+    // Delivered before the 21st instruction, 20 having run since the start.
+    QCOMPARE(formPrincipal->Depuracao->Depurador.NumeroPasso(), uint64_t(21));
+    QCOMPARE(f->l_fila->text(), QStringLiteral("1 de 4 entregues; próximo: 02 (após 20)"));
+    QCOMPARE(f->l_pendentes->text(),
+             QStringLiteral("Ainda na fila: 02 (após 20), 03 (após 20), 00 (após 20)."));
+
+    f->e_valores->setText(QStringLiteral("05, #6"));
+    f->CarregaClick();
+    QVERIFY(!fila.ComEsperas());
+    QCOMPARE(f->l_fila->text(), QStringLiteral("0 de 2 entregues; próximo: 05"));
+    QVERIFY(f->l_pendentes->isHidden());
+    f->close();
 }
 
 QTEST_MAIN(TstExercicioJanela)
