@@ -63,16 +63,20 @@ struct TRitmoEntrada {
     // found and the clock reading Agora with the IN counted. Other
     // instructions leave the counters as they are.
     TMudanca AnotaIn(int32_t Porta, int32_t Pronto, int64_t Agora) {
-        if (Porta == 0 && Pronto == 1) {
+        if (!Muda(Porta, Pronto)) return TMudanca::Nada;
+        if (Porta == 0) {
             Consumo = Agora;
             Pedido = false;
             return TMudanca::Consumo;
         }
-        if (Porta == 1 && Pronto == 0 && !Pedido) {
-            Pedido = true;
-            return TMudanca::Pedido;
-        }
-        return TMudanca::Nada;
+        Pedido = true;
+        return TMudanca::Pedido;
+    }
+    // True when AnotaIn(Porta, Pronto, ...) changes anything: an IN 0 that
+    // found "Pronto" on consumes a value; an IN 1 that found it off asks
+    // for one, unless it was asked for already.
+    bool Muda(int32_t Porta, int32_t Pronto) const {
+        return (Porta == 0 && Pronto == 1) || (Porta == 1 && Pronto == 0 && !Pedido);
     }
 
     bool operator==(const TRitmoEntrada&) const = default;

@@ -121,7 +121,7 @@ TPassoGuardado& TDepurador::NovoRegistro() {
     if (anel.Cheio()) {
         const uint16_t bits = anel.MaisAntigo().Bits;
         if (bits & TPassoGuardado::BitLimpaBanner) banners.pop_front();
-        if (bits & TPassoGuardado::BitConsumo) consumos.pop_front();
+        if (bits & TPassoGuardado::BitConsumoLongo) consumos.pop_front();
         if (!(bits & TPassoGuardado::BitEntrada)) --instrucoes;
         anel.DescartaMaisAntigo();
     }
@@ -156,17 +156,29 @@ void TDepurador::AnotaIn(TPassoGuardado& R) {
     if (pedido != ritmo.Pedido) R.Bits |= TPassoGuardado::BitPedido;
     if (m == TRitmoEntrada::TMudanca::Consumo) {
         R.Bits |= TPassoGuardado::BitConsumo;
-        consumos.push_back(consumo);
+        // Nearly always a few instructions since the previous one: in the
+        // record's two free bytes.
+        const int64_t desde = static_cast<int64_t>(numeroPasso) - consumo;
+        if (desde >= 0 && desde <= 0xFFFF) {
+            R.Ender = static_cast<uint8_t>(desde & 0xFF);
+            R.Valor = static_cast<uint8_t>(desde >> 8);
+        } else {
+            R.Bits |= TPassoGuardado::BitConsumoLongo;
+            consumos.push_back(consumo);
+        }
     }
 }
 
-void TDepurador::DesfazRitmo(uint16_t Bits) {
+void TDepurador::DesfazRitmo(const TPassoGuardado& R) {
     TRitmoEntrada* ritmo = fila ? &fila->Ritmo() : nullptr;
-    if (Bits & TPassoGuardado::BitConsumo) {
+    if (R.Bits & TPassoGuardado::BitConsumoLongo) {
         if (ritmo) ritmo->Consumo = consumos.back();
         consumos.pop_back();
+    } else if ((R.Bits & TPassoGuardado::BitConsumo) && ritmo) {
+        // The step count is still the IN's own.
+        ritmo->Consumo = static_cast<int64_t>(numeroPasso) - (R.Ender | (R.Valor << 8));
     }
-    if ((Bits & TPassoGuardado::BitPedido) && ritmo) ritmo->Pedido = !ritmo->Pedido;
+    if ((R.Bits & TPassoGuardado::BitPedido) && ritmo) ritmo->Pedido = !ritmo->Pedido;
 }
 
 void TDepurador::Passo() {
@@ -237,7 +249,8 @@ template <bool Conferindo> bool TDepurador::PassoSemAnotar() {
 
     ExecutaInstrucao();
     ++numeroPasso;
-    if (op == _IN && fila) AnotaIn(r);
+    // A queue of plain values delivers whatever the counters say.
+    if (op == _IN && fila && fila->Ritmo().Muda(OperandReg, r.KeyStatus)) AnotaIn(r);
 
     if (alvo >= 0 && op == _STA) {
         mapa.MarcaAlterada(alvo);
@@ -368,7 +381,7 @@ bool TDepurador::DesfazUltimo() {
         BannerReg = std::move(banners.back());
         banners.pop_back();
     }
-    if (r.Bits & (TPassoGuardado::BitConsumo | TPassoGuardado::BitPedido)) DesfazRitmo(r.Bits);
+    if (r.Bits & (TPassoGuardado::BitConsumo | TPassoGuardado::BitPedido)) DesfazRitmo(r);
     ultimaEscrita = r.UltimaEscrita;
     if (numeroPasso > 0) --numeroPasso;
     return true;

@@ -24,8 +24,8 @@
 // delivered a value between two instructions), the switches and the data-
 // ready state before it. Never a copy of all memory: 14 bytes, and the
 // banner that OUT 3 cleared is kept apart (TDepurador::THistorico::Banners),
-// as is the input queue's clock before an IN 0 that consumed a value
-// (THistorico::Consumos).
+// as is, in the rare case that it does not fit, the input queue's clock
+// before an IN 0 that consumed a value (THistorico::Consumos).
 struct TPassoGuardado {
     uint8_t Pc = 0;
     uint8_t Acc = 0;
@@ -34,8 +34,10 @@ struct TPassoGuardado {
     uint8_t Display = 0;
     uint8_t Key = 0;
     uint8_t KeyStatus = 0;
-    uint8_t Ender = 0;          // STA: the word it wrote; OUT 2: the banner's length before
-    uint8_t Valor = 0;          // STA: that word before; OUT 2: the byte that left a full banner
+    uint8_t Ender = 0; // STA: the word it wrote; OUT 2: the banner's length before
+    uint8_t Valor = 0; // STA: that word before; OUT 2: the byte that left a full banner
+    // IN 0 with BitConsumo: Ender + 256 * Valor instructions since the
+    // queue's previous consumption, this one included (its clock before).
     uint16_t Bits = 0;          // the Bit... flags below
     int16_t UltimaEscrita = -1; // the depurador's last written word before
 
@@ -50,10 +52,12 @@ struct TPassoGuardado {
     static constexpr uint16_t BitEntrada = 256;     // an input event, not an instruction
     static constexpr uint16_t BitDaFila = 512;      // the event took a value of the queue
     // The instruction changed the input queue's counters (TRitmoEntrada):
-    // an IN 0 that consumed a value (its clock before is kept apart), and
-    // one that turned the request on or off.
+    // an IN 0 that consumed a value, the clock before in Ender and Valor,
+    // or kept apart when it does not fit there (BitConsumoLongo); and one
+    // that turned the request on or off.
     static constexpr uint16_t BitConsumo = 1024;
     static constexpr uint16_t BitPedido = 2048;
+    static constexpr uint16_t BitConsumoLongo = 4096;
 
     bool operator==(const TPassoGuardado&) const = default;
 };
@@ -273,7 +277,8 @@ class TDepurador {
     struct THistorico {
         std::vector<TPassoGuardado> Passos;
         std::vector<std::string> Banners; // each banner OUT 3 cleared, oldest first
-        std::vector<int64_t> Consumos;    // the queue's clock before each BitConsumo, oldest first
+        std::vector<int64_t>
+            Consumos; // the queue's clock before each BitConsumoLongo, oldest first
         TEstadoMaquina Conhecido;
         uint32_t Geracao = 0;
         int32_t UltimaEscrita = -1;
@@ -315,11 +320,12 @@ class TDepurador {
     // Pre: fila. The queue's next value may go to the switches now.
     bool ChegouDaFila() const { return fila->Chegou(static_cast<int64_t>(numeroPasso)); }
     void EntregaValor();
-    // After an IN ran, recorded in R: the queue's counters follow it.
+    // After an IN that changes the queue's counters ran, recorded in R:
+    // the counters follow it.
     void AnotaIn(TPassoGuardado& R);
-    // Undoing an instruction whose record has Bits: the queue's counters
-    // go back.
-    void DesfazRitmo(uint16_t Bits);
+    // Undoing the instruction of record R, an IN that changed the queue's
+    // counters: they go back.
+    void DesfazRitmo(const TPassoGuardado& R);
     // Undoes the newest record; true when it was an instruction.
     bool DesfazUltimo();
     // What a step, a step back or a run backwards begins with: the machine
@@ -337,7 +343,7 @@ class TDepurador {
     TMapaFonte& mapa;
     TAnelPassos anel;                // the last records
     std::deque<std::string> banners; // the banners that the records' OUT 3 cleared
-    std::deque<int64_t> consumos;    // the queue's clock before each record's BitConsumo
+    std::deque<int64_t> consumos;    // the queue's clock before each record's BitConsumoLongo
     TPassoGuardado avulso;           // the record when there is no history
     std::size_t instrucoes = 0;      // instructions among the records
     TFilaEntrada* fila = nullptr;

@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 using TValores = std::vector<TValorEntrada>;
@@ -207,6 +208,12 @@ class TstFilaEntrada : public QObject {
         // whose records the ring has dropped.
         QTest::newRow("histórico curto")
             << true << Com({1, 2, 3, 4, 5, 6, 0}, 20, true) << 20 << 120 << 40;
+        QTest::newRow("espera de 300") << true << Com({1, 0}, 300, false) << 290 << 30 << 0;
+        // Waits too long for the step record itself, one dropped by the
+        // ring before the other is undone.
+        QTest::newRow("espera longa") << true << Com({1, 0}, 70000, false) << 69990 << 30 << 0;
+        QTest::newRow("espera longa, histórico curto")
+            << true << Com({1, 2, 0}, 70000, false) << 139990 << 40 << 40;
     }
     // k steps forward then k back put the machine, the queue's position and
     // its counters back bit for bit; forward again gives the same run.
@@ -232,6 +239,9 @@ class TstFilaEntrada : public QObject {
             ida.push_back(Momento(d, fila));
         }
         QVERIFY2(ida.back().Ritmo.Proxima > ida.front().Ritmo.Proxima, "nothing delivered");
+        // A wait too long for its record is kept apart, while the record is.
+        const bool longa = valores.front().Apos > 0xFFFF;
+        QCOMPARE(d.Historico().Consumos.size(), std::size_t(longa ? 1 : 0));
 
         std::size_t voltou = 0;
         while (voltou < std::size_t(passos) && d.VoltaPasso()) {
@@ -267,7 +277,11 @@ class TstFilaEntrada : public QObject {
         const TMomento fim = Momento(d, fila);
         QCOMPARE(DisplayReg, 5);
         const TDepurador::THistorico h = d.Historico();
-        QCOMPARE(h.Consumos.size(), std::size_t(4));
+        const auto leituras = std::count_if(h.Passos.begin(), h.Passos.end(), [](const auto& P) {
+            return (P.Bits & TPassoGuardado::BitConsumo) != 0;
+        });
+        QCOMPARE(leituras, 4);
+        QVERIFY(h.Consumos.empty()); // each wait fits in its record
 
         d.VoltaAteParada();
         QVERIFY(Momento(d, fila) == inicio);
