@@ -24,10 +24,10 @@ struct TValorEntrada {
 };
 
 // Where the delivery of an input queue stands. The instructions are counted
-// by the caller (a clock that starts at 0 with the queue's first value and
-// goes back when an instruction is undone); the counters keep the clock's
-// reading at the last consuming IN 0, so that an instruction that is not an
-// IN changes nothing here.
+// by the caller, on a clock of its own (the checker's count of the case's
+// instructions, the debugger's step count, which goes back when a step is
+// undone); the counters keep the clock's reading at the last consuming IN
+// 0, so that an instruction that is not an IN changes nothing here.
 struct TRitmoEntrada {
     std::size_t Proxima = 0; // the next value to deliver
     int64_t Consumo = 0;     // the clock when the last IN 0 consumed a value; 0: the start

@@ -34,10 +34,11 @@ struct TPassoGuardado {
     uint8_t Display = 0;
     uint8_t Key = 0;
     uint8_t KeyStatus = 0;
-    uint8_t Ender = 0; // STA: the word it wrote; OUT 2: the banner's length before
-    uint8_t Valor = 0; // STA: that word before; OUT 2: the byte that left a full banner
-    // IN 0 with BitConsumo: Ender + 256 * Valor instructions since the
-    // queue's previous consumption, this one included (its clock before).
+    // Ender and Valor of an IN 0 with BitConsumo: Ender + 256 * Valor
+    // instructions since the queue's previous consumption, this one included
+    // (the queue's clock before it).
+    uint8_t Ender = 0;          // STA: the word it wrote; OUT 2: the banner's length before
+    uint8_t Valor = 0;          // STA: that word before; OUT 2: the byte that left a full banner
     uint16_t Bits = 0;          // the Bit... flags below
     int16_t UltimaEscrita = -1; // the depurador's last written word before
 
@@ -277,8 +278,8 @@ class TDepurador {
     struct THistorico {
         std::vector<TPassoGuardado> Passos;
         std::vector<std::string> Banners; // each banner OUT 3 cleared, oldest first
-        std::vector<int64_t>
-            Consumos; // the queue's clock before each BitConsumoLongo, oldest first
+        // The queue's clock before each BitConsumoLongo, oldest first.
+        std::vector<int64_t> Consumos;
         TEstadoMaquina Conhecido;
         uint32_t Geracao = 0;
         int32_t UltimaEscrita = -1;
