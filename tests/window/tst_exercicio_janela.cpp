@@ -656,6 +656,9 @@ void TstExercicioJanela::paraAntesDaDivergencia() {
     QCOMPARE(editor->LinhaMarcada(), linha);
     QCOMPARE(ACC, acc);
     QCOMPARE(Pendentes(), fila);
+    const TFilaEntrada& entrada = formPrincipal->Depuracao->VoltaHistorico->Fila;
+    const TRitmoEntrada carregado = entrada.Ritmo();
+    const TEstadoMaquina maquina = TEstadoMaquina::Captura();
     QCOMPARE(MenuExercicio->formResultados->l_nota->text().section(QLatin1Char('('), 0, 0),
              QStringLiteral("Caso \"%1\" carregado e executado até o passo %2: o próximo passo é "
                             "o da primeira diferença ")
@@ -665,11 +668,19 @@ void TstExercicioJanela::paraAntesDaDivergencia() {
     formPrincipal->b_passoAPassoClick();
     QCOMPARE(InstReg, int32_t(_OUT));
     QCOMPARE(DisplayReg, acc);
-    // Back to the case's start, step by step.
+    // Back to the case's start, step by step: the queue too, its waits
+    // counted from the start again.
     for (int i = 0; i <= passos; ++i)
         formPrincipal->Depuracao->VoltaPassoClick();
     QCOMPARE(depurador.NumeroPasso(), uint64_t(0));
     QCOMPARE(PC, 0);
+    QVERIFY(entrada.Ritmo() == TRitmoEntrada{});
+    // And forward again to the same state, the same values delivered.
+    for (int i = 0; i < passos; ++i)
+        formPrincipal->b_passoAPassoClick();
+    depurador.EntregaDaFila();
+    QVERIFY(entrada.Ritmo() == carregado);
+    QVERIFY(TEstadoMaquina::Captura() == maquina);
 }
 
 void TstExercicioJanela::casoRodaComoNaVerificacao_data() {
