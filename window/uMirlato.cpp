@@ -177,7 +177,11 @@ TformPrincipal::TformPrincipal(QWidget* Pai) : QMainWindow(Pai) {
     setFont(CriaFonte(QStringLiteral("MS Sans Serif"), 11));
     tituloDado = TituloInicial;
     setWindowTitle(TituloInicial);
-    setWindowIcon(QIcon(QStringLiteral(":/images/zevovizazo.svg")));
+    // The program's icon, which the application already holds when main set
+    // it: one icon, whose pictures for the window manager are drawn once.
+    const QIcon iconePrograma = QApplication::windowIcon();
+    setWindowIcon(iconePrograma.isNull() ? QIcon(QStringLiteral(":/images/zevovizazo.svg"))
+                                         : iconePrograma);
 
     CriaControles();
     CriaMenu();
