@@ -19,11 +19,11 @@
 namespace {
 
 // The holders of the secondary windows, children of the main window.
-QPointer<TJanelaAdiada> adiadaConversor;
-QPointer<TJanelaAdiada> adiadaSobre;
-QPointer<TJanelaAdiada> adiadaTutor;
-QPointer<TJanelaAdiada> adiadaResumo;
-QPointer<TJanelaAdiada> adiadaListagem;
+QPointer<TJanelaAdiada> AdiadaConversor;
+QPointer<TJanelaAdiada> AdiadaSobre;
+QPointer<TJanelaAdiada> AdiadaTutor;
+QPointer<TJanelaAdiada> AdiadaResumo;
+QPointer<TJanelaAdiada> AdiadaListagem;
 
 // The window that Global points to; when there is none, Holder builds it
 // (which sets Global). A window made directly, without a holder, is used as
@@ -38,16 +38,16 @@ template <class T> T* JanelaDe(T*& Global, TJanelaAdiada* Holder) {
 TformPrincipal* CriaJanelas() {
     formPrincipal = new TformPrincipal;
     TformPrincipal* p = formPrincipal;
-    adiadaConversor =
+    AdiadaConversor =
         new TJanelaAdiada(p, QStringLiteral("formHex"), [p] { return formHex = new TformHex(p); });
-    adiadaSobre = new TJanelaAdiada(p, QStringLiteral("AboutBox"),
+    AdiadaSobre = new TJanelaAdiada(p, QStringLiteral("AboutBox"),
                                     [p] { return AboutBox = new TAboutBox(p); });
-    adiadaTutor = new TJanelaAdiada(p, QStringLiteral("formAutoMonta"), [p] {
+    AdiadaTutor = new TJanelaAdiada(p, QStringLiteral("formAutoMonta"), [p] {
         return formAutoMonta = new TformAutoMonta(p, p->editor);
     });
-    adiadaResumo = new TJanelaAdiada(p, QStringLiteral("formAjuda"),
+    AdiadaResumo = new TJanelaAdiada(p, QStringLiteral("formAjuda"),
                                      [p] { return formAjuda = new TformAjuda(p); });
-    adiadaListagem = new TJanelaAdiada(p, QStringLiteral("formAssembler"), [p] {
+    AdiadaListagem = new TJanelaAdiada(p, QStringLiteral("formAssembler"), [p] {
         formAssembler = new TformAssembler(p);
         AcompanhaTamanhoTexto(formAssembler->listagem);
         return formAssembler;
@@ -71,21 +71,21 @@ void DestroiJanelas() {
 }
 
 TformHex* JanelaConversor() {
-    return JanelaDe(formHex, adiadaConversor);
+    return JanelaDe(formHex, AdiadaConversor);
 }
 
 TAboutBox* JanelaSobre() {
-    return JanelaDe(AboutBox, adiadaSobre);
+    return JanelaDe(AboutBox, AdiadaSobre);
 }
 
 TformAutoMonta* JanelaTutor() {
-    return JanelaDe(formAutoMonta, adiadaTutor);
+    return JanelaDe(formAutoMonta, AdiadaTutor);
 }
 
 TformAjuda* JanelaResumo() {
-    return JanelaDe(formAjuda, adiadaResumo);
+    return JanelaDe(formAjuda, AdiadaResumo);
 }
 
 TformAssembler* JanelaListagem() {
-    return JanelaDe(formAssembler, adiadaListagem);
+    return JanelaDe(formAssembler, AdiadaListagem);
 }
