@@ -1,5 +1,5 @@
-// The program entry: creates the six windows in order and runs the event
-// loop until the main window is closed.
+// The program entry: creates the main window (the secondary windows are
+// built when first used) and runs the event loop until it is closed.
 
 #include "TPreferencias.h"
 #include "uAjuda.h"
@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         TAplicacao::installTranslator(&traducaoQt);
 
-    // The main window first; the secondary windows are its children, created
-    // hidden, and live until the program ends.
+    // The main window; the secondary windows are its children, built hidden
+    // the first time they are needed, and live until the program ends.
     TformPrincipal* principal = CriaJanelas();
     QObject::connect(principal, &TformPrincipal::Fechada, &aplicacao, &QApplication::quit);
 

@@ -7,8 +7,14 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace {
+
+// The contrast ratio of two relative luminances, as Contraste gives it.
+double ContrasteDeLuminancias(double A, double B) {
+    return (std::max(A, B) + 0.05) / (std::min(A, B) + 0.05);
+}
 
 struct TRestricao {
     QColor Contra;
@@ -23,14 +29,24 @@ QColor Ajusta(const QColor& Cor, std::initializer_list<TRestricao> Restricoes) {
     const int h = hsl.hslHue();
     const int s = hsl.hslSaturation();
     const int l0 = hsl.lightness();
+    // The restrictions' luminances, taken once for the 256 lightnesses tried.
+    struct TLimite {
+        double Luminancia;
+        double Minimo;
+    };
+    std::vector<TLimite> limites;
+    limites.reserve(Restricoes.size());
+    for (const TRestricao& r : Restricoes)
+        limites.push_back({Luminancia(r.Contra), r.Minimo});
     QColor melhor = Cor;
     int melhorDistancia = 1000;
     double melhorFolga = -1;
     for (int l = 0; l <= 255; ++l) {
         const QColor c = QColor::fromHsl(h, s, l).toRgb();
+        const double luminancia = Luminancia(c);
         double folga = 1e9;
-        for (const TRestricao& r : Restricoes)
-            folga = std::min(folga, Contraste(c, r.Contra) / r.Minimo);
+        for (const TLimite& r : limites)
+            folga = std::min(folga, ContrasteDeLuminancias(luminancia, r.Luminancia) / r.Minimo);
         const int distancia = std::abs(l - l0);
         if (folga >= 1.0) {
             if (melhorFolga < 1.0 || distancia < melhorDistancia) {
@@ -70,9 +86,7 @@ double Luminancia(const QColor& Cor) {
 }
 
 double Contraste(const QColor& A, const QColor& B) {
-    const double a = Luminancia(A);
-    const double b = Luminancia(B);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return ContrasteDeLuminancias(Luminancia(A), Luminancia(B));
 }
 
 TCores CoresDe(const QPalette& Paleta) {

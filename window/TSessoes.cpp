@@ -8,6 +8,7 @@
 #include "uArquivoTexto.h"
 #include "uDialogos.h"
 #include "uExercicioMenu.h"
+#include "uJanelas.h"
 #include "uMirlato.h"
 
 #include <QAction>
@@ -105,8 +106,9 @@ void TSessoes::AbreSessao(const QString& Caminho) {
     // Assembled again, the running line and the listing come back; the
     // words that differ from that assembly then lose their source line, as
     // words changed by hand do.
-    if (s.Montado && formAssembler) {
-        formAssembler->Compila(QString(), s.Fonte);
+    // The listing window is built then, hidden, when it was not.
+    if (TformAssembler* listagem = s.Montado ? JanelaListagem() : nullptr) {
+        listagem->Compila(QString(), s.Fonte);
         depuracao->Montou();
     }
     s.Maquina.Running = false;

@@ -144,11 +144,13 @@ QPushButton* CriaBotao(QWidget* Pai, const char* Nome, const QString& Texto, int
     return botao;
 }
 
-TBotaoImagem* CriaBotaoImagem(QWidget* Pai, const char* Nome, const QString& Imagem, int X, int Y,
+// Buttons that show the same picture share one QIcon: its SVG file is read
+// once, and each size of it is drawn once for all of them.
+TBotaoImagem* CriaBotaoImagem(QWidget* Pai, const char* Nome, const QIcon& Imagem, int X, int Y,
                               int Largura, int Altura, QSize TamanhoImagem, int Tag = 0) {
     auto* botao = new TBotaoImagem(Pai, Tag);
     botao->setObjectName(QLatin1String(Nome));
-    botao->setIcon(QIcon(Imagem));
+    botao->setIcon(Imagem);
     botao->setIconSize(TamanhoImagem);
     botao->setGeometry(X, Y, Largura, Altura);
     return botao;
@@ -177,7 +179,11 @@ TformPrincipal::TformPrincipal(QWidget* Pai) : QMainWindow(Pai) {
     setFont(CriaFonte(QStringLiteral("MS Sans Serif"), 11));
     tituloDado = TituloInicial;
     setWindowTitle(TituloInicial);
-    setWindowIcon(QIcon(QStringLiteral(":/images/zevovizazo.svg")));
+    // The program's icon, which the application already holds when main set
+    // it: one icon, whose pictures for the window manager are drawn once.
+    const QIcon iconePrograma = QApplication::windowIcon();
+    setWindowIcon(iconePrograma.isNull() ? QIcon(QStringLiteral(":/images/zevovizazo.svg"))
+                                         : iconePrograma);
 
     CriaControles();
     CriaMenu();
@@ -221,20 +227,20 @@ void TformPrincipal::CriaControles() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(1, 0, 522, 28);
     const QSize icone(20, 20);
-    NewBnt =
-        CriaBotaoImagem(Panel1, "NewBnt", QStringLiteral(":/images/novo.svg"), 1, 0, 25, 25, icone);
-    OpenBtn = CriaBotaoImagem(Panel1, "OpenBtn", QStringLiteral(":/images/abrir.svg"), 26, 0, 25,
-                              25, icone);
-    SaveBtn = CriaBotaoImagem(Panel1, "SaveBtn", QStringLiteral(":/images/salvar.svg"), 51, 0, 25,
-                              25, icone);
-    CutBtn = CriaBotaoImagem(Panel1, "CutBtn", QStringLiteral(":/images/cortar.svg"), 89, 0, 25, 25,
-                             icone);
-    CopyBtn = CriaBotaoImagem(Panel1, "CopyBtn", QStringLiteral(":/images/copiar.svg"), 114, 0, 25,
-                              25, icone);
-    PasteBtn = CriaBotaoImagem(Panel1, "PasteBtn", QStringLiteral(":/images/colar.svg"), 139, 0, 25,
-                               25, icone);
-    SpeedButton1 = CriaBotaoImagem(Panel1, "SpeedButton1", QStringLiteral(":/images/fonte.svg"),
-                                   177, 0, 25, 25, icone);
+    NewBnt = CriaBotaoImagem(Panel1, "NewBnt", QIcon(QStringLiteral(":/images/novo.svg")), 1, 0, 25,
+                             25, icone);
+    OpenBtn = CriaBotaoImagem(Panel1, "OpenBtn", QIcon(QStringLiteral(":/images/abrir.svg")), 26, 0,
+                              25, 25, icone);
+    SaveBtn = CriaBotaoImagem(Panel1, "SaveBtn", QIcon(QStringLiteral(":/images/salvar.svg")), 51,
+                              0, 25, 25, icone);
+    CutBtn = CriaBotaoImagem(Panel1, "CutBtn", QIcon(QStringLiteral(":/images/cortar.svg")), 89, 0,
+                             25, 25, icone);
+    CopyBtn = CriaBotaoImagem(Panel1, "CopyBtn", QIcon(QStringLiteral(":/images/copiar.svg")), 114,
+                              0, 25, 25, icone);
+    PasteBtn = CriaBotaoImagem(Panel1, "PasteBtn", QIcon(QStringLiteral(":/images/colar.svg")), 139,
+                               0, 25, 25, icone);
+    SpeedButton1 = CriaBotaoImagem(
+        Panel1, "SpeedButton1", QIcon(QStringLiteral(":/images/fonte.svg")), 177, 0, 25, 25, icone);
     // Each picture's hint is its accessible name and, so that a student can
     // tell what the pictures do, its tooltip. The blank page has no hint of
     // its own and shows its menu entry's name; the letter A opens the tutor,
@@ -271,22 +277,23 @@ void TformPrincipal::CriaControles() {
     static const char* const nomesOn[8] = {"ch128on", "ch64on", "ch32on", "ch16on",
                                            "ch8on",   "ch4on",  "ch2on",  "ch1on"};
     const QSize chave(17, 40);
+    const QIcon chaveDesligada(QStringLiteral(":/images/chave_off.svg"));
+    const QIcon chaveLigada(QStringLiteral(":/images/chave_on.svg"));
     for (int k = 0; k < 8; ++k) {
         const int esquerda = 14 + 24 * k;
         const int peso = 128 >> k;
-        chOff[k] = CriaBotaoImagem(g2, nomesOff[k], QStringLiteral(":/images/chave_off.svg"),
-                                   esquerda, 18, 23, 41, chave, peso);
-        chOn[k] = CriaBotaoImagem(g2, nomesOn[k], QStringLiteral(":/images/chave_on.svg"), esquerda,
-                                  20, 23, 41, chave, peso);
+        chOff[k] =
+            CriaBotaoImagem(g2, nomesOff[k], chaveDesligada, esquerda, 18, 23, 41, chave, peso);
+        chOn[k] = CriaBotaoImagem(g2, nomesOn[k], chaveLigada, esquerda, 20, 23, 41, chave, peso);
         chOn[k]->hide();
     }
 
     Label1 = CriaRotulo(g2, "Label1", QStringLiteral("Pronto"), 10, 62);
     const QSize lampada(16, 16);
-    LedOn_dado = CriaBotaoImagem(g2, "LedOn_dado", QStringLiteral(":/images/led_on.svg"), 14, 74,
-                                 23, 22, lampada);
-    ledOff_dado = CriaBotaoImagem(g2, "ledOff_dado", QStringLiteral(":/images/led_off.svg"), 14, 74,
-                                  23, 22, lampada);
+    const QIcon lampadaAcesa(QStringLiteral(":/images/led_on.svg"));
+    const QIcon lampadaApagada(QStringLiteral(":/images/led_off.svg"));
+    LedOn_dado = CriaBotaoImagem(g2, "LedOn_dado", lampadaAcesa, 14, 74, 23, 22, lampada);
+    ledOff_dado = CriaBotaoImagem(g2, "ledOff_dado", lampadaApagada, 14, 74, 23, 22, lampada);
     LedOn_dado->hide();
 
     Label6 = CriaRotulo(g2, "Label6", QStringLiteral(" Valor"), 125, 70);
@@ -313,10 +320,9 @@ void TformPrincipal::CriaControles() {
     GroupBox3->setGeometry(302, 0, 216, 96);
     PintaFundo(GroupBox3, Cores().PainelCiano);
     Label4 = CriaRotulo(GroupBox3, "Label4", QStringLiteral("Exec."), 86, 18);
-    ledOn_exec = CriaBotaoImagem(GroupBox3, "ledOn_exec", QStringLiteral(":/images/led_on.svg"), 86,
-                                 34, 23, 22, lampada);
-    ledOff_exec = CriaBotaoImagem(GroupBox3, "ledOff_exec", QStringLiteral(":/images/led_off.svg"),
-                                  86, 34, 23, 22, lampada);
+    ledOn_exec = CriaBotaoImagem(GroupBox3, "ledOn_exec", lampadaAcesa, 86, 34, 23, 22, lampada);
+    ledOff_exec =
+        CriaBotaoImagem(GroupBox3, "ledOff_exec", lampadaApagada, 86, 34, 23, 22, lampada);
     ledOn_exec->hide();
     cb_rapido = new QCheckBox(QStringLiteral("Rápido"), GroupBox3);
     cb_rapido->setObjectName(QStringLiteral("cb_rapido"));

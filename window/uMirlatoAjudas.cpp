@@ -1,7 +1,8 @@
 // The main window's handlers that open the learning aids: the tutor, the
 // base converter, the instruction summary, the help viewer and the about box.
-// The secondary windows are shown without modality and brought forward, even
-// when the user had minimised them; their contents are left as they were.
+// The secondary windows are built the first time they are opened, then shown
+// without modality and brought forward, even when the user had minimised
+// them; their contents are left as they were.
 
 #include "uMirlato.h"
 
@@ -9,18 +10,19 @@
 #include "uAbout.h"
 #include "uAjuda.h"
 #include "uAutoPrg.h"
+#include "uJanelas.h"
 #include "uMostraJanela.h"
 
 void TformPrincipal::Assistente1Click() {
-    MostraJanela(formAutoMonta);
+    MostraJanela(JanelaTutor());
 }
 
 void TformPrincipal::DecHex1Click() {
-    MostraJanela(formHex);
+    MostraJanela(JanelaConversor());
 }
 
 void TformPrincipal::Ajuda1Click() {
-    MostraJanela(formAjuda);
+    MostraJanela(JanelaResumo());
 }
 
 // A viewer that cannot be started throws ErroDeAcao; through the menu, the
@@ -30,5 +32,5 @@ void TformPrincipal::Ajuda2Click() {
 }
 
 void TformPrincipal::Sobreoprograma1Click() {
-    MostraJanela(AboutBox);
+    MostraJanela(JanelaSobre());
 }

@@ -1,5 +1,6 @@
 #include "Janelas.h"
 
+#include "TJanelaAdiada.h"
 #include "uJanelas.h"
 #include "uMirlato.h"
 #include "uSimula.h"
@@ -47,6 +48,12 @@ bool TJanelas::Aciona(const QString& Nome) const {
         return true;
     }
     return false;
+}
+
+QWidget* JanelaSecundaria(QWidget* Principal, const QString& Nome) {
+    for (TJanelaAdiada* a : JanelasAdiadas(Principal))
+        if (a->Nome() == Nome) return a->Janela();
+    return Principal->findChild<QWidget*>(Nome);
 }
 
 void FechaJanelas(std::unique_ptr<TJanelas>& Janelas) {

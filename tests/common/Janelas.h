@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class QWidget;
 class TformPrincipal;
 
 class TJanelas {
@@ -39,6 +40,10 @@ class TJanelas {
     QString documentoAjuda;
     QString arquivoResumo;
 };
+
+// The secondary window of Principal named Nome, built now when the program
+// builds it only when first used (TJanelaAdiada); nullptr when there is none.
+QWidget* JanelaSecundaria(QWidget* Principal, const QString& Nome);
 
 // Closes a test's windows. A box that was asked with no answer queued fails
 // the test: every box a test causes must be one it expects.

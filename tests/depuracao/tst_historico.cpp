@@ -115,6 +115,26 @@ class TstHistorico : public QObject {
         QCOMPARE(d.PassosGuardados(), std::size_t(0));
     }
 
+    // The history of up to a million steps takes its storage as steps are
+    // recorded: none at start, then about what the steps recorded need.
+    void historicoCresceComOsPassos() {
+        QVERIFY(TDepurador::CapacidadePadrao >= 1000000);
+        Coloca(0, {0x80, 0x00}); // JMP 00, forever
+        Running = true;
+        TDepurador d;
+        QCOMPARE(d.BytesDoHistorico(), std::size_t(0));
+        const std::size_t registro = sizeof(TPassoGuardado);
+        for (const int passos : {10, 100000}) {
+            int feitos = static_cast<int>(d.PassosGuardados());
+            while (feitos < passos)
+                feitos += d.Executa(std::min(1000, passos - feitos));
+            const std::size_t bytes = d.BytesDoHistorico();
+            QVERIFY2(bytes >= passos * registro, qPrintable(QString::number(bytes)));
+            // Storage comes in blocks of a few thousand records.
+            QVERIFY2(bytes <= (passos + 8192) * registro, qPrintable(QString::number(bytes)));
+        }
+    }
+
     // Running backwards stops where a run would stop: at a breakpoint, at
     // what the hook says, or at the start of the history; never where it
     // stands when it begins.

@@ -3,6 +3,7 @@
 // every entry of the main window that opens a secondary window, with the
 // windows created as the program creates them.
 
+#include "Janelas.h"
 #include "Respostas.h"
 #include "uJanelas.h"
 #include "uMirlato.h"
@@ -105,7 +106,7 @@ void TstMostraJanela::entradaRestauraMinimizada() {
     formPrincipal->show();
     QVERIFY(QTest::qWaitForWindowExposed(formPrincipal));
 
-    auto* alvo = formPrincipal->findChild<QWidget*>(janela);
+    auto* alvo = JanelaSecundaria(formPrincipal, janela);
     QVERIFY(alvo);
     alvo->show();
     QVERIFY(QTest::qWaitForWindowExposed(alvo));

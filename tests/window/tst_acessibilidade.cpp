@@ -16,6 +16,7 @@
 #include "uAcessibilidade.h"
 #include "uAjuda.h"
 #include "uAutoPrg.h"
+#include "uJanelas.h"
 #include "uMirlato.h"
 #include "uPaleta.h"
 #include "uSimula.h"
@@ -78,9 +79,12 @@ class TstAcessibilidade : public QObject {
 
     // Every showing control of every window has a name that tells what it is.
     void todosTemNome() {
-        QList<QWidget*> janelasAbertas = {w,         formAssembler,
-                                          formHex,   formAutoMonta,
-                                          formAjuda, w->Depuracao->Explicacao->Janela()};
+        QList<QWidget*> janelasAbertas = {w,
+                                          JanelaListagem(),
+                                          JanelaConversor(),
+                                          JanelaTutor(),
+                                          JanelaResumo(),
+                                          w->Depuracao->Explicacao->Janela()};
         for (QWidget* j : janelasAbertas) {
             j->show();
             QApplication::processEvents();

@@ -7,6 +7,7 @@
 #include "Janelas.h"
 #include "TVisaoListagem.h"
 #include "TformAssembler.h"
+#include "uJanelas.h"
 #include "uMirlato.h"
 #include "uSimula.h"
 
@@ -66,7 +67,7 @@ class TstFormAssembler : public QObject {
     void cleanup() { FechaJanelas(janelas); }
 
     void Desenho() {
-        TformAssembler* f = formAssembler;
+        TformAssembler* f = JanelaListagem();
         QVERIFY(f->isWindow());
         QVERIFY(f->isHidden());
         QCOMPARE(f->windowType(), Qt::Tool); // above the main window only
@@ -187,7 +188,7 @@ class TstFormAssembler : public QObject {
         QFETCH(int, linhas);
         QFETCH(QString, ultima);
 
-        TVisaoListagem* l = formAssembler->listagem;
+        TVisaoListagem* l = JanelaListagem()->listagem;
         l->AcrescentaLinha("texto anterior");
         l->TrocaTexto(texto.toStdString());
         QCOMPARE(l->NumLinhas(), linhas);
@@ -243,7 +244,7 @@ class TstFormAssembler : public QObject {
         QFETCH(QString, esperado);
         QFETCH(QPoint, fim);
 
-        TVisaoListagem* l = formAssembler->listagem;
+        TVisaoListagem* l = JanelaListagem()->listagem;
         l->TrocaTexto("ab\ncd");
         l->PosicionaCursor({ancora.y(), ancora.x()});
         l->PosicionaCursor({cursor.y(), cursor.x()}, true);
@@ -258,7 +259,7 @@ class TstFormAssembler : public QObject {
 
     // The clipboard keys: copy the selection, paste text with any line ends.
     void visaoCopiaCola() {
-        TVisaoListagem* l = formAssembler->listagem;
+        TVisaoListagem* l = JanelaListagem()->listagem;
         l->TrocaTexto("ab\ncd");
         l->PosicionaCursor({0, 1});
         QTest::keyClick(l, Qt::Key_Right, Qt::ShiftModifier);
@@ -279,7 +280,7 @@ class TstFormAssembler : public QObject {
     // A long listing: the view follows the caret to the last line and back,
     // and a click lands on the line under the mouse.
     void visaoRolagemEClique() {
-        formAssembler->show();
+        JanelaListagem()->show();
         TVisaoListagem* l = formAssembler->listagem;
         std::string texto;
         for (int i = 1; i <= 1000; ++i)

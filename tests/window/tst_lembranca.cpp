@@ -11,6 +11,7 @@
 #include "TVelocidade.h"
 #include "TformHex.h"
 #include "uExercicioMenu.h"
+#include "uJanelas.h"
 #include "uMirlato.h"
 #include "uTamanhoTexto.h"
 
@@ -150,6 +151,15 @@ void TstLembranca::janelaFeitaAoAbrir_data() {
     QTest::newRow("enunciado") << "MostrarEnunciado1"
                                << "formEnunciado"
                                << "texto";
+    QTest::newRow("listagem") << "Compilar1"
+                              << "formAssembler"
+                              << "listagem";
+    QTest::newRow("conversor") << "DecHex1"
+                               << "formHex" << QString();
+    QTest::newRow("lista de instruções") << "Ajuda1"
+                                         << "formAjuda" << QString();
+    QTest::newRow("tutor") << "Assistente1"
+                           << "formAutoMonta" << QString();
 }
 
 // A window built the first time it is shown comes back open, where it was
@@ -324,7 +334,7 @@ void TstLembranca::valorForaDeFaixaIgnorado() {
                                            "zoom=muito\n"
                                            "recente.1=/tmp/nada.asm\n")));
     auto janelas = std::make_unique<TJanelas>();
-    const QSize tamanhoHex = formHex->size();
+    const QSize tamanhoHex = JanelaConversor()->size();
     auto* preferencias = new TPreferencias(janelas->Principal, arquivo);
     preferencias->Restaura();
     auto* velocidade = janelas->Principal->findChild<TVelocidade*>(QStringLiteral("velocidade"));

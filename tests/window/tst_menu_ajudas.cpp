@@ -67,7 +67,7 @@ void TstMenuAjudas::entradaMostraJanela() {
     QFETCH(QString, entrada);
     QFETCH(QString, janela);
 
-    auto* alvo = formPrincipal->findChild<QWidget*>(janela);
+    auto* alvo = JanelaSecundaria(formPrincipal, janela);
     QVERIFY2(alvo, qPrintable(janela));
     QVERIFY(alvo->isHidden());
 

@@ -9,6 +9,7 @@
 #include "TZoom.h"
 #include "TformAssembler.h"
 #include "TformHex.h"
+#include "uJanelas.h"
 #include "uMirlato.h"
 #include "uSimula.h"
 #include "uTamanhoTexto.h"
@@ -126,7 +127,7 @@ void TstZoom::escalaCadaParte() {
     QCOMPARE(w->chOff[0]->iconSize(), QSize(e(17), e(40)));
     QCOMPARE(w->chOff[0]->size(), QSize(e(23), e(41)));
     QCOMPARE(w->dumpMem->item(31)->sizeHint().height(), e(20));
-    QCOMPARE(formAssembler->findChild<QPushButton*>(QStringLiteral("b_clipboard"))->size(),
+    QCOMPARE(JanelaListagem()->findChild<QPushButton*>(QStringLiteral("b_clipboard"))->size(),
              QSize(e(129), e(25)));
     QVERIFY(w->width() >= e(532));
     QCOMPARE(w->MinWidth, e(532));
@@ -325,7 +326,7 @@ void TstZoom::tamanhoDoTextoApartePelaRoda() {
     QFETCH(int, entalhes);
     QFETCH(int, porCento);
     QPlainTextEdit* editor = w->editor;
-    QWidget* listagem = formAssembler->listagem;
+    QWidget* listagem = JanelaListagem()->listagem;
     const int editorAntes = Pixels(editor);
     const int listagemAntes = Pixels(listagem);
     const QRect lugar = editor->geometry();
@@ -345,7 +346,7 @@ void TstZoom::tamanhoDoTextoApartePelaRoda() {
 // order of changes the text is its drawn size times both.
 void TstZoom::tamanhoDoTextoSobreviveAoZoom() {
     QPlainTextEdit* editor = w->editor;
-    QWidget* listagem = formAssembler->listagem;
+    QWidget* listagem = JanelaListagem()->listagem;
     const int editorDesenho = Pixels(editor);
     const int listagemDesenho = Pixels(listagem);
     Roda(editor->viewport(), 2, Qt::ControlModifier); // 120 % before the zoom ever ran
