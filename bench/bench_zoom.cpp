@@ -4,21 +4,25 @@
 // Qt has laid out and painted what changed, in wall-clock time and in the
 // processor time of the program's thread (the machine may be shared).
 // Side by side in one run:
-//   - every secondary window open, against its floor: the same windows
-//     resized to the very sizes the zoom gave them at each step, with no
-//     zoom at all (what any window of that size costs to lay out and paint);
+//   - every window open: the main window and every secondary window (their
+//     names are printed), all shown at once, against its
+//     floor: the same windows resized to the very sizes the zoom gave them
+//     at each step, with no zoom at all (what any window of that size costs
+//     to lay out and paint); dialog boxes (the about box, questions, file
+//     dialogs) are modal, so never open beside a zoom, and the help document
+//     is read in a program of its own;
 //   - only the main window open (the others are scaled while hidden),
 //     against the main window alone resized the same way.
 // The first round through the steps also pays for what Qt prepares once
 // per size (fonts at a new size, pictures drawn at a new size); it is
 // reported apart from the rounds after it.
 
+#include "TJanelaAdiada.h"
 #include "TZoom.h"
 #include "uJanelas.h"
 #include "uMirlato.h"
 #include "uMostraJanela.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -86,11 +90,12 @@ TMedida Mede(const std::function<void(std::size_t)>& Passo) {
     return {Figuras(primeira), Figuras(primeiraCpu), Figuras(parede), Figuras(cpu)};
 }
 
-// Every secondary window of the program that the user opens from a menu:
-// the ones built on demand are built through their menu entries first.
+// Every secondary window of the program: the ones built on demand (the
+// exercise's statement and results among them) are built first, as their
+// menu entries would.
 QList<QWidget*> Secundarias() {
-    for (const char* nome : {"Variaveis1", "Historico1", "Entrada1", "Saidas1", "Explicacao1"})
-        if (auto* a = formPrincipal->findChild<QAction*>(QLatin1String(nome))) a->trigger();
+    for (TJanelaAdiada* adiada : JanelasAdiadas(formPrincipal))
+        adiada->Janela();
     QList<QWidget*> janelas;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->parentWidget() == formPrincipal && !qobject_cast<QDialog*>(w) &&
@@ -168,7 +173,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const TPar principal = ZoomEPiso(zoom, {formPrincipal});
 
-    std::printf("zoom change, steps 100 %% to 300 %%, %zu changes a round, in ms:\n",
+    std::printf("windows open:");
+    for (const QWidget* w : todas)
+        std::printf(" %s", qPrintable(w->objectName()));
+    std::printf("\nzoom change, steps 100 %% to 300 %%, %zu changes a round, in ms:\n",
                 std::size(Sequencia));
     std::printf("  %-34s %15s %15s %15s %15s\n", "", "first round", "first, CPU", "later rounds",
                 "later, CPU");

@@ -45,6 +45,31 @@ bool PosicaoPropria(const QWidget* W) {
     return !qobject_cast<const QAbstractScrollArea*>(pai);
 }
 
+// Counts the layout requests delivered while it watches the application.
+class TContaLeiautes : public QObject {
+  public:
+    int Entregues = 0;
+    bool eventFilter(QObject* /*Alvo*/, QEvent* E) override {
+        if (E->type() == QEvent::LayoutRequest) ++Entregues;
+        return false;
+    }
+};
+
+// Does every layout request pending now, and those they cause in turn: a
+// layout that changes a control's size asks its parent's layout to be done
+// again only by a new request. A few rounds reach the top of any window of
+// the program; the limit stops a layout that never settles.
+void RefazLeiautes() {
+    TContaLeiautes conta;
+    qApp->installEventFilter(&conta);
+    for (int volta = 0; volta < 16; ++volta) {
+        conta.Entregues = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (conta.Entregues == 0) break;
+    }
+    qApp->removeEventFilter(&conta);
+}
+
 } // namespace
 
 TZoom::TZoom(TformPrincipal* Janela) : QObject(Janela), janela(Janela) {
@@ -231,9 +256,16 @@ void TZoom::Aplica(double Fator, double FatorAnterior, qsizetype Desde) {
     // One repaint per window at the end, not one per control changed.
     for (const TJanela& j : janelas)
         j.W->setUpdatesEnabled(false);
+    QWidget* cliente =
+        Desde == 0 ? janela->findChild<QWidget*>(QStringLiteral("areaCliente")) : nullptr;
+    const QSize tamanhoCliente = cliente ? cliente->size() : QSize();
     if (Desde == 0) {
         janela->setProperty("zevoZoom", Fator);
         QApplication::setFont(Escala(fonteAplicacao, Fator));
+        // Qt tells each window of the new font by a later event; it is
+        // handled now, while nothing is painted, and not after the windows
+        // were painted once with the old one.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
         janela->MinWidth = Escala(minWidth, Fator);
         janela->MinHeight = Escala(minHeight, Fator);
     }
@@ -290,9 +322,14 @@ void TZoom::Aplica(double Fator, double FatorAnterior, qsizetype Desde) {
             if (dentro.topLeft() != w->pos()) w->move(dentro.topLeft());
         }
     }
-    QWidget* cliente =
-        Desde == 0 ? janela->findChild<QWidget*>(QStringLiteral("areaCliente")) : nullptr;
-    if (cliente) {
+    // Every layout that the new fonts and sizes invalidated is redone now,
+    // while nothing is painted: otherwise Qt paints each window as soon as
+    // it is allowed to, and again for every layout done after that (a
+    // layout's new size reaches its parent's layout only as a later event).
+    RefazLeiautes();
+    // The main window's anchored controls follow the drawn places at the new
+    // zoom; when its client area kept its size, no resize told them.
+    if (cliente && cliente->size() == tamanhoCliente) {
         QResizeEvent evento(cliente->size(), cliente->size());
         QCoreApplication::sendEvent(cliente, &evento);
     }
