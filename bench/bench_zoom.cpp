@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -40,7 +41,9 @@
 namespace {
 
 constexpr int Sequencia[] = {125, 150, 175, 200, 250, 300, 200, 150, 100};
-constexpr int Voltas = 5;
+// Rounds through the sequence; "bench_zoom 1" runs the first round alone
+// (to profile what the first visit of each step costs).
+int voltas = 5;
 
 double Processador() {
     timespec t{};
@@ -66,12 +69,12 @@ struct TMedida {
     TFiguras Cpu;         // the rounds after it, processor time
 };
 
-// Runs Passo(i) for every step i of the sequence, Voltas times, each until
+// Runs Passo(i) for every step i of the sequence, voltas times, each until
 // the events it caused are handled.
 TMedida Mede(const std::function<void(std::size_t)>& Passo) {
     std::vector<double> primeira, primeiraCpu, parede, cpu;
     QElapsedTimer relogio;
-    for (int volta = 0; volta < Voltas; ++volta)
+    for (int volta = 0; volta < voltas; ++volta)
         for (std::size_t i = 0; i < std::size(Sequencia); ++i) {
             const double c0 = Processador();
             relogio.start();
@@ -153,6 +156,7 @@ int main(int argc, char** argv) {
     // The offscreen platform's notes on raising windows would drown the figures.
     qInstallMessageHandler(Ignora);
     QApplication app(argc, argv);
+    if (argc > 1) voltas = std::max(1, std::atoi(argv[1]));
     CriaJanelas();
     QString texto;
     for (int i = 1; i <= 2000; ++i)

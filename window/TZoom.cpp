@@ -208,7 +208,11 @@ void TZoom::Anota(QWidget* W, double Fator) {
     // A text view's own text size (Ctrl+wheel) stays apart from the zoom; a
     // font of its own taken from the zoomed font was drawn at Fator.
     if (o.TemFonte) o.Fonte = Escala(FonteBaseDoTexto(W), 1.0 / Fator);
-    o.TemGeometria = PosicaoPropria(W);
+    // The main window's anchored controls are placed by its anchors when
+    // the zoom resizes it (or tells it that its client area was resized):
+    // placed here as well, each would be laid out twice, the editor's
+    // 2,000 lines among them.
+    o.TemGeometria = PosicaoPropria(W) && !janela->Ancorado(W);
     if (o.TemGeometria) o.Geometria = W->geometry();
     if (auto* b = qobject_cast<QAbstractButton*>(W); b && !b->icon().isNull())
         o.Icone = b->iconSize();
@@ -328,8 +332,9 @@ void TZoom::Aplica(double Fator, double FatorAnterior, qsizetype Desde) {
     // layout's new size reaches its parent's layout only as a later event).
     RefazLeiautes();
     // The main window's anchored controls follow the drawn places at the new
-    // zoom; when its client area kept its size, no resize told them.
-    if (cliente && cliente->size() == tamanhoCliente) {
+    // zoom; no resize told them when its client area kept its size, nor yet
+    // when the window is hidden (Qt keeps that event until it is shown).
+    if (cliente && (!cliente->isVisible() || cliente->size() == tamanhoCliente)) {
         QResizeEvent evento(cliente->size(), cliente->size());
         QCoreApplication::sendEvent(cliente, &evento);
     }

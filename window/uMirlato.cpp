@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHash>
+#include <QIcon>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
@@ -33,6 +35,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -144,11 +147,17 @@ QPushButton* CriaBotao(QWidget* Pai, const char* Nome, const QString& Texto, int
     return botao;
 }
 
-TBotaoImagem* CriaBotaoImagem(QWidget* Pai, const char* Nome, const QString& Imagem, int X, int Y,
-                              int Largura, int Altura, QSize TamanhoImagem, int Tag = 0) {
+// Icones holds one icon for each picture, shared by the buttons that show it
+// (the eight switches, the lamps): the picture is then drawn once at each
+// size the zoom asks for, not once for every button.
+TBotaoImagem* CriaBotaoImagem(QHash<QString, QIcon>& Icones, QWidget* Pai, const char* Nome,
+                              const QString& Imagem, int X, int Y, int Largura, int Altura,
+                              QSize TamanhoImagem, int Tag = 0) {
+    auto icone = Icones.find(Imagem);
+    if (icone == Icones.end()) icone = Icones.insert(Imagem, QIcon(Imagem));
     auto* botao = new TBotaoImagem(Pai, Tag);
     botao->setObjectName(QLatin1String(Nome));
-    botao->setIcon(QIcon(Imagem));
+    botao->setIcon(*icone);
     botao->setIconSize(TamanhoImagem);
     botao->setGeometry(X, Y, Largura, Altura);
     return botao;
@@ -215,26 +224,27 @@ void TformPrincipal::CriaControles() {
     setCentralWidget(areaCliente);
     areaCliente->installEventFilter(this);
     QWidget* c = areaCliente;
+    QHash<QString, QIcon> icones;
 
     // Toolbar.
     Panel1 = new QWidget(c);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(1, 0, 522, 28);
     const QSize icone(20, 20);
-    NewBnt =
-        CriaBotaoImagem(Panel1, "NewBnt", QStringLiteral(":/images/novo.svg"), 1, 0, 25, 25, icone);
-    OpenBtn = CriaBotaoImagem(Panel1, "OpenBtn", QStringLiteral(":/images/abrir.svg"), 26, 0, 25,
-                              25, icone);
-    SaveBtn = CriaBotaoImagem(Panel1, "SaveBtn", QStringLiteral(":/images/salvar.svg"), 51, 0, 25,
-                              25, icone);
-    CutBtn = CriaBotaoImagem(Panel1, "CutBtn", QStringLiteral(":/images/cortar.svg"), 89, 0, 25, 25,
-                             icone);
-    CopyBtn = CriaBotaoImagem(Panel1, "CopyBtn", QStringLiteral(":/images/copiar.svg"), 114, 0, 25,
-                              25, icone);
-    PasteBtn = CriaBotaoImagem(Panel1, "PasteBtn", QStringLiteral(":/images/colar.svg"), 139, 0, 25,
-                               25, icone);
-    SpeedButton1 = CriaBotaoImagem(Panel1, "SpeedButton1", QStringLiteral(":/images/fonte.svg"),
-                                   177, 0, 25, 25, icone);
+    NewBnt = CriaBotaoImagem(icones, Panel1, "NewBnt", QStringLiteral(":/images/novo.svg"), 1, 0,
+                             25, 25, icone);
+    OpenBtn = CriaBotaoImagem(icones, Panel1, "OpenBtn", QStringLiteral(":/images/abrir.svg"), 26,
+                              0, 25, 25, icone);
+    SaveBtn = CriaBotaoImagem(icones, Panel1, "SaveBtn", QStringLiteral(":/images/salvar.svg"), 51,
+                              0, 25, 25, icone);
+    CutBtn = CriaBotaoImagem(icones, Panel1, "CutBtn", QStringLiteral(":/images/cortar.svg"), 89, 0,
+                             25, 25, icone);
+    CopyBtn = CriaBotaoImagem(icones, Panel1, "CopyBtn", QStringLiteral(":/images/copiar.svg"), 114,
+                              0, 25, 25, icone);
+    PasteBtn = CriaBotaoImagem(icones, Panel1, "PasteBtn", QStringLiteral(":/images/colar.svg"),
+                               139, 0, 25, 25, icone);
+    SpeedButton1 = CriaBotaoImagem(icones, Panel1, "SpeedButton1",
+                                   QStringLiteral(":/images/fonte.svg"), 177, 0, 25, 25, icone);
     // Each picture's hint is its accessible name and, so that a student can
     // tell what the pictures do, its tooltip. The blank page has no hint of
     // its own and shows its menu entry's name; the letter A opens the tutor,
@@ -274,19 +284,20 @@ void TformPrincipal::CriaControles() {
     for (int k = 0; k < 8; ++k) {
         const int esquerda = 14 + 24 * k;
         const int peso = 128 >> k;
-        chOff[k] = CriaBotaoImagem(g2, nomesOff[k], QStringLiteral(":/images/chave_off.svg"),
-                                   esquerda, 18, 23, 41, chave, peso);
-        chOn[k] = CriaBotaoImagem(g2, nomesOn[k], QStringLiteral(":/images/chave_on.svg"), esquerda,
-                                  20, 23, 41, chave, peso);
+        chOff[k] =
+            CriaBotaoImagem(icones, g2, nomesOff[k], QStringLiteral(":/images/chave_off.svg"),
+                            esquerda, 18, 23, 41, chave, peso);
+        chOn[k] = CriaBotaoImagem(icones, g2, nomesOn[k], QStringLiteral(":/images/chave_on.svg"),
+                                  esquerda, 20, 23, 41, chave, peso);
         chOn[k]->hide();
     }
 
     Label1 = CriaRotulo(g2, "Label1", QStringLiteral("Pronto"), 10, 62);
     const QSize lampada(16, 16);
-    LedOn_dado = CriaBotaoImagem(g2, "LedOn_dado", QStringLiteral(":/images/led_on.svg"), 14, 74,
-                                 23, 22, lampada);
-    ledOff_dado = CriaBotaoImagem(g2, "ledOff_dado", QStringLiteral(":/images/led_off.svg"), 14, 74,
-                                  23, 22, lampada);
+    LedOn_dado = CriaBotaoImagem(icones, g2, "LedOn_dado", QStringLiteral(":/images/led_on.svg"),
+                                 14, 74, 23, 22, lampada);
+    ledOff_dado = CriaBotaoImagem(icones, g2, "ledOff_dado", QStringLiteral(":/images/led_off.svg"),
+                                  14, 74, 23, 22, lampada);
     LedOn_dado->hide();
 
     Label6 = CriaRotulo(g2, "Label6", QStringLiteral(" Valor"), 125, 70);
@@ -313,10 +324,10 @@ void TformPrincipal::CriaControles() {
     GroupBox3->setGeometry(302, 0, 216, 96);
     PintaFundo(GroupBox3, Cores().PainelCiano);
     Label4 = CriaRotulo(GroupBox3, "Label4", QStringLiteral("Exec."), 86, 18);
-    ledOn_exec = CriaBotaoImagem(GroupBox3, "ledOn_exec", QStringLiteral(":/images/led_on.svg"), 86,
-                                 34, 23, 22, lampada);
-    ledOff_exec = CriaBotaoImagem(GroupBox3, "ledOff_exec", QStringLiteral(":/images/led_off.svg"),
-                                  86, 34, 23, 22, lampada);
+    ledOn_exec = CriaBotaoImagem(icones, GroupBox3, "ledOn_exec",
+                                 QStringLiteral(":/images/led_on.svg"), 86, 34, 23, 22, lampada);
+    ledOff_exec = CriaBotaoImagem(icones, GroupBox3, "ledOff_exec",
+                                  QStringLiteral(":/images/led_off.svg"), 86, 34, 23, 22, lampada);
     ledOn_exec->hide();
     cb_rapido = new QCheckBox(QStringLiteral("Rápido"), GroupBox3);
     cb_rapido->setObjectName(QStringLiteral("cb_rapido"));
@@ -551,6 +562,11 @@ void TformPrincipal::FormCreate() {
 
 void TformPrincipal::Ancora(QWidget* Controle, Qt::Edges Lados) {
     ancoras.append({Controle, Lados, Controle->geometry()});
+}
+
+bool TformPrincipal::Ancorado(const QWidget* Controle) const {
+    return std::any_of(ancoras.cbegin(), ancoras.cend(),
+                       [Controle](const TAncora& A) { return A.Controle == Controle; });
 }
 
 void TformPrincipal::AplicaAncoras() {

@@ -195,6 +195,14 @@ void TstZoom::zoomAntesDeMostrarCabeNaTela() {
                                                           .arg(w->y())
                                                           .arg(w->width())
                                                           .arg(w->height())));
+    // Shown, its anchored controls are placed for the new zoom: the editor,
+    // drawn at (0, 160), 297 wide in a client area 532 wide, stretches with
+    // the window.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->editor->pos(), QPoint(0, 320));
+    QCOMPARE(w->editor->width(), 594 + w->centralWidget()->width() - 1064);
+    QVERIFY(w->editor->geometry().bottom() < w->centralWidget()->height());
 }
 
 void TstZoom::guardaEditorMaquinaEJanelas() {
