@@ -4,21 +4,25 @@
 // Qt has laid out and painted what changed, in wall-clock time and in the
 // processor time of the program's thread (the machine may be shared).
 // Side by side in one run:
-//   - every secondary window open, against its floor: the same windows
-//     resized to the very sizes the zoom gave them at each step, with no
-//     zoom at all (what any window of that size costs to lay out and paint);
+//   - every window open: the main window and every secondary window (their
+//     names are printed), all shown at once, against its
+//     floor: the same windows resized to the very sizes the zoom gave them
+//     at each step, with no zoom at all (what any window of that size costs
+//     to lay out and paint); dialog boxes (the about box, questions, file
+//     dialogs) are modal, so never open beside a zoom, and the help document
+//     is read in a program of its own;
 //   - only the main window open (the others are scaled while hidden),
 //     against the main window alone resized the same way.
 // The first round through the steps also pays for what Qt prepares once
 // per size (fonts at a new size, pictures drawn at a new size); it is
 // reported apart from the rounds after it.
 
+#include "TJanelaAdiada.h"
 #include "TZoom.h"
 #include "uJanelas.h"
 #include "uMirlato.h"
 #include "uMostraJanela.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -29,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -36,7 +41,9 @@
 namespace {
 
 constexpr int Sequencia[] = {125, 150, 175, 200, 250, 300, 200, 150, 100};
-constexpr int Voltas = 5;
+// Rounds through the sequence; "bench_zoom 1" runs the first round alone
+// (to profile what the first visit of each step costs).
+int voltas = 5;
 
 double Processador() {
     timespec t{};
@@ -62,12 +69,12 @@ struct TMedida {
     TFiguras Cpu;         // the rounds after it, processor time
 };
 
-// Runs Passo(i) for every step i of the sequence, Voltas times, each until
+// Runs Passo(i) for every step i of the sequence, voltas times, each until
 // the events it caused are handled.
 TMedida Mede(const std::function<void(std::size_t)>& Passo) {
     std::vector<double> primeira, primeiraCpu, parede, cpu;
     QElapsedTimer relogio;
-    for (int volta = 0; volta < Voltas; ++volta)
+    for (int volta = 0; volta < voltas; ++volta)
         for (std::size_t i = 0; i < std::size(Sequencia); ++i) {
             const double c0 = Processador();
             relogio.start();
@@ -86,11 +93,12 @@ TMedida Mede(const std::function<void(std::size_t)>& Passo) {
     return {Figuras(primeira), Figuras(primeiraCpu), Figuras(parede), Figuras(cpu)};
 }
 
-// Every secondary window of the program that the user opens from a menu:
-// the ones built on demand are built through their menu entries first.
+// Every secondary window of the program: the ones built on demand (the
+// exercise's statement and results among them) are built first, as their
+// menu entries would.
 QList<QWidget*> Secundarias() {
-    for (const char* nome : {"Variaveis1", "Historico1", "Entrada1", "Saidas1", "Explicacao1"})
-        if (auto* a = formPrincipal->findChild<QAction*>(QLatin1String(nome))) a->trigger();
+    for (TJanelaAdiada* adiada : JanelasAdiadas(formPrincipal))
+        adiada->Janela();
     QList<QWidget*> janelas;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->parentWidget() == formPrincipal && !qobject_cast<QDialog*>(w) &&
@@ -148,6 +156,7 @@ int main(int argc, char** argv) {
     // The offscreen platform's notes on raising windows would drown the figures.
     qInstallMessageHandler(Ignora);
     QApplication app(argc, argv);
+    if (argc > 1) voltas = std::max(1, std::atoi(argv[1]));
     CriaJanelas();
     QString texto;
     for (int i = 1; i <= 2000; ++i)
@@ -168,7 +177,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const TPar principal = ZoomEPiso(zoom, {formPrincipal});
 
-    std::printf("zoom change, steps 100 %% to 300 %%, %zu changes a round, in ms:\n",
+    std::printf("windows open:");
+    for (const QWidget* w : todas)
+        std::printf(" %s", qPrintable(w->objectName()));
+    std::printf("\nzoom change, steps 100 %% to 300 %%, %zu changes a round, in ms:\n",
                 std::size(Sequencia));
     std::printf("  %-34s %15s %15s %15s %15s\n", "", "first round", "first, CPU", "later rounds",
                 "later, CPU");

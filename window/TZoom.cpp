@@ -45,6 +45,31 @@ bool PosicaoPropria(const QWidget* W) {
     return !qobject_cast<const QAbstractScrollArea*>(pai);
 }
 
+// Counts the layout requests delivered while it watches the application.
+class TContaLeiautes : public QObject {
+  public:
+    int Entregues = 0;
+    bool eventFilter(QObject* /*Alvo*/, QEvent* E) override {
+        if (E->type() == QEvent::LayoutRequest) ++Entregues;
+        return false;
+    }
+};
+
+// Does every layout request pending now, and those they cause in turn: a
+// layout that changes a control's size asks its parent's layout to be done
+// again only by a new request. A few rounds reach the top of any window of
+// the program; the limit stops a layout that never settles.
+void RefazLeiautes() {
+    TContaLeiautes conta;
+    qApp->installEventFilter(&conta);
+    for (int volta = 0; volta < 16; ++volta) {
+        conta.Entregues = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (conta.Entregues == 0) break;
+    }
+    qApp->removeEventFilter(&conta);
+}
+
 } // namespace
 
 TZoom::TZoom(TformPrincipal* Janela) : QObject(Janela), janela(Janela) {
@@ -183,7 +208,11 @@ void TZoom::Anota(QWidget* W, double Fator) {
     // A text view's own text size (Ctrl+wheel) stays apart from the zoom; a
     // font of its own taken from the zoomed font was drawn at Fator.
     if (o.TemFonte) o.Fonte = Escala(FonteBaseDoTexto(W), 1.0 / Fator);
-    o.TemGeometria = PosicaoPropria(W);
+    // The main window's anchored controls are placed by its anchors when
+    // the zoom resizes it (or tells it that its client area was resized):
+    // placed here as well, each would be laid out twice, the editor's
+    // 2,000 lines among them.
+    o.TemGeometria = PosicaoPropria(W) && !janela->Ancorado(W);
     if (o.TemGeometria) o.Geometria = W->geometry();
     if (auto* b = qobject_cast<QAbstractButton*>(W); b && !b->icon().isNull())
         o.Icone = b->iconSize();
@@ -231,9 +260,16 @@ void TZoom::Aplica(double Fator, double FatorAnterior, qsizetype Desde) {
     // One repaint per window at the end, not one per control changed.
     for (const TJanela& j : janelas)
         j.W->setUpdatesEnabled(false);
+    QWidget* cliente =
+        Desde == 0 ? janela->findChild<QWidget*>(QStringLiteral("areaCliente")) : nullptr;
+    const QSize tamanhoCliente = cliente ? cliente->size() : QSize();
     if (Desde == 0) {
         janela->setProperty("zevoZoom", Fator);
         QApplication::setFont(Escala(fonteAplicacao, Fator));
+        // Qt tells each window of the new font by a later event; it is
+        // handled now, while nothing is painted, and not after the windows
+        // were painted once with the old one.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
         janela->MinWidth = Escala(minWidth, Fator);
         janela->MinHeight = Escala(minHeight, Fator);
     }
@@ -290,9 +326,15 @@ void TZoom::Aplica(double Fator, double FatorAnterior, qsizetype Desde) {
             if (dentro.topLeft() != w->pos()) w->move(dentro.topLeft());
         }
     }
-    QWidget* cliente =
-        Desde == 0 ? janela->findChild<QWidget*>(QStringLiteral("areaCliente")) : nullptr;
-    if (cliente) {
+    // Every layout that the new fonts and sizes invalidated is redone now,
+    // while nothing is painted: otherwise Qt paints each window as soon as
+    // it is allowed to, and again for every layout done after that (a
+    // layout's new size reaches its parent's layout only as a later event).
+    RefazLeiautes();
+    // The main window's anchored controls follow the drawn places at the new
+    // zoom; no resize told them when its client area kept its size, nor yet
+    // when the window is hidden (Qt keeps that event until it is shown).
+    if (cliente && (!cliente->isVisible() || cliente->size() == tamanhoCliente)) {
         QResizeEvent evento(cliente->size(), cliente->size());
         QCoreApplication::sendEvent(cliente, &evento);
     }

@@ -33,6 +33,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -557,6 +558,11 @@ void TformPrincipal::FormCreate() {
 
 void TformPrincipal::Ancora(QWidget* Controle, Qt::Edges Lados) {
     ancoras.append({Controle, Lados, Controle->geometry()});
+}
+
+bool TformPrincipal::Ancorado(const QWidget* Controle) const {
+    return std::any_of(ancoras.cbegin(), ancoras.cend(),
+                       [Controle](const TAncora& A) { return A.Controle == Controle; });
 }
 
 void TformPrincipal::AplicaAncoras() {

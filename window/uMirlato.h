@@ -37,6 +37,9 @@ class TformPrincipal : public QMainWindow {
     // Design size, taken at creation; the window never becomes smaller.
     int32_t MinWidth = 0;
     int32_t MinHeight = 0;
+    // Controle is placed by the anchors whenever the client area is resized
+    // (at the zoom's scale, from its drawn place).
+    bool Ancorado(const QWidget* Controle) const;
 
     // Refresh routines.
     void AtualizaInterface();

@@ -51,6 +51,7 @@ class TstZoom : public QObject {
     void tamanhoDoTextoApartePelaRoda();
     void tamanhoDoTextoSobreviveAoZoom();
     void janelaFeitaDepoisDoZoom();
+    void janelasProntasAoVoltar();
 
   private:
     std::unique_ptr<TJanelas> janelas;
@@ -195,6 +196,14 @@ void TstZoom::zoomAntesDeMostrarCabeNaTela() {
                                                           .arg(w->y())
                                                           .arg(w->width())
                                                           .arg(w->height())));
+    // Shown, its anchored controls are placed for the new zoom: the editor,
+    // drawn at (0, 160), 297 wide in a client area 532 wide, stretches with
+    // the window.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->editor->pos(), QPoint(0, 320));
+    QCOMPARE(w->editor->width(), 594 + w->centralWidget()->width() - 1064);
+    QVERIFY(w->editor->geometry().bottom() < w->centralWidget()->height());
 }
 
 void TstZoom::guardaEditorMaquinaEJanelas() {
@@ -385,4 +394,43 @@ void TstZoom::janelaFeitaDepoisDoZoom() {
     QCOMPARE(limpar->geometry(), QRect(0, 0, 75, 25));
     QCOMPARE(f->size(), QSize(520, 240));
     QCOMPARE(lista->font().pointSizeF(), QApplication::font().pointSizeF());
+}
+
+// When the zoom returns, every open window is laid out already at the new
+// scale: nothing is left for Qt to move after the first paint, which is then
+// the only one. Every control of the open windows is where it stays once the
+// events the change caused are handled, the main window's anchored controls
+// included.
+void TstZoom::janelasProntasAoVoltar() {
+    for (const char* acao : {"DecHex1", "Variaveis1", "Historico1", "Explicacao1"})
+        QVERIFY(janelas->Aciona(QLatin1String(acao)));
+    QVERIFY(formAssembler);
+    formAssembler->show();
+    QApplication::processEvents();
+    QList<QWidget*> janelasAbertas;
+    for (QWidget* j : QApplication::topLevelWidgets())
+        if (j->isVisible() && (j == w || j->parentWidget() == w)) janelasAbertas.append(j);
+    QVERIFY(janelasAbertas.size() >= 6);
+    for (const int p : {150, 200, 125, 100}) {
+        zoom->DefineZoom(p);
+        QHash<QWidget*, QRect> lugares;
+        for (QWidget* j : janelasAbertas)
+            for (QWidget* c : j->findChildren<QWidget*>())
+                if (c->isVisible()) lugares.insert(c, c->geometry());
+        QApplication::processEvents();
+        QApplication::processEvents();
+        for (auto i = lugares.cbegin(); i != lugares.cend(); ++i)
+            QVERIFY2(i.key()->geometry() == i.value(),
+                     qPrintable(QStringLiteral("%1 %2 at %3 %: %4,%5 %6x%7 then %8,%9 %10x%11")
+                                    .arg(i.key()->window()->objectName(), i.key()->objectName())
+                                    .arg(p)
+                                    .arg(i.value().x())
+                                    .arg(i.value().y())
+                                    .arg(i.value().width())
+                                    .arg(i.value().height())
+                                    .arg(i.key()->x())
+                                    .arg(i.key()->y())
+                                    .arg(i.key()->width())
+                                    .arg(i.key()->height())));
+    }
 }
