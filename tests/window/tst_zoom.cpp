@@ -404,8 +404,8 @@ void TstZoom::janelaFeitaDepoisDoZoom() {
 void TstZoom::janelasProntasAoVoltar() {
     for (const char* acao : {"DecHex1", "Variaveis1", "Historico1", "Explicacao1"})
         QVERIFY(janelas->Aciona(QLatin1String(acao)));
-    QVERIFY(formAssembler);
-    formAssembler->show();
+    QVERIFY(JanelaListagem());
+    JanelaListagem()->show();
     QApplication::processEvents();
     QList<QWidget*> janelasAbertas;
     for (QWidget* j : QApplication::topLevelWidgets())
