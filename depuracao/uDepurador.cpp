@@ -145,11 +145,6 @@ void TDepurador::EntregaValor() {
     conhecido.KeyStatusReg = KeyStatusReg;
 }
 
-void TDepurador::Passo() {
-    PassoSemAnotar<false>();
-    AnotaRegistradores();
-}
-
 void TDepurador::AnotaRegistradores() {
     conhecido.PC = PC;
     conhecido.ACC = ACC;
@@ -159,7 +154,9 @@ void TDepurador::AnotaRegistradores() {
     conhecido.Z = ALU_Z;
 }
 
-template <bool Conferindo> bool TDepurador::PassoSemAnotar() {
+// Inlined into the run's loop: what the data stops test stays in registers,
+// and a run without data stops drops it altogether.
+[[gnu::always_inline]] inline TDepurador::TFeito TDepurador::PassoSemAnotar() {
     // The record is written in place, in the ring's next slot.
     TPassoGuardado& r = NovoRegistro();
     const int32_t pc = PC;
@@ -220,21 +217,6 @@ template <bool Conferindo> bool TDepurador::PassoSemAnotar() {
         if (Memoria[alvo] != r.Valor) alteradasNoLote[static_cast<std::size_t>(alvo)] = true;
         conhecido.Memoria[static_cast<std::size_t>(alvo)] = Memoria[alvo];
     }
-    bool talvez = false;
-    if constexpr (Conferindo) {
-        // Most instructions cannot fire a stop: one bit says so.
-        if ((opcodesQueDisparam >> op) & 1u) {
-            if (op == _STA) {
-                talvez = ParadasDados.PalavraPode(alvo, r.Valor, Memoria[alvo]);
-            } else {
-                // IN changes ACC alone; the others set N and Z from it.
-                const uint64_t agora = op == _IN ? ParadasDados.RegistrosVerdadeiros()
-                                                 : ParadasDados.RegistrosAposFlags();
-                talvez = (agora & ~registrosVerdadeiros) != 0;
-                registrosVerdadeiros = agora & ParadasDados.Guardaveis();
-            }
-        }
-    }
     if (banner) conhecido.BannerReg = BannerReg;
     if (&r != &avulso) ++instrucoes;
 
@@ -248,7 +230,12 @@ template <bool Conferindo> bool TDepurador::PassoSemAnotar() {
         }
     }
     if (AoExecutar) AoExecutar(numeroPasso, pc);
-    return talvez;
+    return {op, alvo, r.Valor};
+}
+
+void TDepurador::Passo() {
+    PassoSemAnotar();
+    AnotaRegistradores();
 }
 
 void TDepurador::ComecaComando() {
@@ -272,8 +259,8 @@ int32_t TDepurador::Executa(int32_t Maximo) {
     parouEmParada = false;
     enderDoDisparo = -1;
     chegouAoAlvo = false;
-    opcodesQueDisparam = ParadasDados.Ativas() ? ParadasDados.OpcodesQueDisparam() : 0;
-    const int32_t n = opcodesQueDisparam != 0 ? Laco<true>(Maximo) : Laco<false>(Maximo);
+    const bool conferindo = ParadasDados.Ativas() && ParadasDados.OpcodesQueDisparam() != 0;
+    const int32_t n = conferindo ? Laco<true>(Maximo) : Laco<false>(Maximo);
     if (!Running) DefineAlvo(-1);
     AnotaRegistradores();
     return n;
@@ -281,8 +268,18 @@ int32_t TDepurador::Executa(int32_t Maximo) {
 
 template <bool Conferindo> int32_t TDepurador::Laco(int32_t Maximo) {
     int32_t n = 0;
-    if constexpr (Conferindo)
-        registrosVerdadeiros = ParadasDados.RegistrosVerdadeiros() & ParadasDados.Guardaveis();
+    // What the data stops need between instructions lives in locals, which
+    // stay in registers across the steps: the opcodes that can fire one
+    // (most instructions cannot, and one bit says so) and the register
+    // conditions that held before the step.
+    [[maybe_unused]] uint32_t disparam = 0;
+    [[maybe_unused]] uint64_t verdadeiras = 0;
+    [[maybe_unused]] uint64_t guardaveis = 0;
+    if constexpr (Conferindo) {
+        disparam = ParadasDados.OpcodesQueDisparam();
+        guardaveis = ParadasDados.Guardaveis();
+        verdadeiras = ParadasDados.RegistrosVerdadeiros() & guardaveis;
+    }
     while (Running && n != Maximo) {
         const int32_t pc = PC & 0xFF;
         if (paraEm[static_cast<std::size_t>(pc)] && !ignoraParada) {
@@ -293,10 +290,22 @@ template <bool Conferindo> int32_t TDepurador::Laco(int32_t Maximo) {
         }
         ignoraParada = false;
         EntregaDaFila();
-        const bool talvez = PassoSemAnotar<Conferindo>();
+        const TFeito feito = PassoSemAnotar();
         ++n;
         if constexpr (Conferindo) {
-            if (talvez) {
+            if (((disparam >> feito.Op) & 1u) == 0) continue;
+            bool talvez = false;
+            if (feito.Op == _STA) {
+                talvez =
+                    ParadasDados.PalavraPode(feito.Alvo, feito.ValorAntes, Memoria[feito.Alvo]);
+            } else {
+                // IN changes ACC alone; the others set N and Z from it.
+                const uint64_t agora = feito.Op == _IN ? ParadasDados.RegistrosVerdadeiros()
+                                                       : ParadasDados.RegistrosAposFlags();
+                talvez = (agora & ~verdadeiras) != 0;
+                verdadeiras = agora & guardaveis;
+            }
+            if (talvez) [[unlikely]] {
                 // The record of the step just made: the last of the ring.
                 const TPassoGuardado& r = anel.Capacidade() == 0 ? avulso : anel.Ultimo();
                 if (ParadasDados.Disparou(AntesDoPasso(r), mapa)) {
