@@ -6,10 +6,12 @@
 #include "uDepurador.h"
 #include "uHex.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -89,15 +91,21 @@ class TAlturaExplicacao : public TDelegadoTexto {
                 pulou = true;
             }
         }
+        // Each sentence measured as the style sizes a row that shows it
+        // (QStyledItemDelegate::sizeHint would measure Indice's text).
         QStyleOptionViewItem o = Opcao;
+        initStyleOption(&o, Indice);
         o.rect.setWidth(largura);
+        const QWidget* w = o.widget;
+        const QStyle* estilo = w ? w->style() : QApplication::style();
         for (; i < linhas.size(); ++i) {
             auto a = alturas.constFind(linhas[i].Texto);
             if (a == alturas.constEnd()) {
                 if (alturas.size() > 20000) alturas.clear();
                 o.text = linhas[i].Texto;
-                a = alturas.insert(linhas[i].Texto,
-                                   QStyledItemDelegate::sizeHint(o, Indice).height());
+                a = alturas.insert(
+                    linhas[i].Texto,
+                    estilo->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), w).height());
             }
             maxima = std::max(maxima, *a);
         }
