@@ -39,6 +39,19 @@ const TDelegadoTexto::TTextoPronto& TDelegadoTexto::Pronto(const QString& Texto,
     return *t;
 }
 
+int TDelegadoTexto::Margem(const QWidget* W) {
+    const QStyle* estilo = W ? W->style() : QApplication::style();
+    return estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, W) + 1;
+}
+
+QSize TDelegadoTexto::Tamanho(const QString& Texto, const QStyleOptionViewItem& Opcao,
+                              int Largura) const {
+    const TTextoPronto& t = Pronto(Texto, Opcao.font, Largura - 2 * Margem(Opcao.widget),
+                                   quebra && (Opcao.features & QStyleOptionViewItem::WrapText) != 0,
+                                   Opcao.textElideMode);
+    return t.Texto.size().toSize();
+}
+
 void TDelegadoTexto::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
                            const QModelIndex& Indice) const {
     QStyleOptionViewItem o = Opcao;
@@ -55,7 +68,7 @@ void TDelegadoTexto::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
     // margins the style keeps on each side (asking the style for the text's
     // place would lay the text out again).
     const QRect celula = o.rect;
-    const int margem = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const int margem = Margem(w);
     const QRect area = celula.adjusted(margem, 0, -margem, 0);
     const TTextoPronto& t =
         Pronto(o.text, o.font, area.width(),
@@ -65,8 +78,15 @@ void TDelegadoTexto::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
         return;
     }
 
-    o.text.clear();
-    estilo->drawControl(QStyle::CE_ItemViewItem, &o, Pintor, w);
+    // A plain cell (not selected, without focus or a background of its
+    // own) has nothing under its text for the style to draw.
+    const bool simples = !(o.state & (QStyle::State_Selected | QStyle::State_HasFocus)) &&
+                         o.backgroundBrush.style() == Qt::NoBrush &&
+                         !(o.features & QStyleOptionViewItem::Alternate);
+    if (!simples) {
+        o.text.clear();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &o, Pintor, w);
+    }
 
     QPalette::ColorGroup grupo =
         (o.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;

@@ -25,7 +25,15 @@ class TDelegadoTexto : public QStyledItemDelegate {
     // Texts kept at most; past that the cache starts again.
     static constexpr qsizetype MaxTextos = 4096;
 
+  protected:
+    // The size Texto takes, laid out as paint lays it out in a cell of
+    // Opcao (its font, whether the view wraps) Largura pixels wide; paint
+    // then draws it from the same layout.
+    QSize Tamanho(const QString& Texto, const QStyleOptionViewItem& Opcao, int Largura) const;
+
   private:
+    // The margin the style keeps on each side of a cell's text.
+    static int Margem(const QWidget* W);
     // A text laid out, on one line (Largura -1), or wrapped or cut short at
     // Largura.
     struct TTextoPronto {

@@ -6,12 +6,10 @@
 #include "uDepurador.h"
 #include "uHex.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QListView>
 #include <QPushButton>
-#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -91,21 +89,16 @@ class TAlturaExplicacao : public TDelegadoTexto {
                 pulou = true;
             }
         }
-        // Each sentence measured as the style sizes a row that shows it
-        // (QStyledItemDelegate::sizeHint would measure Indice's text).
+        // Each sentence measured in the layout that paint then draws it
+        // from (QStyledItemDelegate::sizeHint would measure Indice's text,
+        // and lay it out once more).
         QStyleOptionViewItem o = Opcao;
         initStyleOption(&o, Indice);
-        o.rect.setWidth(largura);
-        const QWidget* w = o.widget;
-        const QStyle* estilo = w ? w->style() : QApplication::style();
         for (; i < linhas.size(); ++i) {
             auto a = alturas.constFind(linhas[i].Texto);
             if (a == alturas.constEnd()) {
                 if (alturas.size() > 20000) alturas.clear();
-                o.text = linhas[i].Texto;
-                a = alturas.insert(
-                    linhas[i].Texto,
-                    estilo->sizeFromContents(QStyle::CT_ItemViewItem, &o, QSize(), w).height());
+                a = alturas.insert(linhas[i].Texto, Tamanho(linhas[i].Texto, o, largura).height());
             }
             maxima = std::max(maxima, *a);
         }
