@@ -260,25 +260,30 @@ int32_t TDepurador::Executa(int32_t Maximo) {
     enderDoDisparo = -1;
     chegouAoAlvo = false;
     const bool conferindo = ParadasDados.Ativas() && ParadasDados.OpcodesQueDisparam() != 0;
-    const int32_t n = conferindo ? Laco<true>(Maximo) : Laco<false>(Maximo);
+    const int32_t n = !conferindo                      ? Laco<false, false>(Maximo)
+                      : ParadasDados.Guardaveis() != 0 ? Laco<true, true>(Maximo)
+                                                       : Laco<true, false>(Maximo);
     if (!Running) DefineAlvo(-1);
     AnotaRegistradores();
     return n;
 }
 
-template <bool Conferindo> int32_t TDepurador::Laco(int32_t Maximo) {
+template <bool Conferindo, bool Guarda> int32_t TDepurador::Laco(int32_t Maximo) {
     int32_t n = 0;
     // What the data stops need between instructions lives in locals, which
     // stay in registers across the steps: the opcodes that can fire one
-    // (most instructions cannot, and one bit says so) and the register
-    // conditions that held before the step.
-    [[maybe_unused]] uint32_t disparam = 0;
+    // (most instructions cannot, and a bit says so), split into those that
+    // set N and Z from ACC, the most frequent, and the others (STA, IN);
+    // and the register conditions that held before the step, kept when
+    // Guarda (the conditions' masks are exact).
+    [[maybe_unused]] uint32_t porFlags = 0;
+    [[maybe_unused]] uint32_t outros = 0;
     [[maybe_unused]] uint64_t verdadeiras = 0;
-    [[maybe_unused]] uint64_t guardaveis = 0;
     if constexpr (Conferindo) {
-        disparam = ParadasDados.OpcodesQueDisparam();
-        guardaveis = ParadasDados.Guardaveis();
-        verdadeiras = ParadasDados.RegistrosVerdadeiros() & guardaveis;
+        const uint32_t disparam = ParadasDados.OpcodesQueDisparam();
+        outros = disparam & ((1u << _STA) | (1u << _IN));
+        porFlags = disparam & ~outros;
+        if constexpr (Guarda) verdadeiras = ParadasDados.RegistrosVerdadeiros();
     }
     while (Running && n != Maximo) {
         const int32_t pc = PC & 0xFF;
@@ -293,17 +298,22 @@ template <bool Conferindo> int32_t TDepurador::Laco(int32_t Maximo) {
         const TFeito feito = PassoSemAnotar();
         ++n;
         if constexpr (Conferindo) {
-            if (((disparam >> feito.Op) & 1u) == 0) continue;
+            const uint32_t bit = 1u << feito.Op;
             bool talvez = false;
-            if (feito.Op == _STA) {
-                talvez =
-                    ParadasDados.PalavraPode(feito.Alvo, feito.ValorAntes, Memoria[feito.Alvo]);
-            } else {
-                // IN changes ACC alone; the others set N and Z from it.
-                const uint64_t agora = feito.Op == _IN ? ParadasDados.RegistrosVerdadeiros()
-                                                       : ParadasDados.RegistrosAposFlags();
+            if (bit & porFlags) {
+                const uint64_t agora = ParadasDados.RegistrosAposFlags();
                 talvez = (agora & ~verdadeiras) != 0;
-                verdadeiras = agora & guardaveis;
+                if constexpr (Guarda) verdadeiras = agora;
+            } else if (bit & outros) {
+                if (feito.Op == _STA) {
+                    talvez =
+                        ParadasDados.PalavraPode(feito.Alvo, feito.ValorAntes, Memoria[feito.Alvo]);
+                } else {
+                    // IN changes ACC alone, not N and Z.
+                    const uint64_t agora = ParadasDados.RegistrosVerdadeiros();
+                    talvez = (agora & ~verdadeiras) != 0;
+                    if constexpr (Guarda) verdadeiras = agora;
+                }
             }
             if (talvez) [[unlikely]] {
                 // The record of the step just made: the last of the ring.

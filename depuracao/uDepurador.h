@@ -291,7 +291,9 @@ class TDepurador {
     // TParadasDados, for whether the instruction may have fired one.
     TFeito PassoSemAnotar();
     // The instructions of Executa, with or without data stops to check.
-    template <bool Conferindo> int32_t Laco(int32_t Maximo);
+    // Guarda: the register conditions that held are kept between steps
+    // (TParadasDados::Guardaveis).
+    template <bool Conferindo, bool Guarda> int32_t Laco(int32_t Maximo);
     void AnotaRegistradores();
     void TomaEstado();
     // The slot of the next record, the oldest dropped when the ring is full.

@@ -20,7 +20,6 @@ const TDelegadoTexto::TTextoPronto& TDelegadoTexto::Pronto(const QString& Texto,
     }
     QStaticText novo(Texto);
     novo.setTextFormat(Qt::PlainText);
-    novo.setPerformanceHint(QStaticText::AggressiveCaching);
     novo.prepare(QTransform(), Fonte);
     int largura = -1;
     if (novo.size().width() > Largura) {

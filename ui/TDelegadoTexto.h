@@ -23,7 +23,7 @@ class TDelegadoTexto : public QStyledItemDelegate {
                const QModelIndex& Indice) const override;
 
     // Texts kept at most; past that the cache starts again.
-    static constexpr qsizetype MaxTextos = 4096;
+    static constexpr qsizetype MaxTextos = 512;
 
   protected:
     // The size Texto takes, laid out as paint lays it out in a cell of
