@@ -181,11 +181,6 @@ void TDepurador::DesfazRitmo(const TPassoGuardado& R) {
     if ((R.Bits & TPassoGuardado::BitPedido) && ritmo) ritmo->Pedido = !ritmo->Pedido;
 }
 
-void TDepurador::Passo() {
-    PassoSemAnotar<false>();
-    AnotaRegistradores();
-}
-
 void TDepurador::AnotaRegistradores() {
     conhecido.PC = PC;
     conhecido.ACC = ACC;
@@ -195,7 +190,9 @@ void TDepurador::AnotaRegistradores() {
     conhecido.Z = ALU_Z;
 }
 
-template <bool Conferindo> bool TDepurador::PassoSemAnotar() {
+// Inlined into the run's loop: what the data stops test stays in registers,
+// and a run without data stops drops it altogether.
+[[gnu::always_inline]] inline TDepurador::TFeito TDepurador::PassoSemAnotar() {
     // The record is written in place, in the ring's next slot.
     TPassoGuardado& r = NovoRegistro();
     const int32_t pc = PC;
@@ -258,21 +255,6 @@ template <bool Conferindo> bool TDepurador::PassoSemAnotar() {
         if (Memoria[alvo] != r.Valor) alteradasNoLote[static_cast<std::size_t>(alvo)] = true;
         conhecido.Memoria[static_cast<std::size_t>(alvo)] = Memoria[alvo];
     }
-    bool talvez = false;
-    if constexpr (Conferindo) {
-        // Most instructions cannot fire a stop: one bit says so.
-        if ((opcodesQueDisparam >> op) & 1u) {
-            if (op == _STA) {
-                talvez = ParadasDados.PalavraPode(alvo, r.Valor, Memoria[alvo]);
-            } else {
-                // IN changes ACC alone; the others set N and Z from it.
-                const uint64_t agora = op == _IN ? ParadasDados.RegistrosVerdadeiros()
-                                                 : ParadasDados.RegistrosAposFlags();
-                talvez = (agora & ~registrosVerdadeiros) != 0;
-                registrosVerdadeiros = agora & ParadasDados.Guardaveis();
-            }
-        }
-    }
     if (banner) conhecido.BannerReg = BannerReg;
     if (&r != &avulso) ++instrucoes;
 
@@ -286,7 +268,12 @@ template <bool Conferindo> bool TDepurador::PassoSemAnotar() {
         }
     }
     if (AoExecutar) AoExecutar(numeroPasso, pc);
-    return talvez;
+    return {op, alvo, r.Valor};
+}
+
+void TDepurador::Passo() {
+    PassoSemAnotar();
+    AnotaRegistradores();
 }
 
 void TDepurador::ComecaComando() {
@@ -310,17 +297,32 @@ int32_t TDepurador::Executa(int32_t Maximo) {
     parouEmParada = false;
     enderDoDisparo = -1;
     chegouAoAlvo = false;
-    opcodesQueDisparam = ParadasDados.Ativas() ? ParadasDados.OpcodesQueDisparam() : 0;
-    const int32_t n = opcodesQueDisparam != 0 ? Laco<true>(Maximo) : Laco<false>(Maximo);
+    const bool conferindo = ParadasDados.Ativas() && ParadasDados.OpcodesQueDisparam() != 0;
+    const int32_t n = !conferindo                      ? Laco<false, false>(Maximo)
+                      : ParadasDados.Guardaveis() != 0 ? Laco<true, true>(Maximo)
+                                                       : Laco<true, false>(Maximo);
     if (!Running) DefineAlvo(-1);
     AnotaRegistradores();
     return n;
 }
 
-template <bool Conferindo> int32_t TDepurador::Laco(int32_t Maximo) {
+template <bool Conferindo, bool Guarda> int32_t TDepurador::Laco(int32_t Maximo) {
     int32_t n = 0;
-    if constexpr (Conferindo)
-        registrosVerdadeiros = ParadasDados.RegistrosVerdadeiros() & ParadasDados.Guardaveis();
+    // What the data stops need between instructions lives in locals, which
+    // stay in registers across the steps: the opcodes that can fire one
+    // (most instructions cannot, and a bit says so), split into those that
+    // set N and Z from ACC, the most frequent, and the others (STA, IN);
+    // and the register conditions that held before the step, kept when
+    // Guarda (the conditions' masks are exact).
+    [[maybe_unused]] uint32_t porFlags = 0;
+    [[maybe_unused]] uint32_t outros = 0;
+    [[maybe_unused]] uint64_t verdadeiras = 0;
+    if constexpr (Conferindo) {
+        const uint32_t disparam = ParadasDados.OpcodesQueDisparam();
+        outros = disparam & ((1u << _STA) | (1u << _IN));
+        porFlags = disparam & ~outros;
+        if constexpr (Guarda) verdadeiras = ParadasDados.RegistrosVerdadeiros();
+    }
     while (Running && n != Maximo) {
         const int32_t pc = PC & 0xFF;
         if (paraEm[static_cast<std::size_t>(pc)] && !ignoraParada) {
@@ -331,10 +333,27 @@ template <bool Conferindo> int32_t TDepurador::Laco(int32_t Maximo) {
         }
         ignoraParada = false;
         EntregaDaFila();
-        const bool talvez = PassoSemAnotar<Conferindo>();
+        const TFeito feito = PassoSemAnotar();
         ++n;
         if constexpr (Conferindo) {
-            if (talvez) {
+            const uint32_t bit = 1u << feito.Op;
+            bool talvez = false;
+            if (bit & porFlags) {
+                const uint64_t agora = ParadasDados.RegistrosAposFlags();
+                talvez = (agora & ~verdadeiras) != 0;
+                if constexpr (Guarda) verdadeiras = agora;
+            } else if (bit & outros) {
+                if (feito.Op == _STA) {
+                    talvez =
+                        ParadasDados.PalavraPode(feito.Alvo, feito.ValorAntes, Memoria[feito.Alvo]);
+                } else {
+                    // IN changes ACC alone, not N and Z.
+                    const uint64_t agora = ParadasDados.RegistrosVerdadeiros();
+                    talvez = (agora & ~verdadeiras) != 0;
+                    if constexpr (Guarda) verdadeiras = agora;
+                }
+            }
+            if (talvez) [[unlikely]] {
                 // The record of the step just made: the last of the ring.
                 const TPassoGuardado& r = anel.Capacidade() == 0 ? avulso : anel.Ultimo();
                 if (ParadasDados.Disparou(AntesDoPasso(r), mapa)) {

@@ -304,13 +304,21 @@ class TDepurador {
     const TExplicacao& UltimaExplicada() const { return ultimaExplicada; }
 
   private:
+    // What PassoSemAnotar ran: the opcode, the word it aimed at (STA and
+    // OUT; -1 for the others) and, for STA, that word's value before.
+    struct TFeito {
+        int32_t Op;
+        int32_t Alvo;
+        int32_t ValorAntes;
+    };
     // Passo without noting the registers it left (a batch notes them once).
-    // Conferindo (a run with data stops): returns whether the instruction
-    // may have fired one, from the one-bit opcode test and the quick tests
-    // of TParadasDados; false otherwise.
-    template <bool Conferindo> bool PassoSemAnotar();
+    // A run with data stops tests what it returns, with the quick tests of
+    // TParadasDados, for whether the instruction may have fired one.
+    TFeito PassoSemAnotar();
     // The instructions of Executa, with or without data stops to check.
-    template <bool Conferindo> int32_t Laco(int32_t Maximo);
+    // Guarda: the register conditions that held are kept between steps
+    // (TParadasDados::Guardaveis).
+    template <bool Conferindo, bool Guarda> int32_t Laco(int32_t Maximo);
     void AnotaRegistradores();
     void TomaEstado();
     // The slot of the next record, the oldest dropped when the ring is full.
@@ -354,8 +362,6 @@ class TDepurador {
     int32_t alvoCursor = -1;
     bool chegouAoAlvo = false;
     int32_t enderDoDisparo = -1;
-    uint16_t opcodesQueDisparam = 0;   // of the data stops, while a run checks them
-    uint64_t registrosVerdadeiros = 0; // the register conditions that held before the step
     bool ignoraParada = false;
     bool parouEmParada = false;
     int32_t ultimaEscrita = -1;

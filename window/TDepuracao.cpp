@@ -315,18 +315,19 @@ void TDepuracao::Atualiza() {
     if (Running || PC != pcDoDisparo) pcDoDisparo = enderDoDisparo = -1;
     if (!Running && Depurador.Alvo() >= 0) Depurador.DefineAlvo(-1);
     if (Variaveis.Acompanha()) Variaveis.AplicaParadas(Depurador.ParadasDados);
-    if (formVariaveis) formVariaveis->Atualiza();
+    // The lists of what ran and the watched words are read at a glance
+    // while a run goes on: they are redrawn at most every IntervaloListasMs
+    // then (every third tick of "Rápido"), and at once when the run stops,
+    // after a step or a step back.
+    const bool listas =
+        !Running || !relogioListas.isValid() || relogioListas.elapsed() >= IntervaloListasMs;
+    if (listas) relogioListas.start();
+    if (formVariaveis && listas) formVariaveis->Atualiza();
     MostraNomesNoDump(janela->dumpMem);
     MarcaLinhaAtual();
     VoltarPasso1->setEnabled(Depurador.PassosGuardados() > 0);
     janela->dumpMem->viewport()->update();
     MarcaLinhaDoPC(janela->dumpMem, PC);
-    // The lists of what ran are read at a glance while a run goes on: they
-    // are redrawn at most every IntervaloListasMs then (every third tick of
-    // "Rápido"), and at once when the run stops, after a step or a step back.
-    const bool listas =
-        !Running || !relogioListas.isValid() || relogioListas.elapsed() >= IntervaloListasMs;
-    if (listas) relogioListas.start();
     if (listas && formExplicacao && formExplicacao->isVisible()) formExplicacao->Atualiza();
     VoltaHistorico->Atualiza(listas);
     if (listas && formSaidas && formSaidas->isVisible()) formSaidas->Atualiza();

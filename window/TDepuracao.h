@@ -128,7 +128,7 @@ class TDepuracao : public QObject {
     // fired it while PC is still where the stop left it.
     int32_t pcDoDisparo = -1;
     int32_t enderDoDisparo = -1;
-    // When the lists of what ran were last redrawn during a run.
+    // When the lists of what ran and "Variáveis" were last redrawn during a run.
     static constexpr qint64 IntervaloListasMs = 250;
     QElapsedTimer relogioListas;
 };

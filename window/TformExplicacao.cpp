@@ -1,5 +1,6 @@
 #include "TformExplicacao.h"
 
+#include "TDelegadoTexto.h"
 #include "TModeloCauda.h"
 #include "uAcao.h"
 #include "uDepurador.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <deque>
 
 struct TLinhaExplicacao {
@@ -44,16 +46,18 @@ class TModeloExplicacao : public TModeloCauda<TLinhaExplicacao> {
     }
 };
 
-namespace {
-
 // Every row as tall as the tallest sentence wrapped at the list's width, so
 // that the list can lay out its rows without measuring each: the sentences
 // are measured once, as they arrive (a loop repeats the same ones), and all
-// again only when the width or the font changes.
-class TAlturaUniforme : public QStyledItemDelegate {
+// again only when the width or the font changes. While the machine runs,
+// the list sits at its end and a refresh brings hundreds of sentences of
+// which a screenful is seen: only the newest screenful is measured then,
+// and the rest when the run stops (Pulou says some are waiting).
+// The sentences are drawn wrapped from their kept layouts.
+class TAlturaExplicacao : public TDelegadoTexto {
   public:
-    TAlturaUniforme(QListView* Lista, const TModeloExplicacao* Modelo)
-        : QStyledItemDelegate(Lista), lista(Lista), modelo(Modelo) {}
+    TAlturaExplicacao(QListView* Lista, const TModeloExplicacao* Modelo)
+        : TDelegadoTexto(Lista, true), lista(Lista), modelo(Modelo) {}
 
     QSize sizeHint(const QStyleOptionViewItem& Opcao, const QModelIndex& Indice) const override {
         const int largura = lista->viewport()->width();
@@ -63,31 +67,50 @@ class TAlturaUniforme : public QStyledItemDelegate {
             fonteMedida = Opcao.font;
             maxima = 0;
             medidaAte = 0;
+            pulou = false;
         }
+        const int umaLinha = QStyledItemDelegate::sizeHint(Opcao, Indice).height();
         const auto& linhas = modelo->Linhas;
-        // The rows past the last one measured, found from the end.
+        // The rows past the last one measured, found from the end; every
+        // row once the run stopped after some were skipped.
         std::size_t i = linhas.size();
-        while (i > 0 && linhas[i - 1].Passo > medidaAte)
-            --i;
+        if (pulou && !Running) {
+            i = 0;
+            pulou = false;
+        } else {
+            while (i > 0 && linhas[i - 1].Passo > medidaAte)
+                --i;
+        }
+        if (Running) {
+            const auto emVista = static_cast<std::size_t>(
+                lista->viewport()->height() / std::max({maxima, umaLinha, 1}) + 2);
+            if (linhas.size() - i > emVista) {
+                i = linhas.size() - emVista;
+                pulou = true;
+            }
+        }
+        // Each sentence measured in the layout that paint then draws it
+        // from (QStyledItemDelegate::sizeHint would measure Indice's text,
+        // and lay it out once more).
         QStyleOptionViewItem o = Opcao;
-        o.rect.setWidth(largura);
+        initStyleOption(&o, Indice);
         for (; i < linhas.size(); ++i) {
             auto a = alturas.constFind(linhas[i].Texto);
             if (a == alturas.constEnd()) {
                 if (alturas.size() > 20000) alturas.clear();
-                o.text = linhas[i].Texto;
-                a = alturas.insert(linhas[i].Texto,
-                                   QStyledItemDelegate::sizeHint(o, Indice).height());
+                a = alturas.insert(linhas[i].Texto, Tamanho(linhas[i].Texto, o, largura).height());
             }
             maxima = std::max(maxima, *a);
         }
         if (!linhas.empty()) medidaAte = linhas.back().Passo;
-        return {largura, std::max(maxima, QStyledItemDelegate::sizeHint(Opcao, Indice).height())};
+        return {largura, std::max(maxima, umaLinha)};
     }
 
     // Forgets the heights measured: after the rows went (Limpar), the
     // tallest may be shorter.
     void Esquece() { larguraMedida = -1; }
+    // Rows a run skipped wait to be measured.
+    bool Pulou() const { return pulou; }
 
   private:
     QListView* lista;
@@ -97,9 +120,8 @@ class TAlturaUniforme : public QStyledItemDelegate {
     mutable QFont fonteMedida;
     mutable int maxima = 0;
     mutable uint64_t medidaAte = 0;
+    mutable bool pulou = false;
 };
-
-} // namespace
 
 TformExplicacao::TformExplicacao(QWidget* Pai, TDepurador& Depurador)
     : QWidget(Pai, Qt::Tool), depurador(Depurador) {
@@ -120,11 +142,11 @@ TformExplicacao::TformExplicacao(QWidget* Pai, TDepurador& Depurador)
     listaExplicacao->setUniformItemSizes(true);
     listaExplicacao->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listaExplicacao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* altura = new TAlturaUniforme(listaExplicacao, modelo);
+    altura = new TAlturaExplicacao(listaExplicacao, modelo);
     listaExplicacao->setItemDelegate(altura);
     listaExplicacao->setGeometry(0, 26, width(), height() - 26);
 
-    connect(b_limpar, &QPushButton::clicked, this, Protegido(this, [this, altura] {
+    connect(b_limpar, &QPushButton::clicked, this, Protegido(this, [this] {
                 depurador.LimpaExplicacoes();
                 altura->Esquece();
                 Atualiza();
@@ -151,8 +173,13 @@ void TformExplicacao::hideEvent(QHideEvent* E) {
 }
 
 void TformExplicacao::Atualiza() {
-    if (revisao == depurador.RevisaoExplicacoes()) return;
-    revisao = depurador.RevisaoExplicacoes();
-    modelo->Define(depurador.Explicacoes());
-    if (!modelo->Linhas.empty()) listaExplicacao->scrollToBottom();
+    if (revisao != depurador.RevisaoExplicacoes()) {
+        revisao = depurador.RevisaoExplicacoes();
+        modelo->Define(depurador.Explicacoes());
+        if (!modelo->Linhas.empty()) listaExplicacao->scrollToBottom();
+    } else if (!Running && altura->Pulou()) {
+        // The run stopped with no new sentence: the rows it skipped are
+        // measured now, so that none is cut when the list scrolls back.
+        listaExplicacao->doItemsLayout();
+    }
 }

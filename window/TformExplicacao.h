@@ -14,6 +14,7 @@ class QListView;
 class QPushButton;
 class TDepurador;
 class TModeloExplicacao;
+class TAlturaExplicacao;
 
 class TformExplicacao : public QWidget {
     Q_OBJECT
@@ -34,5 +35,6 @@ class TformExplicacao : public QWidget {
   private:
     TDepurador& depurador;
     TModeloExplicacao* modelo = nullptr;
+    TAlturaExplicacao* altura = nullptr;
     uint64_t revisao = ~uint64_t{0};
 };

@@ -1,5 +1,6 @@
 #include "TformHistorico.h"
 
+#include "TDelegadoTexto.h"
 #include "TModeloCauda.h"
 #include "uAcao.h"
 #include "uDepurador.h"
@@ -63,6 +64,7 @@ TformHistorico::TformHistorico(QWidget* Pai, TDepurador& Depurador)
     tabelaHistorico->setObjectName(QStringLiteral("tabelaHistorico"));
     tabelaHistorico->setAccessibleName(QStringLiteral("Histórico dos registradores"));
     tabelaHistorico->setModel(modelo);
+    tabelaHistorico->setItemDelegate(new TDelegadoTexto(tabelaHistorico));
     tabelaHistorico->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelaHistorico->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tabelaHistorico->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,5 +1,6 @@
 #include "TformSaidas.h"
 
+#include "TDelegadoTexto.h"
 #include "TModeloCauda.h"
 #include "uAcao.h"
 #include "uHex.h"
@@ -81,6 +82,7 @@ TformSaidas::TformSaidas(QWidget* Pai, TRegistroSaidas& Registro)
     listaSaidas = new QTreeView(this);
     listaSaidas->setObjectName(QStringLiteral("listaSaidas"));
     listaSaidas->setModel(modelo);
+    listaSaidas->setItemDelegate(new TDelegadoTexto(listaSaidas));
     listaSaidas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listaSaidas->setRootIsDecorated(false);
     listaSaidas->setUniformRowHeights(true);

@@ -660,6 +660,47 @@ class TstDepurar : public QObject {
         }
     }
 
+    // While a run goes on "Explicação" measures only the sentences in sight;
+    // once it stops, every row is as tall as the tallest sentence, also
+    // one that ran early and scrolled away unmeasured.
+    void explicacaoMedidaAoParar() {
+        // One long sentence (ADD), then a loop of shorter ones.
+        Compila("        ADD UM\nLACO:   JMP LACO\nUM:     DB 1\n");
+        w->Depuracao->ExplicacaoClick();
+        TformExplicacao* f = w->Depuracao->formExplicacao;
+        f->resize(220, 300);
+        QTest::qWait(150); // the list lays out again a moment after a resize
+        w->cb_rapido->setChecked(true);
+        w->cb_rapidoClick();
+        w->b_executarClick();
+        // Two ticks, the lists' interval apart: the second redraws them.
+        w->Timer1Timer();
+        QTest::qWait(260);
+        w->Timer1Timer();
+        QApplication::processEvents();
+        QListView* lista = f->listaExplicacao;
+        // A row's text wrapped where the style wraps it: at the row's width
+        // less the margin the style keeps on each side.
+        const int margens =
+            2 * (lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1);
+        auto altura = [lista, margens](int Linha) {
+            return lista->fontMetrics()
+                .boundingRect(QRect(0, 0, lista->viewport()->width() - margens, 10000),
+                              Qt::TextWordWrap, lista->model()->index(Linha, 0).data().toString())
+                .height();
+        };
+        const int ultima = lista->model()->rowCount() - 1;
+        QVERIFY(ultima > 20);
+        QVERIFY(lista->model()->index(0, 0).data().toString().contains(QStringLiteral("ADD")));
+        QVERIFY(altura(0) > altura(ultima)); // the case this checks
+        w->b_pararClick();
+        QApplication::processEvents();
+        QVERIFY2(lista->visualRect(lista->model()->index(ultima, 0)).height() >= altura(0),
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(lista->visualRect(lista->model()->index(ultima, 0)).height())
+                                .arg(altura(0))));
+    }
+
     // The banner's rows: the character written and the banner after it,
     // and the banner cleared.
     void saidasDaFaixa() {
