@@ -450,7 +450,9 @@ void TstZoom::legendasSobFolhaDeEstilo_data() {
 
 // A dark application style sheet, given at start (as "-stylesheet" does) or
 // while the program runs, changes no caption's size under the zoom: every
-// label and group box of the main window is as large as without one.
+// label and group box of the main window and of a window opened after the
+// zoom is as large as without one ("Pronto", "Visor" and the group boxes'
+// titles stayed at 100 %).
 void TstZoom::legendasSobFolhaDeEstilo() {
     QFETCH(bool, desdeOInicio);
     QFETCH(int, porCento);
@@ -459,12 +461,16 @@ void TstZoom::legendasSobFolhaDeEstilo() {
         for (QWidget* c : w->findChildren<QWidget*>())
             if ((qobject_cast<QLabel*>(c) || qobject_cast<QGroupBox*>(c)) &&
                 !c->objectName().isEmpty())
-                pixels.insert(c->objectName(), QFontInfo(c->font()).pixelSize());
+                pixels.insert(c->window()->objectName() + u'/' + c->objectName(),
+                              QFontInfo(c->font()).pixelSize());
         return pixels;
     };
+    // The converter's window is built when first opened: after the zoom.
+    auto abreConversor = [this] { return janelas->Aciona(QStringLiteral("DecHex1")); };
     zoom->DefineZoom(porCento);
+    QVERIFY(abreConversor());
     const QHash<QString, int> semFolha = legendas();
-    QCOMPARE(semFolha.value(QStringLiteral("Label1")), qRound(11 * porCento / 100.0));
+    QCOMPARE(semFolha.value(QStringLiteral("formPrincipal/Label1")), qRound(11 * porCento / 100.0));
     zoom->DefineZoom(100);
 
     const QString folha = QStringLiteral(
@@ -483,6 +489,7 @@ void TstZoom::legendasSobFolhaDeEstilo() {
         QApplication::processEvents();
     }
     zoom->DefineZoom(porCento);
+    QVERIFY(abreConversor());
     QApplication::processEvents();
     const QHash<QString, int> comFolha = legendas();
     QVERIFY(semFolha.size() >= 10);
