@@ -45,6 +45,13 @@ bool PosicaoPropria(const QWidget* W) {
     return !qobject_cast<const QAbstractScrollArea*>(pai);
 }
 
+// A font the zoom must set itself: the widget's own, or any font of a widget
+// that a style sheet styles, as Qt passes a parent's new font to none of
+// those (they keep the font they were polished with).
+bool FonteSoDele(const QWidget* W) {
+    return W->testAttribute(Qt::WA_SetFont) || W->testAttribute(Qt::WA_StyleSheet);
+}
+
 // Counts the layout requests delivered while it watches the application.
 class TContaLeiautes : public QObject {
   public:
@@ -204,7 +211,7 @@ void TZoom::Registra() {
 void TZoom::Anota(QWidget* W, double Fator) {
     TOriginal o;
     o.Controle = W;
-    o.TemFonte = W->testAttribute(Qt::WA_SetFont);
+    o.TemFonte = FonteSoDele(W);
     // A text view's own text size (Ctrl+wheel) stays apart from the zoom; a
     // font of its own taken from the zoomed font was drawn at Fator.
     if (o.TemFonte) o.Fonte = Escala(FonteBaseDoTexto(W), 1.0 / Fator);
@@ -274,9 +281,16 @@ void TZoom::Aplica(double Fator, double FatorAnterior, qsizetype Desde) {
         janela->MinHeight = Escala(minHeight, Fator);
     }
 
-    for (const TOriginal& o : originais.sliced(Desde)) {
+    for (qsizetype i = Desde; i < originais.size(); ++i) {
+        TOriginal& o = originais[i];
         QWidget* w = o.Controle;
         if (!w) continue;
+        // A style sheet set, or a font given, after the widget was noted:
+        // its font is now its own, as large as drawn times the old zoom.
+        if (!o.TemFonte && FonteSoDele(w)) {
+            o.TemFonte = true;
+            o.Fonte = Escala(FonteBaseDoTexto(w), 1.0 / FatorAnterior);
+        }
         if (o.TemFonte) {
             // The editor keeps its scroll position in lines; across the
             // page it keeps the same share of its width.
@@ -299,8 +313,8 @@ void TZoom::Aplica(double Fator, double FatorAnterior, qsizetype Desde) {
         if (o.AlturaItem > 0) {
             auto* l = static_cast<QListWidget*>(w);
             const QSize s(0, Escala(o.AlturaItem, Fator));
-            for (int i = 0; i < l->count(); ++i)
-                l->item(i)->setSizeHint(s);
+            for (int linha = 0; linha < l->count(); ++linha)
+                l->item(linha)->setSizeHint(s);
         }
     }
 

@@ -54,7 +54,7 @@ class TZoom : public QObject {
     // A widget as it was drawn, before any zoom.
     struct TOriginal {
         QPointer<QWidget> Controle;
-        bool TemFonte = false; // its own font, not one it inherits
+        bool TemFonte = false; // a font the zoom sets, not one it inherits
         QFont Fonte;
         bool TemGeometria = false; // placed by the program, not by a layout
         QRect Geometria;

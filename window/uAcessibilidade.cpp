@@ -582,7 +582,10 @@ void PreparaAcessibilidade(TformPrincipal* Janela) {
     // instead of the window's, and paints a background under every label:
     // the window's font is kept, so no caption is cut and every menu stays
     // on the menu bar, and the next instruction's labels stay transparent
-    // over the register box's caption.
+    // over the register box's caption. A widget the style sheet already
+    // polished (a caption sized to its text when it was built) holds the
+    // application's font as if it were its own: what its font does not set
+    // itself comes from its parent, parents first, as without a style sheet.
     if (!qApp->styleSheet().isEmpty()) {
         AjustaAoEstilo(j);
         for (QLabel* l : {j->l_instrucao, j->l_operInstrucao}) {
@@ -591,8 +594,14 @@ void PreparaAcessibilidade(TformPrincipal* Janela) {
             l->setFont(fonte);
         }
         j->menuBar()->setFont(j->font());
-        for (QWidget* w : j->findChildren<QWidget*>())
-            w->setFont(w->font());
+        for (QWidget* w : j->findChildren<QWidget*>()) {
+            QFont fonte = w->font();
+            if (!w->isWindow() && !w->testAttribute(Qt::WA_SetFont)) {
+                fonte = fonte.resolve(w->parentWidget()->font());
+                fonte.setResolveMask(QFont::AllPropertiesResolved);
+            }
+            w->setFont(fonte);
+        }
     }
 }
 

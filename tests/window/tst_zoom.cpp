@@ -17,7 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -52,6 +54,8 @@ class TstZoom : public QObject {
     void tamanhoDoTextoSobreviveAoZoom();
     void janelaFeitaDepoisDoZoom();
     void janelasProntasAoVoltar();
+    void legendasSobFolhaDeEstilo_data();
+    void legendasSobFolhaDeEstilo();
 
   private:
     std::unique_ptr<TJanelas> janelas;
@@ -72,6 +76,7 @@ void TstZoom::init() {
 
 void TstZoom::cleanup() {
     FechaJanelas(janelas);
+    qApp->setStyleSheet(QString());
 }
 
 // Ctrl+=, Ctrl++, Ctrl+- and Ctrl+0 are the zoom's alone among the
@@ -433,4 +438,67 @@ void TstZoom::janelasProntasAoVoltar() {
                                     .arg(i.key()->width())
                                     .arg(i.key()->height())));
     }
+}
+
+void TstZoom::legendasSobFolhaDeEstilo_data() {
+    QTest::addColumn<bool>("desdeOInicio"); // set before the windows are built
+    QTest::addColumn<int>("porCento");
+    QTest::newRow("from the start, 150 %") << true << 150;
+    QTest::newRow("from the start, 200 %") << true << 200;
+    QTest::newRow("set while running, 200 %") << false << 200;
+}
+
+// A dark application style sheet, given at start (as "-stylesheet" does) or
+// while the program runs, changes no caption's size under the zoom: every
+// label and group box of the main window and of a window opened after the
+// zoom is as large as without one ("Pronto", "Visor" and the group boxes'
+// titles stayed at 100 %).
+void TstZoom::legendasSobFolhaDeEstilo() {
+    QFETCH(bool, desdeOInicio);
+    QFETCH(int, porCento);
+    auto legendas = [this] {
+        QHash<QString, int> pixels;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if ((qobject_cast<QLabel*>(c) || qobject_cast<QGroupBox*>(c)) &&
+                !c->objectName().isEmpty())
+                pixels.insert(c->window()->objectName() + u'/' + c->objectName(),
+                              QFontInfo(c->font()).pixelSize());
+        return pixels;
+    };
+    // The converter's window is built when first opened: after the zoom.
+    auto abreConversor = [this] { return janelas->Aciona(QStringLiteral("DecHex1")); };
+    zoom->DefineZoom(porCento);
+    QVERIFY(abreConversor());
+    const QHash<QString, int> semFolha = legendas();
+    QCOMPARE(semFolha.value(QStringLiteral("formPrincipal/Label1")), qRound(11 * porCento / 100.0));
+    zoom->DefineZoom(100);
+
+    const QString folha = QStringLiteral(
+        "QWidget { background: #202124; color: #e8eaed; }"
+        "QPlainTextEdit, QLineEdit, QListWidget { background: #15161a; color: #e8eaed; }");
+    if (desdeOInicio) {
+        FechaJanelas(janelas);
+        qApp->setStyleSheet(folha);
+        janelas = std::make_unique<TJanelas>();
+        w = janelas->Principal;
+        zoom = w->findChild<TZoom*>(QStringLiteral("zoom"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    } else {
+        qApp->setStyleSheet(folha);
+        QApplication::processEvents();
+    }
+    zoom->DefineZoom(porCento);
+    QVERIFY(abreConversor());
+    QApplication::processEvents();
+    const QHash<QString, int> comFolha = legendas();
+    QVERIFY(semFolha.size() >= 10);
+    QStringList diferentes;
+    for (auto i = semFolha.cbegin(); i != semFolha.cend(); ++i)
+        if (comFolha.value(i.key()) != i.value())
+            diferentes.append(QStringLiteral("%1: %2 pixels, %3 without a style sheet")
+                                  .arg(i.key())
+                                  .arg(comFolha.value(i.key()))
+                                  .arg(i.value()));
+    QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes.join(QStringLiteral("; "))));
 }
