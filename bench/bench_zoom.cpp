@@ -43,7 +43,7 @@ namespace {
 constexpr int Sequencia[] = {125, 150, 175, 200, 250, 300, 200, 150, 100};
 // Rounds through the sequence; "bench_zoom 1" runs the first round alone
 // (to profile what the first visit of each step costs).
-int voltas = 5;
+int Voltas = 5;
 
 double Processador() {
     timespec t{};
@@ -69,12 +69,12 @@ struct TMedida {
     TFiguras Cpu;         // the rounds after it, processor time
 };
 
-// Runs Passo(i) for every step i of the sequence, voltas times, each until
+// Runs Passo(i) for every step i of the sequence, Voltas times, each until
 // the events it caused are handled.
 TMedida Mede(const std::function<void(std::size_t)>& Passo) {
     std::vector<double> primeira, primeiraCpu, parede, cpu;
     QElapsedTimer relogio;
-    for (int volta = 0; volta < voltas; ++volta)
+    for (int volta = 0; volta < Voltas; ++volta)
         for (std::size_t i = 0; i < std::size(Sequencia); ++i) {
             const double c0 = Processador();
             relogio.start();
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
     // The offscreen platform's notes on raising windows would drown the figures.
     qInstallMessageHandler(Ignora);
     QApplication app(argc, argv);
-    if (argc > 1) voltas = std::max(1, std::atoi(argv[1]));
+    if (argc > 1) Voltas = std::max(1, std::atoi(argv[1]));
     CriaJanelas();
     QString texto;
     for (int i = 1; i <= 2000; ++i)
