@@ -15,6 +15,7 @@
 #include "TformEntrada.h"
 #include "TformEnunciado.h"
 #include "TformResultados.h"
+#include "uExercicio.h"
 #include "uExercicioMenu.h"
 #include "uFilaEntrada.h"
 #include "uMirlato.h"
@@ -224,7 +225,19 @@ void TstExercicioJanela::abrirComecaNosExerciciosDoPrograma() {
     MenuExercicio->AbrirExercicio1->trigger();
     QCOMPARE(respostas.Pedidos.size(), 1);
     QCOMPARE(respostas.Pedidos[0].Tipo, TDialogos::TTipo::Abrir);
-    QCOMPARE(respostas.Pedidos[0].Pasta, QDir::cleanPath(QStringLiteral(DIR_EXERCICIOS)));
+    // From the build folder, the program's exercises are the frozen ones:
+    // every case of each, random ones included, runs without its solution.
+    QCOMPARE(respostas.Pedidos[0].Pasta, QDir::cleanPath(QStringLiteral(DIR_CONGELADOS)));
+    const QStringList congelados =
+        QDir(QStringLiteral(DIR_CONGELADOS)).entryList({QStringLiteral("*.toml")}, QDir::Files);
+    QCOMPARE(
+        congelados,
+        QDir(QStringLiteral(DIR_EXERCICIOS)).entryList({QStringLiteral("*.toml")}, QDir::Files));
+    for (const QString& nome : congelados) {
+        const TExercicio e =
+            CarregaExercicio(QDir(QStringLiteral(DIR_CONGELADOS)).filePath(nome).toStdString());
+        QVERIFY2(e.Congelado, qPrintable(nome));
+    }
     QCOMPARE(respostas.Pedidos[0].Extensao, QStringLiteral("toml"));
     QCOMPARE(respostas.Inesperados, 0);
 
