@@ -246,7 +246,8 @@ void TDepurador::AnotaRegistradores() {
 
     ExecutaInstrucao();
     ++numeroPasso;
-    // A queue of plain values delivers whatever the counters say.
+    // The queue's counters follow an IN that changes them, so that a step
+    // back can put them back.
     if (op == _IN && fila && fila->Ritmo().Muda(OperandReg, r.KeyStatus)) AnotaIn(r);
 
     if (alvo >= 0 && op == _STA) {

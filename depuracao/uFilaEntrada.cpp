@@ -85,3 +85,12 @@ std::string TextoDoValorEntrada(const TValorEntrada& Valor) {
     if (Valor.EsperaPedido) texto += "espera pedido";
     return texto + ")";
 }
+
+std::string TextoDosValoresEntrada(const std::vector<TValorEntrada>& Valores, std::size_t De) {
+    std::string texto;
+    for (std::size_t i = De; i < Valores.size(); ++i) {
+        if (i > De) texto += ", ";
+        texto += TextoDoValorEntrada(Valores[i]);
+    }
+    return texto;
+}

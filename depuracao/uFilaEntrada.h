@@ -62,3 +62,6 @@ class TFilaEntrada {
 // "05", "05 (após 20)", "05 (espera pedido)", "05 (após 20, espera
 // pedido)": a value of the queue and its wait, as "Entrada" shows it.
 std::string TextoDoValorEntrada(const TValorEntrada& Valor);
+// "01 (após 20), 02, 00": TextoDoValorEntrada of each value of Valores from
+// the De-th on, separated by commas.
+std::string TextoDosValoresEntrada(const std::vector<TValorEntrada>& Valores, std::size_t De);

@@ -101,13 +101,11 @@ void TformEntrada::Atualiza() {
     if (l_fila->text() != texto) l_fila->setText(texto);
 
     QString pendentes;
-    if (fila.ComEsperas() && fila.TemValor()) {
-        QStringList valores;
-        for (std::size_t i = fila.Entregues(); i < n; ++i)
-            valores << QString::fromStdString(TextoDoValorEntrada(fila.Valores()[i]));
-        pendentes = QStringLiteral("Ainda na fila: ") + valores.join(QStringLiteral(", ")) +
-                    QLatin1Char('.');
-    }
+    if (fila.ComEsperas() && fila.TemValor())
+        pendentes =
+            QStringLiteral("Ainda na fila: ") +
+            QString::fromStdString(TextoDosValoresEntrada(fila.Valores(), fila.Entregues())) +
+            QLatin1Char('.');
     if (l_pendentes->text() != pendentes) l_pendentes->setText(pendentes);
     l_pendentes->setVisible(!pendentes.isEmpty());
 }

@@ -34,15 +34,6 @@ TExercicioMenu* MenuExercicio = nullptr;
 
 namespace {
 
-// "01 (após 20), 02, 00": the values of Valores from the I-th on, with
-// their waits.
-QString TextoDosValores(const std::vector<TValorEntrada>& Valores, std::size_t I) {
-    QStringList textos;
-    for (; I < Valores.size(); ++I)
-        textos << QString::fromStdString(TextoDoValorEntrada(Valores[I]));
-    return textos.join(QStringLiteral(", "));
-}
-
 // Runs the case on the machine as the check ran it, from its start, until
 // Passos instructions have run or it stops, each instruction and delivery
 // recorded in the debugger's history so that the student can step back;
@@ -303,7 +294,7 @@ void TExercicioMenu::CarregaCaso(int Indice) {
                    .arg(QString::fromStdString(TextoDaDivergencia(*resultado.Divergencia)));
     if (fila.TemValor())
         nota += QStringLiteral(" A fila de \"Entrada\" entrega os valores ") +
-                TextoDosValores(fila.Valores(), fila.Entregues()) +
+                QString::fromStdString(TextoDosValoresEntrada(fila.Valores(), fila.Entregues())) +
                 (fila.ComEsperas() ? QStringLiteral(", como a verificação: cada um com \"Pronto\" "
                                                     "apagado, depois da sua espera.")
                                    : QStringLiteral(", um a cada \"Pronto\" apagado."));
