@@ -15,7 +15,11 @@
 //     against the main window alone resized the same way.
 // The first round through the steps also pays for what Qt prepares once
 // per size (fonts at a new size, pictures drawn at a new size); it is
-// reported apart from the rounds after it.
+// reported apart from the rounds after it. Between two changes the program
+// is left idle for a while, as between two key presses of a person (300 ms;
+// "bench_zoom ROUNDS PAUSE_MS" sets it, 0 for changes back to back as a key
+// held down gives them): the zoom uses that time to prepare the steps next
+// to the present one.
 
 #include "TJanelaAdiada.h"
 #include "TZoom.h"
@@ -26,10 +30,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,6 +50,7 @@ constexpr int Sequencia[] = {125, 150, 175, 200, 250, 300, 200, 150, 100};
 // Rounds through the sequence; "bench_zoom 1" runs the first round alone
 // (to profile what the first visit of each step costs).
 int Voltas = 5;
+int Pausa = 300; // ms idle between two changes, not measured
 
 double Processador() {
     timespec t{};
@@ -63,10 +70,11 @@ TFiguras Figuras(std::vector<double> Tempos) {
 }
 
 struct TMedida {
-    TFiguras Primeira;    // the first round, wall-clock
-    TFiguras PrimeiraCpu; // the first round, processor time
-    TFiguras Parede;      // the rounds after it, wall-clock
-    TFiguras Cpu;         // the rounds after it, processor time
+    std::vector<double> Passos; // each change of the first round, wall-clock
+    TFiguras Primeira;          // the first round, wall-clock
+    TFiguras PrimeiraCpu;       // the first round, processor time
+    TFiguras Parede;            // the rounds after it, wall-clock
+    TFiguras Cpu;               // the rounds after it, processor time
 };
 
 // Runs Passo(i) for every step i of the sequence, Voltas times, each until
@@ -89,8 +97,13 @@ TMedida Mede(const std::function<void(std::size_t)>& Passo) {
                 parede.push_back(ms);
                 cpu.push_back(c1 - c0);
             }
+            if (Pausa > 0) {
+                QEventLoop ocioso;
+                QTimer::singleShot(Pausa, &ocioso, &QEventLoop::quit);
+                ocioso.exec();
+            }
         }
-    return {Figuras(primeira), Figuras(primeiraCpu), Figuras(parede), Figuras(cpu)};
+    return {primeira, Figuras(primeira), Figuras(primeiraCpu), Figuras(parede), Figuras(cpu)};
 }
 
 // Every secondary window of the program: the ones built on demand (the
@@ -157,6 +170,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(Ignora);
     QApplication app(argc, argv);
     if (argc > 1) Voltas = std::max(1, std::atoi(argv[1]));
+    if (argc > 2) Pausa = std::max(0, std::atoi(argv[2]));
     CriaJanelas();
     QString texto;
     for (int i = 1; i <= 2000; ++i)
@@ -180,8 +194,9 @@ int main(int argc, char** argv) {
     std::printf("windows open:");
     for (const QWidget* w : todas)
         std::printf(" %s", qPrintable(w->objectName()));
-    std::printf("\nzoom change, steps 100 %% to 300 %%, %zu changes a round, in ms:\n",
-                std::size(Sequencia));
+    std::printf("\nzoom change, steps 100 %% to 300 %%, %zu changes a round, %d ms idle between "
+                "two, in ms:\n",
+                std::size(Sequencia), Pausa);
     std::printf("  %-34s %15s %15s %15s %15s\n", "", "first round", "first, CPU", "later rounds",
                 "later, CPU");
     std::printf("  %-34s %7s %7s %7s %7s %7s %7s %7s %7s\n", "", "median", "worst", "median",
@@ -191,6 +206,13 @@ int main(int argc, char** argv) {
                   static_cast<long long>(todas.size()));
     Linha(nome, abertas.Zoom);
     Linha("  floor: the same sizes, no zoom", abertas.Piso);
+    std::printf("    first round, each change (to");
+    for (const int p : Sequencia)
+        std::printf(" %d", p);
+    std::printf(" %%):");
+    for (const double ms : abertas.Zoom.Passos)
+        std::printf(" %.0f", ms);
+    std::printf("\n");
     Linha("zoom, main window open", principal.Zoom);
     Linha("  floor: the same sizes, no zoom", principal.Piso);
     std::printf("zoom / floor (later rounds, CPU median): %.2f with every window, %.2f main "

@@ -92,6 +92,10 @@ QList<QWidget*> VistasDeTexto(QWidget* Raiz) {
     return vistas;
 }
 
+QFont FonteComBase(const QWidget* Vista, const QFont& Fonte) {
+    return Vista->property(PropTamanho).isValid() ? Escala(Fonte, TamanhoTexto(Vista)) : Fonte;
+}
+
 void DefineFonteBase(QWidget* Vista, const QFont& Fonte) {
     if (!Vista->property(PropTamanho).isValid()) {
         Vista->setFont(Fonte);

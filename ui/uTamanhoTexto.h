@@ -30,6 +30,8 @@ QFont FonteBaseDoTexto(const QWidget* Vista);
 // Vista's font at text size 100 % becomes Fonte, its text size applied to
 // it; a widget that does not follow Ctrl+wheel just gets Fonte.
 void DefineFonteBase(QWidget* Vista, const QFont& Fonte);
+// The font DefineFonteBase(Vista, Fonte) would give Vista.
+QFont FonteComBase(const QWidget* Vista, const QFont& Fonte);
 
 // The views under Raiz (Raiz included) that follow Ctrl+wheel.
 QList<QWidget*> VistasDeTexto(QWidget* Raiz);

@@ -1,6 +1,7 @@
 #include "TZoom.h"
 
 #include "TJanelaAdiada.h"
+#include "TPreparoTamanhos.h"
 #include "uAcao.h"
 #include "uMirlato.h"
 #include "uPosicaoJanela.h"
@@ -79,7 +80,8 @@ void RefazLeiautes() {
 
 } // namespace
 
-TZoom::TZoom(TformPrincipal* Janela) : QObject(Janela), janela(Janela) {
+TZoom::TZoom(TformPrincipal* Janela)
+    : QObject(Janela), janela(Janela), preparo(new TPreparoTamanhos(this)) {
     setObjectName(QStringLiteral("zoom"));
     Janela->Editar1->addSeparator();
     Zoom1 = Janela->Editar1->addMenu(QStringLiteral("&Zoom"));
@@ -147,6 +149,7 @@ void TZoom::DefineZoom(int PorCento) {
         const int anterior = zoom;
         zoom = novo;
         Aplica(zoom / 100.0, anterior / 100.0);
+        PreparaVizinhos();
         emit ZoomMudou(zoom);
     }
     AtualizaMenu();
@@ -194,6 +197,35 @@ void TZoom::AtualizaMenu() {
                            : QStringLiteral("&Aumentar"));
     Diminuir1->setEnabled(zoom > Passos.front());
     Original1->setEnabled(zoom != Passos.front());
+}
+
+void TZoom::PreparaVizinhos() {
+    QList<double> fatores;
+    const int maximo = ZoomMaximo();
+    for (std::size_t i = 0; i < Passos.size(); ++i)
+        if (Passos[i] == zoom) {
+            if (i > 0) fatores.append(Passos[i - 1] / 100.0);
+            if (i + 1 < Passos.size() && Passos[i + 1] <= maximo)
+                fatores.append(Passos[i + 1] / 100.0);
+        }
+    QList<QFont> fontes;
+    QList<TPreparoTamanhos::TIcone> icones;
+    // Each font and picture as Aplica will set it at that step, so that Qt
+    // finds the very ones prepared.
+    for (const double fator : fatores) {
+        fontes.append(Escala(fonteAplicacao, fator));
+        for (const TOriginal& o : originais) {
+            QWidget* w = o.Controle;
+            if (!w || !w->isVisible()) continue;
+            if (o.TemFonte) fontes.append(FonteComBase(w, Escala(o.Fonte, fator)));
+            if (o.Icone.isEmpty()) continue;
+            const auto* b = static_cast<const QAbstractButton*>(w);
+            icones.append({b->icon(), Escala(o.Icone, fator),
+                           b->isEnabled() ? QIcon::Normal : QIcon::Disabled,
+                           b->isChecked() ? QIcon::On : QIcon::Off, b->devicePixelRatioF()});
+        }
+    }
+    preparo->Prepara(fontes, icones);
 }
 
 void TZoom::Registra() {

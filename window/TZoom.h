@@ -18,6 +18,7 @@ class QAction;
 class QMenu;
 class QWidget;
 class TformPrincipal;
+class TPreparoTamanhos;
 
 class TZoom : public QObject {
     Q_OBJECT
@@ -41,6 +42,9 @@ class TZoom : public QObject {
     void Aumenta();
     void Diminui();
     void Original();
+
+    // Prepares, while the program is idle, the steps next to the present one.
+    TPreparoTamanhos* Preparo() const { return preparo; }
 
     QMenu* Zoom1 = nullptr;
     QAction* Aumentar1 = nullptr;
@@ -74,8 +78,12 @@ class TZoom : public QObject {
     // application's font when Desde is 0) from FatorAnterior to Fator.
     void Aplica(double Fator, double FatorAnterior, qsizetype Desde = 0);
     void AtualizaMenu();
+    // Has the fonts and pictures that the steps next to the present one
+    // draw in the visible windows prepared while the program is idle.
+    void PreparaVizinhos();
 
     TformPrincipal* janela;
+    TPreparoTamanhos* preparo;
     int zoom = 100;
     bool registrado = false;
     QFont fonteAplicacao;

@@ -5,6 +5,7 @@
 // back exactly to the drawn sizes.
 
 #include "Janelas.h"
+#include "TPreparoTamanhos.h"
 #include "TVisaoListagem.h"
 #include "TZoom.h"
 #include "TformAssembler.h"
@@ -14,6 +15,7 @@
 #include "uSimula.h"
 #include "uTamanhoTexto.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -56,6 +58,8 @@ class TstZoom : public QObject {
     void janelasProntasAoVoltar();
     void legendasSobFolhaDeEstilo_data();
     void legendasSobFolhaDeEstilo();
+    void preparaOsPassosVizinhos_data();
+    void preparaOsPassosVizinhos();
 
   private:
     std::unique_ptr<TJanelas> janelas;
@@ -501,4 +505,46 @@ void TstZoom::legendasSobFolhaDeEstilo() {
                                   .arg(comFolha.value(i.key()))
                                   .arg(i.value()));
     QVERIFY2(diferentes.isEmpty(), qPrintable(diferentes.join(QStringLiteral("; "))));
+}
+
+void TstZoom::preparaOsPassosVizinhos_data() {
+    QTest::addColumn<int>("seguinte");
+    QTest::newRow("up") << 150;
+    QTest::newRow("down") << 100;
+}
+
+// While the program is idle after a change, the zoom prepares the fonts and
+// pictures of the steps next to it: every font and picture the visible
+// windows draw at the next step must be among them, or Qt builds it again
+// on the key press. A text view with a text size of its own is among them.
+void TstZoom::preparaOsPassosVizinhos() {
+    QFETCH(int, seguinte);
+    for (const char* acao : {"DecHex1", "Variaveis1", "Explicacao1"})
+        QVERIFY(janelas->Aciona(QLatin1String(acao)));
+    QVERIFY(JanelaListagem());
+    JanelaListagem()->show();
+    Roda(w->editor->viewport(), 2, Qt::ControlModifier);
+    zoom->DefineZoom(125);
+    TPreparoTamanhos* preparo = zoom->Preparo();
+    QVERIFY(preparo->Pendente());
+    QTRY_VERIFY(!preparo->Pendente());
+    const QSet<QString> pedidos = preparo->Pedidos();
+
+    zoom->DefineZoom(seguinte);
+    QApplication::processEvents();
+    QStringList faltam;
+    for (QWidget* c : QApplication::allWidgets()) {
+        if (!c->isVisible()) continue;
+        const QString nome = c->window()->objectName() + u'/' + c->objectName();
+        if (!pedidos.contains(c->font().key()))
+            faltam.append(nome + QStringLiteral(": font ") + c->font().key());
+        const auto* b = qobject_cast<QAbstractButton*>(c);
+        if (!b || b->icon().isNull()) continue;
+        const TPreparoTamanhos::TIcone icone{
+            b->icon(), b->iconSize(), b->isEnabled() ? QIcon::Normal : QIcon::Disabled,
+            b->isChecked() ? QIcon::On : QIcon::Off, b->devicePixelRatioF()};
+        if (!pedidos.contains(TPreparoTamanhos::Chave(icone)))
+            faltam.append(nome + QStringLiteral(": picture ") + TPreparoTamanhos::Chave(icone));
+    }
+    QVERIFY2(faltam.isEmpty(), qPrintable(faltam.join(QStringLiteral("; "))));
 }
