@@ -32,6 +32,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 
@@ -68,15 +69,12 @@ class TMarcasDump : public QStyledItemDelegate {
         const int largura = m.horizontalAdvance(QLatin1Char('0'));
 
         P->save();
-        P->setFont(o.font);
         P->setPen(corTexto);
-        P->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, texto.left(4));
+        Desenha(P, r, texto.left(4), o.font, false);
 
         const int32_t base = Indice.row() * 8;
         const int32_t pc = PC & 0xFF;
         const bool temOperando = TemOperando((Memoria[pc] >> 4) & 0x0F);
-        QFont negrito = o.font;
-        negrito.setBold(true);
         for (int k = 0; k < 8; ++k) {
             const int32_t ender = base + k;
             const QRect rp(r.left() + (4 + 3 * k) * largura, r.top(), 2 * largura, r.height());
@@ -92,14 +90,51 @@ class TMarcasDump : public QStyledItemDelegate {
                 P->drawRect(QRectF(rp.adjusted(-1, 1, 1, -1)).adjusted(1, 1, -1, -1));
                 P->restore();
             }
-            P->setFont(depurador.AlteradaNoLote(ender) ? negrito : o.font);
-            P->drawText(rp, Qt::AlignLeft | Qt::AlignVCenter, texto.mid(4 + 3 * k, 2));
+            Desenha(P, rp, texto.mid(4 + 3 * k, 2), o.font, depurador.AlteradaNoLote(ender));
         }
         P->restore();
     }
 
   private:
+    // Draws Texto at the left of R, centred as drawText(R, Qt::AlignLeft |
+    // Qt::AlignVCenter, Texto) places it, from a layout made once: a run
+    // repaints rows at every tick, nine short texts each, out of a few
+    // hundred different ones (the addresses and the words' values).
+    void Desenha(QPainter* P, const QRect& R, const QString& Texto, const QFont& Fonte,
+                 bool Negrito) const {
+        if (Fonte != fonte) {
+            fonte = Fonte;
+            fonteNegrito = Fonte;
+            fonteNegrito.setBold(true);
+            textos[0].clear();
+            textos[1].clear();
+            for (const bool negrito : {false, true}) {
+                const QFontMetricsF m(negrito ? fonteNegrito : fonte);
+                alturas[negrito ? 1 : 0] = m.ascent() + m.descent();
+            }
+        }
+        const QFont& f = Negrito ? fonteNegrito : fonte;
+        QHash<QString, QStaticText>& feitos = textos[Negrito ? 1 : 0];
+        auto t = feitos.constFind(Texto);
+        if (t == feitos.constEnd()) {
+            // Anything but addresses and words' values would be a fault;
+            // the limit keeps such a fault from growing the cache forever.
+            if (feitos.size() > 1024) feitos.clear();
+            QStaticText s(Texto);
+            s.setTextFormat(Qt::PlainText);
+            s.prepare(QTransform(), f);
+            t = feitos.insert(Texto, s);
+        }
+        P->setFont(f);
+        P->drawStaticText(QPointF(R.left(), R.top() + (R.height() - alturas[Negrito ? 1 : 0]) / 2),
+                          *t);
+    }
+
     const TDepurador& depurador;
+    mutable QFont fonte;
+    mutable QFont fonteNegrito;
+    mutable qreal alturas[2] = {0, 0};
+    mutable QHash<QString, QStaticText> textos[2]; // normal, bold
 };
 
 } // namespace

@@ -328,6 +328,7 @@ void TEditorFonte::MarcaLinha(int Linha, bool Alterada) {
         if (Linha != 0) MostraMarca();
         return;
     }
+    const int anterior = linhaMarcada;
     linhaMarcada = Linha;
     marcaAlterada = Alterada;
     QList<QTextEdit::ExtraSelection> selecoes;
@@ -340,8 +341,17 @@ void TEditorFonte::MarcaLinha(int Linha, bool Alterada) {
         selecoes.append(s);
     }
     setExtraSelections(selecoes);
-    margem->update();
+    AtualizaMargemDaLinha(anterior);
+    AtualizaMargemDaLinha(Linha);
     if (Linha != 0) MostraMarca();
+}
+
+void TEditorFonte::AtualizaMargemDaLinha(int Linha) {
+    if (Linha <= 0) return;
+    const QTextBlock bloco = document()->findBlockByNumber(Linha - 1);
+    if (!bloco.isValid()) return;
+    const QRect r = blockBoundingGeometry(bloco).translated(contentOffset()).toAlignedRect();
+    margem->update(0, r.top(), margem->width(), r.height());
 }
 
 void TEditorFonte::MostraMarca() {
