@@ -17,11 +17,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -275,6 +277,41 @@ class TstDepurar : public QObject {
         QCOMPARE(editor->LinhasComParada(), (QList<int>{4, 7}));
         QTest::mouseClick(margem, Qt::LeftButton, {}, QPoint(5, y));
         QCOMPARE(editor->LinhasComParada(), QList<int>{4});
+    }
+
+    // What the window last painted of the margin matches the margin drawn
+    // afresh, step after step and after a fast run: the running-line mark
+    // leaves no trace beside the line it left and shows beside the line it
+    // reached.
+    void margemSegueAMarca() {
+        Compila(Contador);
+        editor->AlternaParada(7); // JMP INICIO
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QWidget* margem = editor->findChild<QWidget*>(QStringLiteral("margemEditor"));
+        // Beside the text only: the scroll bar lies over the margin's foot.
+        auto confere = [&](const char* Quando) {
+            QApplication::processEvents();
+            const QRect ao(QPoint(0, 0), QSize(margem->width(), editor->viewport()->height()));
+            const QPoint canto = margem->mapTo(w, QPoint(0, 0));
+            const QImage pintada =
+                w->screen()
+                    ->grabWindow(w->winId(), canto.x(), canto.y(), ao.width(), ao.height())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32);
+            const QImage nova = margem->grab(ao).toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(pintada == nova, Quando);
+        };
+        for (int i = 0; i < 6; ++i) {
+            w->b_passoAPassoClick();
+            confere("after a step");
+        }
+        w->cb_rapido->click();
+        w->b_executarClick();
+        RodaAteParar();
+        confere("after a fast run stopped at a breakpoint");
+        editor->AlternaParada(7);
+        confere("after the breakpoint went");
     }
 
     // Step back through IN, OUT to the display and the banner, and after a
