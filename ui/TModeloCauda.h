@@ -6,11 +6,17 @@
 // rows removed at the bottom, rows added at the end), so that a view with
 // rows of one height lays out and draws only the rows in sight instead of
 // every row again at each tick.
+// While a run goes on, the views sit at their end and are redrawn a few
+// times a second: they are given only the newest LinhasEmCorrida rows
+// (more than any window shows at once), so that a view that lays out every
+// row at each change (a list, a tree) lays out a few hundred, not a
+// thousand; every row comes back when the run stops.
 
 #include <QAbstractTableModel>
 
 #include <cstddef>
 #include <deque>
+#include <limits>
 
 template <class TLinha> class TModeloCauda : public QAbstractTableModel {
   public:
@@ -19,20 +25,32 @@ template <class TLinha> class TModeloCauda : public QAbstractTableModel {
     // The rows as the view shows them, oldest first.
     std::deque<TLinha> Linhas;
 
+    // Rows a view is given while a run goes on.
+    static constexpr std::size_t LinhasEmCorrida = 200;
+    // The rows to give a view now: all of them, or while the machine runs
+    // (Correndo) the newest LinhasEmCorrida.
+    static std::size_t Ultimas(bool Correndo) {
+        return Correndo ? LinhasEmCorrida : std::numeric_limits<std::size_t>::max();
+    }
+
     int rowCount(const QModelIndex& Pai) const override {
         return Pai.isValid() ? 0 : static_cast<int>(Linhas.size());
     }
 
-    // Makes the rows those of Novas (a list ordered by step number, oldest
-    // first), changing as few as it can.
+    // Makes the rows those of the last Maximo items of Novas (a list
+    // ordered by step number, oldest first), changing as few as it can.
     // Passo(Novo) is the step number of an item of Novas; Igual(Linha, Novo)
     // says whether a row shows Novo already; Converte(Novo) makes its row.
     // Pre: every row and every item carries the step number Passo gives.
     template <class TLista, class FPasso, class FIgual, class FConverte>
-    void Sincroniza(const TLista& Novas, FPasso Passo, FIgual Igual, FConverte Converte) {
+    void Sincroniza(const TLista& Novas, FPasso Passo, FIgual Igual, FConverte Converte,
+                    std::size_t Maximo = std::numeric_limits<std::size_t>::max()) {
+        const std::size_t total = static_cast<std::size_t>(Novas.size());
+        const std::size_t base = total > Maximo ? total - Maximo : 0;
+        const std::size_t quantas = total - base;
+        const auto nova = [&](std::size_t I) -> decltype(auto) { return Novas[base + I]; };
         std::size_t topo = 0;
-        while (topo < Linhas.size() &&
-               (Novas.empty() || Passo(Linhas[topo]) < Passo(Novas.front())))
+        while (topo < Linhas.size() && (quantas == 0 || Passo(Linhas[topo]) < Passo(nova(0))))
             ++topo;
         if (topo > 0) {
             beginRemoveRows({}, 0, static_cast<int>(topo) - 1);
@@ -40,17 +58,17 @@ template <class TLinha> class TModeloCauda : public QAbstractTableModel {
             endRemoveRows();
         }
         std::size_t comum = 0;
-        while (comum < Linhas.size() && comum < Novas.size() && Igual(Linhas[comum], Novas[comum]))
+        while (comum < Linhas.size() && comum < quantas && Igual(Linhas[comum], nova(comum)))
             ++comum;
         if (comum < Linhas.size()) {
             beginRemoveRows({}, static_cast<int>(comum), static_cast<int>(Linhas.size()) - 1);
             Linhas.erase(Linhas.begin() + static_cast<std::ptrdiff_t>(comum), Linhas.end());
             endRemoveRows();
         }
-        if (comum < static_cast<std::size_t>(Novas.size())) {
-            beginInsertRows({}, static_cast<int>(comum), static_cast<int>(Novas.size()) - 1);
-            for (std::size_t i = comum; i < static_cast<std::size_t>(Novas.size()); ++i)
-                Linhas.push_back(Converte(Novas[i]));
+        if (comum < quantas) {
+            beginInsertRows({}, static_cast<int>(comum), static_cast<int>(quantas) - 1);
+            for (std::size_t i = comum; i < quantas; ++i)
+                Linhas.push_back(Converte(nova(i)));
             endInsertRows();
         }
     }

@@ -97,6 +97,10 @@ class TDepuracao : public QObject {
     QAction* PassoAPasso1 = nullptr;
     QAction* Parar1 = nullptr;
 
+    // While a run goes on, the lists of what ran and "Variáveis" are redrawn
+    // at most this often (milliseconds).
+    static constexpr qint64 IntervaloListasMs = 250;
+
   protected:
     bool eventFilter(QObject* Alvo, QEvent* E) override;
 
@@ -129,6 +133,5 @@ class TDepuracao : public QObject {
     int32_t pcDoDisparo = -1;
     int32_t enderDoDisparo = -1;
     // When the lists of what ran and "Variáveis" were last redrawn during a run.
-    static constexpr qint64 IntervaloListasMs = 250;
     QElapsedTimer relogioListas;
 };

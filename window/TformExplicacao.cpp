@@ -34,7 +34,7 @@ class TModeloExplicacao : public TModeloCauda<TLinhaExplicacao> {
         return {};
     }
 
-    void Define(const std::deque<TExplicacao>& Frases) {
+    void Define(const std::deque<TExplicacao>& Frases, std::size_t Maximo) {
         Sincroniza(
             Frases, [](const auto& L) { return L.Passo; },
             [](const TLinhaExplicacao& L, const TExplicacao& F) { return L.Passo == F.Passo; },
@@ -42,7 +42,8 @@ class TModeloExplicacao : public TModeloCauda<TLinhaExplicacao> {
                 const std::string texto = Hexa2(F.Ender) + ": " + F.Texto;
                 return TLinhaExplicacao{
                     F.Passo, QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()))};
-            });
+            },
+            Maximo);
     }
 };
 
@@ -173,9 +174,10 @@ void TformExplicacao::hideEvent(QHideEvent* E) {
 }
 
 void TformExplicacao::Atualiza() {
-    if (revisao != depurador.RevisaoExplicacoes()) {
+    if (revisao != depurador.RevisaoExplicacoes() || aparada != Running) {
         revisao = depurador.RevisaoExplicacoes();
-        modelo->Define(depurador.Explicacoes());
+        aparada = Running;
+        modelo->Define(depurador.Explicacoes(), TModeloExplicacao::Ultimas(Running));
         if (!modelo->Linhas.empty()) listaExplicacao->scrollToBottom();
     } else if (!Running && altura->Pulou()) {
         // The run stopped with no new sentence: the rows it skipped are

@@ -123,11 +123,14 @@ void TformHistorico::showEvent(QShowEvent* E) {
 }
 
 void TformHistorico::Atualiza() {
-    if (passoVisto == depurador.NumeroPasso() && registrosVistos == depurador.RegistrosGuardados())
+    if (passoVisto == depurador.NumeroPasso() &&
+        registrosVistos == depurador.RegistrosGuardados() && aparada == Running)
         return;
     passoVisto = depurador.NumeroPasso();
     registrosVistos = depurador.RegistrosGuardados();
-    modelo->Define(depurador.UltimasInstrucoes(MaxLinhas));
+    aparada = Running;
+    modelo->Define(depurador.UltimasInstrucoes(
+        std::min<std::size_t>(MaxLinhas, TModeloHistorico::Ultimas(Running))));
     tabelaHistorico->scrollToBottom();
 }
 

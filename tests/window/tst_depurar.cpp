@@ -6,8 +6,10 @@
 #include "TDepuracao.h"
 #include "TEditorFonte.h"
 #include "TVisaoListagem.h"
+#include "TVoltaHistorico.h"
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
+#include "TformHistorico.h"
 #include "TformSaidas.h"
 #include "uHex.h"
 #include "uMirlato.h"
@@ -24,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -695,6 +698,46 @@ class TstDepurar : public QObject {
                          .arg(saidas.back().Valor));
             w->Depuracao->VoltarPasso1->trigger();
         }
+    }
+
+    // While a run goes on, "Explicação", "Saídas" and "Histórico" are given
+    // only their newest rows, ending with the newest; when it stops, every
+    // row the debugger kept is back, though nothing ran since.
+    void vistasDuranteACorrida() {
+        Compila(Contador);
+        w->Depuracao->ExplicacaoClick();
+        w->Depuracao->SaidasClick();
+        w->Depuracao->VoltaHistorico->HistoricoClick();
+        w->cb_rapido->setChecked(true);
+        w->cb_rapidoClick();
+        w->b_executarClick();
+        for (int i = 0; i < 60; ++i)
+            w->Timer1Timer(); // 6,000 instructions, 1,200 outputs
+        // The lists are redrawn by their clock while a run goes on.
+        QTest::qWait(TDepuracao::IntervaloListasMs + 20);
+        w->Timer1Timer();
+        QVERIFY(Running);
+        const QAbstractItemModel* explicacao =
+            w->Depuracao->formExplicacao->listaExplicacao->model();
+        const QAbstractItemModel* saidas = w->Depuracao->formSaidas->listaSaidas->model();
+        const QAbstractItemModel* historico =
+            w->Depuracao->VoltaHistorico->formHistorico->tabelaHistorico->model();
+        auto ultimas = [&] {
+            return QStringList{explicacao->index(explicacao->rowCount() - 1, 0).data().toString(),
+                               saidas->index(saidas->rowCount() - 1, 0).data().toString(),
+                               historico->index(historico->rowCount() - 1, 0).data().toString()};
+        };
+        const QString passo = QString::number(w->Depuracao->Depurador.NumeroPasso());
+        const QStringList emCorrida = ultimas();
+        QCOMPARE(emCorrida.at(1), QString::number(w->Depuracao->Saidas.Saidas().back().Passo));
+        QCOMPARE(emCorrida.at(2), passo);
+        for (const QAbstractItemModel* m : {explicacao, saidas, historico})
+            QCOMPARE(m->rowCount(), 200);
+
+        w->b_pararClick();
+        QCOMPARE(ultimas(), emCorrida);
+        for (const QAbstractItemModel* m : {explicacao, saidas, historico})
+            QCOMPARE(m->rowCount(), 1000);
     }
 
     // While a run goes on "Explicação" measures only the sentences in sight;
