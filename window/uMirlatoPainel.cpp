@@ -107,7 +107,12 @@ void TformPrincipal::PoeEndereco() {
 
 void TformPrincipal::PoeValor() {
     valorMostrado = Memoria[EnderAlterado];
-    e_valor->setText(Hex2(valorMostrado));
+    const QString texto = Hex2(valorMostrado);
+    // A run shows the word at every tick: the field is rewritten (and
+    // repainted) only when what it shows differs.
+    if (e_valor->text() == texto && e_valor->selectedText() == texto && !e_valor->isModified())
+        return;
+    e_valor->setText(texto);
     e_valor->selectAll();
 }
 
