@@ -25,9 +25,10 @@ const QString& LetrasUsadas() {
 void PreparaFonte(const QFont& Fonte) {
     const QFontMetrics medidas(Fonte);
     const int largura = std::max(1, medidas.horizontalAdvance(LetrasUsadas()));
-    QImage imagem(std::min(largura, 8192), std::max(1, medidas.height()),
-                  QImage::Format_ARGB32_Premultiplied);
-    imagem.fill(Qt::transparent);
+    // Opaque, as a window's backing store is: Qt keeps apart the glyphs it
+    // draws with subpixel smoothing, which only opaque images get.
+    QImage imagem(std::min(largura, 8192), std::max(1, medidas.height()), QImage::Format_RGB32);
+    imagem.fill(Qt::white);
     QPainter pintor(&imagem);
     pintor.setFont(Fonte);
     pintor.drawText(0, medidas.ascent(), LetrasUsadas());
