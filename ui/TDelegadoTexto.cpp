@@ -97,7 +97,9 @@ void TDelegadoTexto::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
     Pintor->save();
     Pintor->setFont(o.font);
     Pintor->setPen(o.palette.color(grupo, papel));
-    Pintor->setClipRect(celula, Qt::IntersectClip);
+    // A text that fits its cell needs no clip (setting one costs more than
+    // drawing a short text).
+    if (!celula.contains(onde)) Pintor->setClipRect(celula, Qt::IntersectClip);
     Pintor->drawStaticText(onde.topLeft(), t.Texto);
     Pintor->restore();
 }
