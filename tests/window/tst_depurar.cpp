@@ -282,6 +282,19 @@ class TstDepurar : public QObject {
         QCOMPARE(editor->LinhasComParada(), QList<int>{4});
     }
 
+    // What the window last painted of Area of W (grabbed from the screen)
+    // against W drawn afresh there.
+    bool PintadoComoNovo(QWidget* W, const QRect& Area) {
+        QApplication::processEvents();
+        const QPoint canto = W->mapTo(w, Area.topLeft());
+        const QImage pintada =
+            w->screen()
+                ->grabWindow(w->winId(), canto.x(), canto.y(), Area.width(), Area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        return pintada == W->grab(Area).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
     // What the window last painted of the margin matches the margin drawn
     // afresh, step after step and after a fast run: the running-line mark
     // leaves no trace beside the line it left and shows beside the line it
@@ -293,28 +306,53 @@ class TstDepurar : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QWidget* margem = editor->findChild<QWidget*>(QStringLiteral("margemEditor"));
         // Beside the text only: the scroll bar lies over the margin's foot.
-        auto confere = [&](const char* Quando) {
-            QApplication::processEvents();
-            const QRect ao(QPoint(0, 0), QSize(margem->width(), editor->viewport()->height()));
-            const QPoint canto = margem->mapTo(w, QPoint(0, 0));
-            const QImage pintada =
-                w->screen()
-                    ->grabWindow(w->winId(), canto.x(), canto.y(), ao.width(), ao.height())
-                    .toImage()
-                    .convertToFormat(QImage::Format_RGB32);
-            const QImage nova = margem->grab(ao).toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(pintada == nova, Quando);
-        };
+        const QRect aoLado(QPoint(0, 0), QSize(margem->width(), editor->viewport()->height()));
         for (int i = 0; i < 6; ++i) {
             w->b_passoAPassoClick();
-            confere("after a step");
+            QVERIFY2(PintadoComoNovo(margem, aoLado), "after a step");
         }
         w->cb_rapido->click();
         w->b_executarClick();
         RodaAteParar();
-        confere("after a fast run stopped at a breakpoint");
+        QVERIFY2(PintadoComoNovo(margem, aoLado), "after a fast run stopped at a breakpoint");
         editor->AlternaParada(7);
-        confere("after the breakpoint went");
+        QVERIFY2(PintadoComoNovo(margem, aoLado), "after the breakpoint went");
+    }
+
+    void dumpSegueAsMarcas_data() {
+        QTest::addColumn<QString>("fonte");
+        QTest::addColumn<bool>("rapido");
+        // One instruction a tick: the frame and the bold of 30H (row 6) must
+        // go when the next write lands in another row, though row 6's text
+        // stays as it is.
+        QTest::newRow("normal") << QStringLiteral("        LDI 1\n"
+                                                  "        STA 30H\n"
+                                                  "        STA 28H\n"
+                                                  "LACO:   JMP LACO\n")
+                                << false;
+        QTest::newRow("rapido") << QString::fromLatin1(Contador) << true;
+    }
+    // While a run goes on, the dump repaints only the rows whose marks may
+    // have moved: what the window painted of it matches the dump drawn
+    // afresh at every tick, and after the run stops.
+    void dumpSegueAsMarcas() {
+        QFETCH(QString, fonte);
+        QFETCH(bool, rapido);
+        w->editor->setPlainText(fonte);
+        w->Compilar1->trigger();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QWidget* dump = w->dumpMem->viewport();
+        if (rapido) w->cb_rapido->click();
+        w->b_executarClick();
+        for (int i = 0; i < 6; ++i) {
+            w->Timer1Timer();
+            QVERIFY(Running);
+            QVERIFY2(PintadoComoNovo(dump, dump->rect()),
+                     qPrintable(QStringLiteral("tick %1").arg(i)));
+        }
+        w->b_pararClick();
+        QVERIFY2(PintadoComoNovo(dump, dump->rect()), "after the run stopped");
     }
 
     // Step back through IN, OUT to the display and the banner, and after a
