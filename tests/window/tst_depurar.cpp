@@ -76,6 +76,19 @@ class TstDepurar : public QObject {
         return ticks;
     }
 
+    // What the window last painted of Area of W (grabbed from the screen)
+    // against W drawn afresh there.
+    bool PintadoComoNovo(QWidget* W, const QRect& Area) {
+        QApplication::processEvents();
+        const QPoint canto = W->mapTo(w, Area.topLeft());
+        const QImage pintada =
+            w->screen()
+                ->grabWindow(w->winId(), canto.x(), canto.y(), Area.width(), Area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        return pintada == W->grab(Area).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
   private slots:
     void init() {
         InicMaquina(true);
@@ -280,19 +293,6 @@ class TstDepurar : public QObject {
         QCOMPARE(editor->LinhasComParada(), (QList<int>{4, 7}));
         QTest::mouseClick(margem, Qt::LeftButton, {}, QPoint(5, y));
         QCOMPARE(editor->LinhasComParada(), QList<int>{4});
-    }
-
-    // What the window last painted of Area of W (grabbed from the screen)
-    // against W drawn afresh there.
-    bool PintadoComoNovo(QWidget* W, const QRect& Area) {
-        QApplication::processEvents();
-        const QPoint canto = W->mapTo(w, Area.topLeft());
-        const QImage pintada =
-            w->screen()
-                ->grabWindow(w->winId(), canto.x(), canto.y(), Area.width(), Area.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        return pintada == W->grab(Area).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     // What the window last painted of the margin matches the margin drawn
