@@ -16,7 +16,6 @@
 
 #include <cstddef>
 #include <deque>
-#include <limits>
 
 template <class TLinha> class TModeloCauda : public QAbstractTableModel {
   public:
@@ -27,26 +26,26 @@ template <class TLinha> class TModeloCauda : public QAbstractTableModel {
 
     // Rows a view is given while a run goes on.
     static constexpr std::size_t LinhasEmCorrida = 200;
-    // The rows to give a view now: all of them, or while the machine runs
-    // (Correndo) the newest LinhasEmCorrida.
-    static std::size_t Ultimas(bool Correndo) {
-        return Correndo ? LinhasEmCorrida : std::numeric_limits<std::size_t>::max();
-    }
+    // True when the rows are a run's, the newest LinhasEmCorrida only: the
+    // view is synchronized again when the run stops, though nothing changed.
+    bool EmCorrida() const { return emCorrida; }
 
     int rowCount(const QModelIndex& Pai) const override {
         return Pai.isValid() ? 0 : static_cast<int>(Linhas.size());
     }
 
-    // Makes the rows those of the last Maximo items of Novas (a list
-    // ordered by step number, oldest first), changing as few as it can.
+    // Makes the rows those of Novas (a list ordered by step number, oldest
+    // first), its newest LinhasEmCorrida only while a run goes on
+    // (Correndo), changing as few as it can.
     // Passo(Novo) is the step number of an item of Novas; Igual(Linha, Novo)
     // says whether a row shows Novo already; Converte(Novo) makes its row.
     // Pre: every row and every item carries the step number Passo gives.
     template <class TLista, class FPasso, class FIgual, class FConverte>
     void Sincroniza(const TLista& Novas, FPasso Passo, FIgual Igual, FConverte Converte,
-                    std::size_t Maximo = std::numeric_limits<std::size_t>::max()) {
+                    bool Correndo = false) {
+        emCorrida = Correndo;
         const std::size_t total = static_cast<std::size_t>(Novas.size());
-        const std::size_t base = total > Maximo ? total - Maximo : 0;
+        const std::size_t base = Correndo && total > LinhasEmCorrida ? total - LinhasEmCorrida : 0;
         const std::size_t quantas = total - base;
         const auto nova = [&](std::size_t I) -> decltype(auto) { return Novas[base + I]; };
         std::size_t topo = 0;
@@ -72,4 +71,7 @@ template <class TLinha> class TModeloCauda : public QAbstractTableModel {
             endInsertRows();
         }
     }
+
+  private:
+    bool emCorrida = false;
 };

@@ -328,7 +328,6 @@ void TEditorFonte::MarcaLinha(int Linha, bool Alterada) {
         if (Linha != 0) MostraMarca();
         return;
     }
-    const int anterior = linhaMarcada;
     linhaMarcada = Linha;
     marcaAlterada = Alterada;
     QList<QTextEdit::ExtraSelection> selecoes;
@@ -340,18 +339,12 @@ void TEditorFonte::MarcaLinha(int Linha, bool Alterada) {
         s.cursor = QTextCursor(document()->findBlockByNumber(Linha - 1));
         selecoes.append(s);
     }
+    // The editor reports the areas of the lines the selection left and
+    // reached (updateRequest), and the margin repaints beside them
+    // (AtualizaMargem): a run moves the mark at every tick, and the rest of
+    // the margin, with the scroll bar under its foot, is not painted again.
     setExtraSelections(selecoes);
-    AtualizaMargemDaLinha(anterior);
-    AtualizaMargemDaLinha(Linha);
     if (Linha != 0) MostraMarca();
-}
-
-void TEditorFonte::AtualizaMargemDaLinha(int Linha) {
-    if (Linha <= 0) return;
-    const QTextBlock bloco = document()->findBlockByNumber(Linha - 1);
-    if (!bloco.isValid()) return;
-    const QRect r = blockBoundingGeometry(bloco).translated(contentOffset()).toAlignedRect();
-    margem->update(0, r.top(), margem->width(), r.height());
 }
 
 void TEditorFonte::MostraMarca() {

@@ -94,10 +94,6 @@ class TEditorFonte : public QPlainTextEdit {
     void CliqueNaMargem(int Y);
     void TextoMudou(int Posicao, int Removidos, int Inseridos);
     void AtualizaMargem(const QRect& R, int Dy);
-    // Repaints the margin beside line Linha (1-based; none for 0): a run
-    // moves the running-line mark at every tick, and the rest of the margin
-    // (and what lies under it) need not be painted again.
-    void AtualizaMargemDaLinha(int Linha);
     int IndiceDaParada(int Linha) const;
     // Takes breakpoint Indice (every one for -1) out of the list, from inside
     // the document's signal.

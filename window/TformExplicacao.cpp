@@ -34,7 +34,7 @@ class TModeloExplicacao : public TModeloCauda<TLinhaExplicacao> {
         return {};
     }
 
-    void Define(const std::deque<TExplicacao>& Frases, std::size_t Maximo) {
+    void Define(const std::deque<TExplicacao>& Frases, bool Correndo) {
         Sincroniza(
             Frases, [](const auto& L) { return L.Passo; },
             [](const TLinhaExplicacao& L, const TExplicacao& F) { return L.Passo == F.Passo; },
@@ -43,7 +43,7 @@ class TModeloExplicacao : public TModeloCauda<TLinhaExplicacao> {
                 return TLinhaExplicacao{
                     F.Passo, QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()))};
             },
-            Maximo);
+            Correndo);
     }
 };
 
@@ -174,10 +174,9 @@ void TformExplicacao::hideEvent(QHideEvent* E) {
 }
 
 void TformExplicacao::Atualiza() {
-    if (revisao != depurador.RevisaoExplicacoes() || aparada != Running) {
+    if (revisao != depurador.RevisaoExplicacoes() || modelo->EmCorrida() != Running) {
         revisao = depurador.RevisaoExplicacoes();
-        aparada = Running;
-        modelo->Define(depurador.Explicacoes(), TModeloExplicacao::Ultimas(Running));
+        modelo->Define(depurador.Explicacoes(), Running);
         if (!modelo->Linhas.empty()) listaExplicacao->scrollToBottom();
     } else if (!Running && altura->Pulou()) {
         // The run stopped with no new sentence: the rows it skipped are

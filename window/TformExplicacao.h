@@ -37,5 +37,4 @@ class TformExplicacao : public QWidget {
     TModeloExplicacao* modelo = nullptr;
     TAlturaExplicacao* altura = nullptr;
     uint64_t revisao = ~uint64_t{0};
-    bool aparada = false; // only the newest rows, as while a run goes on
 };

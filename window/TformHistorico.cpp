@@ -25,10 +25,11 @@ class TModeloHistorico : public TModeloCauda<TDepurador::TLinhaHistorico> {
 
     // The rows Novas, changing only those that differ: a tick does not make
     // the view lay out every row again.
-    void Define(const std::vector<TDepurador::TLinhaHistorico>& Novas) {
+    void Define(const std::vector<TDepurador::TLinhaHistorico>& Novas, bool Correndo) {
         Sincroniza(
             Novas, [](const auto& L) { return L.Passo; },
-            [](const auto& A, const auto& B) { return A == B; }, [](const auto& L) { return L; });
+            [](const auto& A, const auto& B) { return A == B; }, [](const auto& L) { return L; },
+            Correndo);
     }
     int columnCount(const QModelIndex& Pai) const override {
         return Pai.isValid() ? 0 : static_cast<int>(CabecalhoHistorico.size());
@@ -124,13 +125,13 @@ void TformHistorico::showEvent(QShowEvent* E) {
 
 void TformHistorico::Atualiza() {
     if (passoVisto == depurador.NumeroPasso() &&
-        registrosVistos == depurador.RegistrosGuardados() && aparada == Running)
+        registrosVistos == depurador.RegistrosGuardados() && modelo->EmCorrida() == Running)
         return;
     passoVisto = depurador.NumeroPasso();
     registrosVistos = depurador.RegistrosGuardados();
-    aparada = Running;
-    modelo->Define(depurador.UltimasInstrucoes(
-        std::min<std::size_t>(MaxLinhas, TModeloHistorico::Ultimas(Running))));
+    modelo->Define(depurador.UltimasInstrucoes(Running ? TModeloHistorico::LinhasEmCorrida
+                                                       : std::size_t{MaxLinhas}),
+                   Running);
     tabelaHistorico->scrollToBottom();
 }
 

@@ -49,5 +49,4 @@ class TformHistorico : public QWidget {
     TModeloHistorico* modelo = nullptr;
     uint64_t passoVisto = ~uint64_t{0};
     std::size_t registrosVistos = ~std::size_t{0};
-    bool aparada = false; // only the newest rows, as while a run goes on
 };

@@ -111,16 +111,15 @@ void TformSaidas::showEvent(QShowEvent* E) {
 }
 
 void TformSaidas::Atualiza() {
-    if (revisao == registro.Revisao() && aparada == Running) return;
+    if (revisao == registro.Revisao() && modelo->EmCorrida() == Running) return;
     revisao = registro.Revisao();
-    aparada = Running;
     // Each row carries its step number, which no two outputs share.
     const std::size_t antes = modelo->Linhas.size();
     const uint64_t ultimo = antes > 0 ? modelo->Linhas.back().Passo : 0;
     modelo->Sincroniza(
         registro.Saidas(), [](const TSaida& S) { return S.Passo; },
         [](const TSaida& A, const TSaida& B) { return A.Passo == B.Passo; },
-        [](const TSaida& S) { return S; }, TModeloSaidas::Ultimas(Running));
+        [](const TSaida& S) { return S; }, Running);
     const bool novas = !modelo->Linhas.empty() &&
                        (modelo->Linhas.size() != antes || modelo->Linhas.back().Passo != ultimo);
     if (novas) listaSaidas->scrollToBottom();

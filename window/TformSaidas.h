@@ -36,7 +36,6 @@ class TformSaidas : public QWidget {
     TRegistroSaidas& registro;
     TModeloSaidas* modelo = nullptr;
     uint64_t revisao = ~uint64_t{0};
-    bool aparada = false; // only the newest rows, as while a run goes on
 };
 
 // What the "Saída" and "Valor" columns show for S: ("visor", "0C (12)"),
