@@ -40,6 +40,33 @@
 
 namespace {
 
+// The marks of dump line Linha, bit k for its k-th word: Caixa, the words of
+// the instruction at PC (in a filled box, as the running line); Moldura,
+// the word written last (in a frame); Negrito, the words the last step or
+// tick changed.
+struct TMarcasLinha {
+    uint8_t Caixa = 0;
+    uint8_t Moldura = 0;
+    uint8_t Negrito = 0;
+    bool operator==(const TMarcasLinha&) const = default;
+};
+
+TMarcasLinha MarcasDaLinha(const TDepurador& Depurador, int Linha) {
+    TMarcasLinha m;
+    const int32_t pc = PC & 0xFF;
+    const bool temOperando = TemOperando((Memoria[pc] >> 4) & 0x0F);
+    for (int k = 0; k < 8; ++k) {
+        const int32_t ender = Linha * 8 + k;
+        const auto bit = static_cast<uint8_t>(1u << k);
+        if (ender == pc || (temOperando && ender == ((pc + 1) & 0xFF)))
+            m.Caixa |= bit;
+        else if (ender == Depurador.UltimaEscrita())
+            m.Moldura |= bit;
+        if (Depurador.AlteradaNoLote(ender)) m.Negrito |= bit;
+    }
+    return m;
+}
+
 // Draws the dump lines with their text unchanged: the words of the
 // instruction at PC in a filled box, as the running line; the word written
 // last in a frame; the words the last step or tick changed in bold.
@@ -72,25 +99,23 @@ class TMarcasDump : public QStyledItemDelegate {
         P->setPen(corTexto);
         Desenha(P, r, texto.left(4), o.font, false);
 
-        const int32_t base = Indice.row() * 8;
-        const int32_t pc = PC & 0xFF;
-        const bool temOperando = TemOperando((Memoria[pc] >> 4) & 0x0F);
+        const TMarcasLinha marcas = MarcasDaLinha(depurador, Indice.row());
         for (int k = 0; k < 8; ++k) {
-            const int32_t ender = base + k;
+            const auto bit = static_cast<uint8_t>(1u << k);
             const QRect rp(r.left() + (4 + 3 * k) * largura, r.top(), 2 * largura, r.height());
             const TCores& cores = Cores();
             P->setPen(corTexto);
-            if (ender == pc || (temOperando && ender == ((pc + 1) & 0xFF))) {
+            if (marcas.Caixa & bit) {
                 P->fillRect(rp.adjusted(-1, 1, 1, -1), cores.MarcaPC);
                 P->setPen(cores.TextoPC);
-            } else if (ender == depurador.UltimaEscrita()) {
+            } else if (marcas.Moldura & bit) {
                 P->save();
                 P->setPen(QPen(cores.MarcaEscrita, 2));
                 P->setBrush(Qt::NoBrush);
                 P->drawRect(QRectF(rp.adjusted(-1, 1, 1, -1)).adjusted(1, 1, -1, -1));
                 P->restore();
             }
-            Desenha(P, rp, texto.mid(4 + 3 * k, 2), o.font, depurador.AlteradaNoLote(ender));
+            Desenha(P, rp, texto.mid(4 + 3 * k, 2), o.font, (marcas.Negrito & bit) != 0);
         }
         P->restore();
     }
@@ -361,7 +386,7 @@ void TDepuracao::Atualiza() {
     MostraNomesNoDump(janela->dumpMem);
     MarcaLinhaAtual();
     VoltarPasso1->setEnabled(Depurador.PassosGuardados() > 0);
-    janela->dumpMem->viewport()->update();
+    RepintaMarcasDump();
     MarcaLinhaDoPC(janela->dumpMem, PC);
     if (listas && formExplicacao && formExplicacao->isVisible()) formExplicacao->Atualiza();
     VoltaHistorico->Atualiza(listas);
@@ -374,6 +399,21 @@ void TDepuracao::Atualiza() {
             (UltimaFrase().isEmpty() ? QString() : QStringLiteral("; a última: ") + UltimaFrase());
     rodava = Running;
     if (!anunciar.isEmpty()) Anuncia(std::exchange(anunciar, QString()));
+}
+
+// Only the rows whose marks moved are repainted: a run refreshes the window
+// at every tick, and two or three rows' marks change between ticks.
+void TDepuracao::RepintaMarcasDump() {
+    QListWidget* dump = janela->dumpMem;
+    for (int linha = 0; linha < dump->count() && linha < static_cast<int>(marcasDump.size());
+         ++linha) {
+        const TMarcasLinha agora = MarcasDaLinha(Depurador, linha);
+        auto& antes = marcasDump[static_cast<std::size_t>(linha)];
+        const uint32_t codigo = agora.Caixa | (agora.Moldura << 8) | (agora.Negrito << 16);
+        if (codigo == antes) continue;
+        antes = codigo;
+        dump->viewport()->update(dump->visualItemRect(dump->item(linha)));
+    }
 }
 
 void TDepuracao::AlternaParadaClick() {

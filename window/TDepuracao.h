@@ -12,6 +12,9 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <array>
+#include <cstdint>
+
 class QAction;
 class QMenu;
 class TEditorFonte;
@@ -110,6 +113,9 @@ class TDepuracao : public QObject {
     // the editor holds the text assembled, in its own colour when the
     // program has overwritten that instruction.
     void MarcaLinhaAtual();
+    // Repaints the dump rows whose marks (PC's box, the last write's frame,
+    // the changed words' bold) differ from those last painted.
+    void RepintaMarcasDump();
     // The source line that the listing line Indice leads to, 0 for none.
     int32_t LinhaDaListagem(int Indice) const;
     void VigiaListagem();
@@ -134,4 +140,12 @@ class TDepuracao : public QObject {
     int32_t enderDoDisparo = -1;
     // When the lists of what ran and "Variáveis" were last redrawn during a run.
     QElapsedTimer relogioListas;
+    // The marks of each dump row as last repainted, TMarcasLinha's three
+    // masks in one word; all bits set for a row not yet painted.
+    std::array<uint32_t, 32> marcasDump = MarcasPorPintar();
+    static std::array<uint32_t, 32> MarcasPorPintar() {
+        std::array<uint32_t, 32> m;
+        m.fill(~uint32_t(0));
+        return m;
+    }
 };

@@ -181,17 +181,20 @@ void TformVariaveis::Atualiza() {
     QFont normal = tabelaVariaveis->font();
     QFont negrito = normal;
     negrito.setBold(true);
-    bool medir = false;
+    // The columns whose width may have changed, a bit each.
+    unsigned medir = 0;
+    const auto poe = [&](int Linha, int Coluna, const QString& Texto) {
+        if (PoeCelula(tabelaVariaveis, Linha, Coluna, Texto)) medir |= 1u << Coluna;
+    };
     for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
         const TVariavel& v = linhas[static_cast<std::size_t>(i)];
         const TValorEmBases b = ValorEmBases(Memoria[v.Ender & 0xFF]);
-        medir |= PoeCelula(tabelaVariaveis, i, ColNome,
-                           v.Nome.empty() ? QStringLiteral("—") : DeUtf8(v.Nome));
-        medir |= PoeCelula(tabelaVariaveis, i, ColEndereco, QString::fromStdString(Hexa2(v.Ender)));
-        medir |= PoeCelula(tabelaVariaveis, i, ColHexa, QString::fromStdString(b.Hexa));
-        medir |= PoeCelula(tabelaVariaveis, i, ColDecimal, QString::fromStdString(b.SemSinal));
-        medir |= PoeCelula(tabelaVariaveis, i, ColComSinal, QString::fromStdString(b.ComSinal));
-        medir |= PoeCelula(tabelaVariaveis, i, ColBinario, QString::fromStdString(b.Binario));
+        poe(i, ColNome, v.Nome.empty() ? QStringLiteral("—") : DeUtf8(v.Nome));
+        poe(i, ColEndereco, QString::fromStdString(Hexa2(v.Ender)));
+        poe(i, ColHexa, QString::fromStdString(b.Hexa));
+        poe(i, ColDecimal, QString::fromStdString(b.SemSinal));
+        poe(i, ColComSinal, QString::fromStdString(b.ComSinal));
+        poe(i, ColBinario, QString::fromStdString(b.Binario));
         const bool mudou = depurador.AlteradaNoLote(v.Ender);
         // What a screen reader says of the row, on its first cell.
         const QString lido =
@@ -211,7 +214,7 @@ void TformVariaveis::Atualiza() {
             QTableWidgetItem* item = tabelaVariaveis->item(i, c);
             if (item->font().bold() != mudou) {
                 item->setFont(mudou ? negrito : normal);
-                medir = true;
+                medir |= 1u << c;
             }
             const QBrush fundo = mudou ? QBrush(Cores().MarcaEscrita) : QBrush();
             if (item->background() != fundo) item->setBackground(fundo);
@@ -221,7 +224,25 @@ void TformVariaveis::Atualiza() {
                 item->setForeground(QBrush());
         }
     }
-    if (medir) tabelaVariaveis->resizeColumnsToContents();
+    if (Running) {
+        // While a run goes on the values change many times a second: a
+        // column that a longer value no longer fits is widened to fit it,
+        // measured alone, and none narrows until the run stops, so that the
+        // columns do not jump to and fro (and the whole table is not
+        // measured again at every refresh).
+        for (int c = ColNome; c < ColParar; ++c) {
+            if (!(medir & (1u << c))) continue;
+            const int largura =
+                static_cast<const QAbstractItemView*>(tabelaVariaveis)->sizeHintForColumn(c);
+            if (largura > tabelaVariaveis->columnWidth(c)) {
+                tabelaVariaveis->setColumnWidth(c, largura);
+            }
+        }
+        ajustarAoParar |= medir != 0;
+    } else if (medir || ajustarAoParar) {
+        ajustarAoParar = false;
+        tabelaVariaveis->resizeColumnsToContents();
+    }
 }
 
 void TformVariaveis::MostraMotivo(const QString& Motivo) {

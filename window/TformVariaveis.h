@@ -54,4 +54,5 @@ class TformVariaveis : public QWidget {
     TVariaveis& variaveis;
     TDepurador& depurador;
     uint32_t geracaoMostrada = 0; // the assembly whose rows the table shows
+    bool ajustarAoParar = false;  // a run changed widths: fit them exactly when it stops
 };

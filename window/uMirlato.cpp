@@ -2,6 +2,7 @@
 
 #include "TDepuracao.h"
 #include "TEditorFonte.h"
+#include "TListaFixa.h"
 #include "TRecentes.h"
 #include "TSessoes.h"
 #include "TVelocidade.h"
@@ -384,12 +385,11 @@ void TformPrincipal::CriaControles() {
     l_N = rotuloRegistro("l_N", QStringLiteral("0"), 182, 66, 36);
 
     // Memory dump.
-    dumpMem = new QListWidget(c);
+    dumpMem = new TListaFixa(c);
     dumpMem->setObjectName(QStringLiteral("dumpMem"));
     dumpMem->setGeometry(304, 256, 218, 121);
     dumpMem->setFont(CriaFonte(QStringLiteral("Courier New"), 11));
     dumpMem->setSelectionMode(QAbstractItemView::SingleSelection);
-    dumpMem->setUniformItemSizes(true);
     for (int i = 0; i < 8; ++i)
         dumpMem->addItem(QString()); // placeholder lines, replaced at creation
 
