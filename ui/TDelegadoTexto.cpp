@@ -1,21 +1,34 @@
 #include "TDelegadoTexto.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 
-const TDelegadoTexto::TTextoPronto& TDelegadoTexto::Pronto(const QString& Texto, const QFont& Fonte,
-                                                           int Largura, bool Quebra,
-                                                           Qt::TextElideMode Corte) const {
+#include <cmath>
+#include <utility>
+
+TDelegadoTexto::TTextoPronto& TDelegadoTexto::Pronto(const QString& Texto, const QFont& Fonte,
+                                                     int Largura, bool Quebra,
+                                                     Qt::TextElideMode Corte) const {
     if (Fonte != fonte) {
         textos.clear();
+        bytesImagens = 0;
         fonte = Fonte;
     }
     auto t = textos.find(Texto);
     if (t != textos.end() && (t->Largura < 0 || t->Largura == Largura)) return *t;
     if (t == textos.end()) {
-        if (textos.size() >= MaxTextos) textos.clear();
+        if (textos.size() >= MaxTextos) {
+            // Texts drawn once (a step's number) go first; those that repeat
+            // (values, instructions) stay, with their pictures.
+            textos.removeIf([](const auto& Par) { return Par.value().Vezes < 2; });
+            if (textos.size() >= MaxTextos / 2) textos.clear();
+            bytesImagens = 0;
+            for (const TTextoPronto& ficou : std::as_const(textos))
+                bytesImagens += ficou.Imagem.sizeInBytes();
+        }
         t = textos.insert(Texto, {});
     }
     QStaticText novo(Texto);
@@ -34,8 +47,66 @@ const TDelegadoTexto::TTextoPronto& TDelegadoTexto::Pronto(const QString& Texto,
             novo.prepare(QTransform(), Fonte);
         }
     }
-    *t = {novo, largura};
+    bytesImagens -= t->Imagem.sizeInBytes();
+    *t = TTextoPronto{};
+    t->Texto = novo;
+    t->Largura = largura;
     return *t;
+}
+
+bool TDelegadoTexto::CopiaImagem(QPainter* Pintor, const QWidget* W, const QRect& Onde,
+                                 const QRect& Celula, const QFont& Fonte, const QColor& Cor,
+                                 TTextoPronto& T) const {
+    // What lies under the text: the view's viewport filled with a solid
+    // colour (no style sheet, which may draw anything there), painted on an
+    // image by the raster engine at one device pixel per pixel, moved by
+    // whole pixels only; the picture is made in the image's format, so that
+    // the letters are blended as they would be there.
+    const auto* vista = qobject_cast<const QAbstractItemView*>(W);
+    if (!vista || Pintor->paintEngine() == nullptr ||
+        Pintor->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const QPaintDevice* destino = Pintor->paintEngine()->paintDevice();
+    if (!destino || destino->devType() != QInternal::Image || destino->devicePixelRatio() != 1.0)
+        return false;
+    const QTransform& m = Pintor->deviceTransform();
+    if (m.type() > QTransform::TxTranslate || m.dx() != std::floor(m.dx()) ||
+        m.dy() != std::floor(m.dy()) || Pintor->opacity() != 1.0 ||
+        Pintor->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QWidget* fundoDe = vista->viewport();
+    if (!fundoDe->autoFillBackground() || !qApp->styleSheet().isEmpty()) return false;
+    for (const QWidget* p = fundoDe; p; p = p->parentWidget())
+        if (!p->styleSheet().isEmpty()) return false;
+    const QBrush& fundo = fundoDe->palette().brush(fundoDe->backgroundRole());
+    if (fundo.style() != Qt::SolidPattern || fundo.color().alpha() != 255) return false;
+
+    const QImage::Format formato = static_cast<const QImage*>(destino)->format();
+    const QRect caixa = Onde.adjusted(-Folga, -Folga, Folga, Folga) & Celula;
+    if (T.Imagem.isNull() || T.Imagem.format() != formato || T.Imagem.size() != caixa.size() ||
+        T.Cor != Cor.rgba() || T.Fundo != fundo.color().rgba()) {
+        bytesImagens -= T.Imagem.sizeInBytes();
+        T.Imagem = QImage();
+        if (++T.Vezes < 2) return false;
+        QImage imagem(caixa.size(), formato);
+        if (bytesImagens + imagem.sizeInBytes() > MaxBytesImagens) {
+            for (TTextoPronto& outro : textos)
+                outro.Imagem = QImage();
+            bytesImagens = 0;
+        }
+        bytesImagens += imagem.sizeInBytes();
+        imagem.fill(fundo.color());
+        QPainter p(&imagem);
+        p.setFont(Fonte);
+        p.setPen(Cor);
+        p.drawStaticText(QPointF(Onde.topLeft() - caixa.topLeft()), T.Texto);
+        p.end();
+        T.Imagem = imagem;
+        T.Cor = Cor.rgba();
+        T.Fundo = fundo.color().rgba();
+    }
+    Pintor->drawImage(caixa.topLeft(), T.Imagem);
+    return true;
 }
 
 int TDelegadoTexto::Margem(const QWidget* W) {
@@ -69,7 +140,7 @@ void TDelegadoTexto::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
     const QRect celula = o.rect;
     const int margem = Margem(w);
     const QRect area = celula.adjusted(margem, 0, -margem, 0);
-    const TTextoPronto& t =
+    TTextoPronto& t =
         Pronto(o.text, o.font, area.width(),
                quebra && (o.features & QStyleOptionViewItem::WrapText) != 0, o.textElideMode);
     if (t.Largura < 0 && t.Texto.size().width() > area.width()) {
@@ -94,9 +165,13 @@ void TDelegadoTexto::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
         (o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
     const QRect onde =
         QStyle::alignedRect(o.direction, o.displayAlignment, t.Texto.size().toSize(), area);
+    const QColor cor = o.palette.color(grupo, papel);
+    if (simples && t.Largura < 0 && celula.contains(onde) &&
+        CopiaImagem(Pintor, w, onde, celula, o.font, cor, t))
+        return;
     Pintor->save();
     Pintor->setFont(o.font);
-    Pintor->setPen(o.palette.color(grupo, papel));
+    Pintor->setPen(cor);
     // A text that fits its cell needs no clip (setting one costs more than
     // drawing a short text).
     if (!celula.contains(onde)) Pintor->setClipRect(celula, Qt::IntersectClip);

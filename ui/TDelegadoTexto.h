@@ -8,9 +8,15 @@
 // than its cell is cut short with the view's ellipsis or, with Quebra in a
 // view that wraps, wrapped (the view sizes its rows to fit). A cell with an
 // icon, a check box or several lines is drawn by QStyledItemDelegate.
+// A plain cell (not selected, without the focus, over the view's plain
+// background) whose one-line text was drawn before is copied from a
+// picture of that text over that background, made the second time the text
+// is drawn: the values and instructions of a run repeat from row to row,
+// and copying a picture costs a fraction of drawing its letters.
 
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
@@ -22,8 +28,12 @@ class TDelegadoTexto : public QStyledItemDelegate {
     void paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
                const QModelIndex& Indice) const override;
 
-    // Texts kept at most; past that the cache starts again.
+    // Texts kept at most; past that those drawn once are forgotten, or all
+    // when most of them were drawn more than once.
     static constexpr qsizetype MaxTextos = 512;
+    // Bytes of pictures kept at most; past that they are made again as the
+    // texts come back.
+    static constexpr qsizetype MaxBytesImagens = 2 * 1024 * 1024;
 
   protected:
     // The size Texto takes, laid out as paint lays it out in a cell of
@@ -39,14 +49,30 @@ class TDelegadoTexto : public QStyledItemDelegate {
     struct TTextoPronto {
         QStaticText Texto;
         int Largura = -1;
+        // Plain paints of the text so far; the picture of the text, drawn
+        // in Cor over Fundo, once it was painted twice.
+        int Vezes = 0;
+        QImage Imagem;
+        QRgb Cor = 0;
+        QRgb Fundo = 0;
     };
     // Texto laid out in Fonte, from the cache when it is there: on one line,
     // or when that is wider than Largura, wrapped at it with Quebra, else cut
     // short as Corte says (on one line still for Qt::ElideNone).
-    const TTextoPronto& Pronto(const QString& Texto, const QFont& Fonte, int Largura, bool Quebra,
-                               Qt::TextElideMode Corte) const;
+    TTextoPronto& Pronto(const QString& Texto, const QFont& Fonte, int Largura, bool Quebra,
+                         Qt::TextElideMode Corte) const;
+    // Draws T's text at Onde in the cell Celula, in Cor over the plain
+    // background of the view W, from its picture; false, drawing nothing,
+    // when the painter or the background is not one a picture reproduces
+    // exactly (a picture is made only for the text's second paint).
+    bool CopiaImagem(QPainter* Pintor, const QWidget* W, const QRect& Onde, const QRect& Celula,
+                     const QFont& Fonte, const QColor& Cor, TTextoPronto& T) const;
+    // Pixels around a text's box, within its cell, that its picture covers:
+    // a letter may reach a pixel or two past the box.
+    static constexpr int Folga = 2;
 
     bool quebra;
     mutable QHash<QString, TTextoPronto> textos;
     mutable QFont fonte; // the font the kept texts were laid out in
+    mutable qsizetype bytesImagens = 0;
 };
