@@ -128,6 +128,13 @@ void TDelegadoTexto::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
     initStyleOption(&o, Indice);
     constexpr auto outros =
         QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
+    // A plain cell (not selected, without focus or a background of its
+    // own) has nothing under its text for the style to draw.
+    const bool simples = !(o.state & (QStyle::State_Selected | QStyle::State_HasFocus)) &&
+                         o.backgroundBrush.style() == Qt::NoBrush &&
+                         !(o.features & QStyleOptionViewItem::Alternate);
+    // Nor anything at all when it has no text.
+    if (simples && o.text.isEmpty() && !(o.features & outros)) return;
     if ((o.features & outros) || o.text.isEmpty() || o.text.contains(QLatin1Char('\n'))) {
         QStyledItemDelegate::paint(Pintor, Opcao, Indice);
         return;
@@ -148,11 +155,6 @@ void TDelegadoTexto::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
         return;
     }
 
-    // A plain cell (not selected, without focus or a background of its
-    // own) has nothing under its text for the style to draw.
-    const bool simples = !(o.state & (QStyle::State_Selected | QStyle::State_HasFocus)) &&
-                         o.backgroundBrush.style() == Qt::NoBrush &&
-                         !(o.features & QStyleOptionViewItem::Alternate);
     if (!simples) {
         o.text.clear();
         estilo->drawControl(QStyle::CE_ItemViewItem, &o, Pintor, w);

@@ -2,6 +2,7 @@
 
 #include "TDelegadoTexto.h"
 #include "TModeloCauda.h"
+#include "TTabelaGrade.h"
 #include "uAcao.h"
 #include "uDepurador.h"
 #include "uLinhaHistorico.h"
@@ -61,7 +62,7 @@ TformHistorico::TformHistorico(QWidget* Pai, TDepurador& Depurador)
     b_copiar->setAutoDefault(false);
 
     modelo = new TModeloHistorico(this);
-    tabelaHistorico = new QTableView(this);
+    tabelaHistorico = new TTabelaGrade(this);
     tabelaHistorico->setObjectName(QStringLiteral("tabelaHistorico"));
     tabelaHistorico->setAccessibleName(QStringLiteral("Histórico dos registradores"));
     tabelaHistorico->setModel(modelo);

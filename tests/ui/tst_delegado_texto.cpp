@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QTreeView>
@@ -120,6 +121,23 @@ class TstDelegadoTexto : public QObject {
         v->scrollTo(modelo->index(30, 0));
         NaTela(v.get());
         QVERIFY(NaTela(v.get()) == Afresco(v.get()));
+    }
+
+    // Plain cells, with text or empty, as Qt's own delegate draws them.
+    void comoAsDoQt() {
+        QTableView v;
+        auto modelo = Modelo(5);
+        for (int l = 0; l < modelo->rowCount(); ++l)
+            modelo->item(l, 4)->setText(l % 2 ? QString() : QStringLiteral("7F"));
+        v.setModel(modelo.get());
+        v.resize(480, 300);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        v.setCurrentIndex({});
+        v.setItemDelegate(new QStyledItemDelegate(&v));
+        const QImage doQt = Afresco(&v);
+        v.setItemDelegate(new TDelegadoTexto(&v));
+        QVERIFY(Afresco(&v) == doQt);
     }
 };
 
