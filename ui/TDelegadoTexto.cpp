@@ -33,6 +33,14 @@ TDelegadoTexto::TTextoPronto& TDelegadoTexto::Pronto(const QString& Texto, const
     }
     QStaticText novo(Texto);
     novo.setTextFormat(Qt::PlainText);
+    algarismos.Define(Fonte);
+    if (algarismos.Serve(Texto) && algarismos.Tamanho(Texto).width() <= Largura) {
+        bytesImagens -= t->Imagem.sizeInBytes();
+        *t = TTextoPronto{};
+        t->Texto = novo;
+        t->Algarismos = true;
+        return *t;
+    }
     novo.prepare(QTransform(), Fonte);
     int largura = -1;
     if (novo.size().width() > Largura) {
@@ -99,7 +107,7 @@ bool TDelegadoTexto::CopiaImagem(QPainter* Pintor, const QWidget* W, const QRect
         QPainter p(&imagem);
         p.setFont(Fonte);
         p.setPen(Cor);
-        p.drawStaticText(QPointF(Onde.topLeft() - caixa.topLeft()), T.Texto);
+        Desenha(&p, QPointF(Onde.topLeft() - caixa.topLeft()), T);
         p.end();
         T.Imagem = imagem;
         T.Cor = Cor.rgba();
@@ -119,7 +127,18 @@ QSize TDelegadoTexto::Tamanho(const QString& Texto, const QStyleOptionViewItem& 
     const TTextoPronto& t = Pronto(Texto, Opcao.font, Largura - 2 * Margem(Opcao.widget),
                                    quebra && (Opcao.features & QStyleOptionViewItem::WrapText) != 0,
                                    Opcao.textElideMode);
-    return t.Texto.size().toSize();
+    return TamanhoDe(t).toSize();
+}
+
+QSizeF TDelegadoTexto::TamanhoDe(const TTextoPronto& T) const {
+    return T.Algarismos ? algarismos.Tamanho(T.Texto.text()) : T.Texto.size();
+}
+
+void TDelegadoTexto::Desenha(QPainter* P, const QPointF& Canto, const TTextoPronto& T) const {
+    if (T.Algarismos)
+        algarismos.Desenha(P, Canto, T.Texto.text());
+    else
+        P->drawStaticText(Canto, T.Texto);
 }
 
 void TDelegadoTexto::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
@@ -150,7 +169,7 @@ void TDelegadoTexto::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
     TTextoPronto& t =
         Pronto(o.text, o.font, area.width(),
                quebra && (o.features & QStyleOptionViewItem::WrapText) != 0, o.textElideMode);
-    if (t.Largura < 0 && t.Texto.size().width() > area.width()) {
+    if (t.Largura < 0 && TamanhoDe(t).width() > area.width()) {
         QStyledItemDelegate::paint(Pintor, Opcao, Indice);
         return;
     }
@@ -166,7 +185,7 @@ void TDelegadoTexto::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
     const QPalette::ColorRole papel =
         (o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
     const QRect onde =
-        QStyle::alignedRect(o.direction, o.displayAlignment, t.Texto.size().toSize(), area);
+        QStyle::alignedRect(o.direction, o.displayAlignment, TamanhoDe(t).toSize(), area);
     const QColor cor = o.palette.color(grupo, papel);
     if (simples && t.Largura < 0 && celula.contains(onde) &&
         CopiaImagem(Pintor, w, onde, celula, o.font, cor, t))
@@ -177,6 +196,6 @@ void TDelegadoTexto::paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
     // A text that fits its cell needs no clip (setting one costs more than
     // drawing a short text).
     if (!celula.contains(onde)) Pintor->setClipRect(celula, Qt::IntersectClip);
-    Pintor->drawStaticText(onde.topLeft(), t.Texto);
+    Desenha(Pintor, onde.topLeft(), t);
     Pintor->restore();
 }

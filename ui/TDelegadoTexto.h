@@ -13,6 +13,10 @@
 // picture of that text over that background, made the second time the text
 // is drawn: the values and instructions of a run repeat from row to row,
 // and copying a picture costs a fraction of drawing its letters.
+// A number (a step's) is laid out from its digits' advances (TAlgarismos)
+// where the font allows, instead of being shaped.
+
+#include "TAlgarismos.h"
 
 #include <QFont>
 #include <QHash>
@@ -49,6 +53,8 @@ class TDelegadoTexto : public QStyledItemDelegate {
     struct TTextoPronto {
         QStaticText Texto;
         int Largura = -1;
+        // Digits alone, laid out by algarismos (Texto holds the text only).
+        bool Algarismos = false;
         // Plain paints of the text so far; the picture of the text, drawn
         // in Cor over Fundo, once it was painted twice.
         int Vezes = 0;
@@ -67,6 +73,9 @@ class TDelegadoTexto : public QStyledItemDelegate {
     // exactly (a picture is made only for the text's second paint).
     bool CopiaImagem(QPainter* Pintor, const QWidget* W, const QRect& Onde, const QRect& Celula,
                      const QFont& Fonte, const QColor& Cor, TTextoPronto& T) const;
+    // T's size, and T drawn with its top left at Canto.
+    QSizeF TamanhoDe(const TTextoPronto& T) const;
+    void Desenha(QPainter* P, const QPointF& Canto, const TTextoPronto& T) const;
     // Pixels around a text's box, within its cell, that its picture covers:
     // a letter may reach a pixel or two past the box.
     static constexpr int Folga = 2;
@@ -75,4 +84,5 @@ class TDelegadoTexto : public QStyledItemDelegate {
     mutable QHash<QString, TTextoPronto> textos;
     mutable QFont fonte; // the font the kept texts were laid out in
     mutable qsizetype bytesImagens = 0;
+    mutable TAlgarismos algarismos; // for fonte
 };
