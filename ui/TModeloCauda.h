@@ -7,12 +7,16 @@
 // rows of one height lays out and draws only the rows in sight instead of
 // every row again at each tick.
 // While a run goes on, the views sit at their end and are redrawn a few
-// times a second: they are given only the newest LinhasEmCorrida rows
-// (more than any window shows at once), so that a view that lays out every
-// row at each change (a list, a tree) lays out a few hundred, not a
-// thousand; every row comes back when the run stops.
+// times a second: they are given only the newest LinhasEmCorrida() rows
+// (as many as the view shows at once, and a few more), so that a view that
+// lays out every row at each change (a list, a tree) lays out a screenful,
+// not a thousand; every row comes back when the run stops.
 
+#include <QAbstractItemView>
 #include <QAbstractTableModel>
+#include <QPointer>
+
+#include <algorithm>
 
 #include <cstddef>
 #include <deque>
@@ -24,9 +28,19 @@ template <class TLinha> class TModeloCauda : public QAbstractTableModel {
     // The rows as the view shows them, oldest first.
     std::deque<TLinha> Linhas;
 
-    // Rows a view is given while a run goes on.
-    static constexpr std::size_t LinhasEmCorrida = 200;
-    // True when the rows are a run's, the newest LinhasEmCorrida only: the
+    // Rows a view is given while a run goes on: the rows of a line of its
+    // font's height that fit in the view set by AcompanhaVista (its rows are
+    // no shorter), and MargemEmCorrida more; SemVista without a view.
+    std::size_t LinhasEmCorrida() const {
+        if (!vista) return SemVista;
+        const int linha = std::max(1, vista->fontMetrics().height());
+        return static_cast<std::size_t>(std::max(0, vista->viewport()->height()) / linha + 1) +
+               MargemEmCorrida;
+    }
+    static constexpr std::size_t MargemEmCorrida = 8;
+    static constexpr std::size_t SemVista = 200;
+    void AcompanhaVista(const QAbstractItemView* Vista) { vista = Vista; }
+    // True when the rows are a run's, the newest LinhasEmCorrida() only: the
     // view is synchronized again when the run stops, though nothing changed.
     bool EmCorrida() const { return emCorrida; }
 
@@ -35,7 +49,7 @@ template <class TLinha> class TModeloCauda : public QAbstractTableModel {
     }
 
     // Makes the rows those of Novas (a list ordered by step number, oldest
-    // first), its newest LinhasEmCorrida only while a run goes on
+    // first), its newest LinhasEmCorrida() only while a run goes on
     // (Correndo), changing as few as it can.
     // Passo(Novo) is the step number of an item of Novas; Igual(Linha, Novo)
     // says whether a row shows Novo already; Converte(Novo) makes its row.
@@ -45,7 +59,8 @@ template <class TLinha> class TModeloCauda : public QAbstractTableModel {
                     bool Correndo = false) {
         emCorrida = Correndo;
         const std::size_t total = static_cast<std::size_t>(Novas.size());
-        const std::size_t base = Correndo && total > LinhasEmCorrida ? total - LinhasEmCorrida : 0;
+        const std::size_t emCorridaMax = LinhasEmCorrida();
+        const std::size_t base = Correndo && total > emCorridaMax ? total - emCorridaMax : 0;
         const std::size_t quantas = total - base;
         const auto nova = [&](std::size_t I) -> decltype(auto) { return Novas[base + I]; };
         std::size_t topo = 0;
@@ -74,4 +89,5 @@ template <class TLinha> class TModeloCauda : public QAbstractTableModel {
 
   private:
     bool emCorrida = false;
+    QPointer<const QAbstractItemView> vista;
 };

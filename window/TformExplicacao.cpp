@@ -139,6 +139,7 @@ TformExplicacao::TformExplicacao(QWidget* Pai, TDepurador& Depurador)
     listaExplicacao = new QListView(this);
     listaExplicacao->setObjectName(QStringLiteral("listaExplicacao"));
     listaExplicacao->setModel(modelo);
+    modelo->AcompanhaVista(listaExplicacao);
     listaExplicacao->setWordWrap(true);
     listaExplicacao->setUniformItemSizes(true);
     listaExplicacao->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -66,6 +66,7 @@ TformHistorico::TformHistorico(QWidget* Pai, TDepurador& Depurador)
     tabelaHistorico->setObjectName(QStringLiteral("tabelaHistorico"));
     tabelaHistorico->setAccessibleName(QStringLiteral("Histórico dos registradores"));
     tabelaHistorico->setModel(modelo);
+    modelo->AcompanhaVista(tabelaHistorico);
     tabelaHistorico->setItemDelegate(new TDelegadoTexto(tabelaHistorico));
     tabelaHistorico->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelaHistorico->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -130,9 +131,9 @@ void TformHistorico::Atualiza() {
         return;
     passoVisto = depurador.NumeroPasso();
     registrosVistos = depurador.RegistrosGuardados();
-    modelo->Define(depurador.UltimasInstrucoes(Running ? TModeloHistorico::LinhasEmCorrida
-                                                       : std::size_t{MaxLinhas}),
-                   Running);
+    modelo->Define(
+        depurador.UltimasInstrucoes(Running ? modelo->LinhasEmCorrida() : std::size_t{MaxLinhas}),
+        Running);
     tabelaHistorico->scrollToBottom();
 }
 

@@ -83,6 +83,7 @@ TformSaidas::TformSaidas(QWidget* Pai, TRegistroSaidas& Registro)
     listaSaidas = new QTreeView(this);
     listaSaidas->setObjectName(QStringLiteral("listaSaidas"));
     listaSaidas->setModel(modelo);
+    modelo->AcompanhaVista(listaSaidas);
     listaSaidas->setItemDelegate(new TDelegadoTexto(listaSaidas));
     listaSaidas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listaSaidas->setRootIsDecorated(false);

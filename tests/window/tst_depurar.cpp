@@ -769,8 +769,16 @@ class TstDepurar : public QObject {
         const QStringList emCorrida = ultimas();
         QCOMPARE(emCorrida.at(1), QString::number(w->Depuracao->Saidas.Saidas().back().Passo));
         QCOMPARE(emCorrida.at(2), passo);
-        for (const QAbstractItemModel* m : {explicacao, saidas, historico})
-            QCOMPARE(m->rowCount(), 200);
+        // Each holds a screenful of rows and not much more.
+        for (const QAbstractItemView* v :
+             {static_cast<QAbstractItemView*>(w->Depuracao->formExplicacao->listaExplicacao),
+              static_cast<QAbstractItemView*>(w->Depuracao->formSaidas->listaSaidas),
+              static_cast<QAbstractItemView*>(
+                  w->Depuracao->VoltaHistorico->formHistorico->tabelaHistorico)}) {
+            const int naVista = v->viewport()->height() / v->fontMetrics().height();
+            QVERIFY2(v->model()->rowCount() >= naVista, qPrintable(v->objectName()));
+            QVERIFY2(v->model()->rowCount() <= naVista + 16, qPrintable(v->objectName()));
+        }
 
         w->b_pararClick();
         QCOMPARE(ultimas(), emCorrida);
@@ -807,12 +815,12 @@ class TstDepurar : public QObject {
                               Qt::TextWordWrap, lista->model()->index(Linha, 0).data().toString())
                 .height();
         };
+        w->b_pararClick();
+        QApplication::processEvents();
         const int ultima = lista->model()->rowCount() - 1;
         QVERIFY(ultima > 20);
         QVERIFY(lista->model()->index(0, 0).data().toString().contains(QStringLiteral("ADD")));
         QVERIFY(altura(0) > altura(ultima)); // the case this checks
-        w->b_pararClick();
-        QApplication::processEvents();
         QVERIFY2(lista->visualRect(lista->model()->index(ultima, 0)).height() >= altura(0),
                  qPrintable(QStringLiteral("%1 < %2")
                                 .arg(lista->visualRect(lista->model()->index(ultima, 0)).height())
