@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program's start against a bare Qt 6 window, side by side on one Xvfb
-# display: the time from launch until the first window is visible (polled
+# display (and against a bare window that shows one line of text, the start
+# of any window that draws a text): the time from launch until the first window is visible (polled
 # with xdotool every few milliseconds), the processor time the process took
 # until then (all its threads; steadier than the wall clock on a busy
 # machine), and the resident size a second after.
@@ -53,18 +54,27 @@ mediana() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 m() { printf '%s\n' "$@" | mediana; }
 
 vt=(); vc=(); vr=(); va=(); vf=(); vs=(); pt=(); pc=(); pr=(); pa=(); pf=(); ps=()
+tt=(); tc=(); tr=()
 for _ in $(seq "$voltas"); do
   read -r t c r a f s < <(medeDeNovo "$build/bench/janela_vazia") &&
     { vt+=("$t"); vc+=("$c"); vr+=("$r"); va+=("$a"); vf+=("$f"); vs+=("$s"); }
+  read -r t c r _ < <(medeDeNovo "$build/bench/janela_texto") &&
+    { tt+=("$t"); tc+=("$c"); tr+=("$r"); }
   read -r t c r a f s < <(medeDeNovo "$build/app/zevovizazo") &&
     { pt+=("$t"); pc+=("$c"); pr+=("$r"); pa+=("$a"); pf+=("$f"); ps+=("$s"); }
 done
 mvt=$(m "${vt[@]}"); mvc=$(m "${vc[@]}"); mvr=$(m "${vr[@]}")
 mpt=$(m "${pt[@]}"); mpc=$(m "${pc[@]}"); mpr=$(m "${pr[@]}")
+mtt=$(m "${tt[@]}"); mtc=$(m "${tc[@]}"); mtr=$(m "${tr[@]}")
 echo "bare Qt 6 window: visible after $mvt ms (median of ${#vt[@]}; ${vt[*]}), processor $mvc ms, resident $mvr KiB"
+echo "bare window with one line of text: visible after $mtt ms, processor $mtc ms, resident $mtr KiB"
 echo "zevovizazo:       visible after $mpt ms (median of ${#pt[@]}; ${pt[*]}), processor $mpc ms, resident $mpr KiB"
 awk -v a="$mpt" -v b="$mvt" -v c="$mpr" -v d="$mvr" -v e="$mpc" -v f="$mvc" \
   'BEGIN {printf "ratios: time %.2fx, processor time %.2fx, resident size %.2fx\n", a / b, e / f, c / d}'
+awk -v a="$mpt" -v b="$mtt" -v c="$mpr" -v d="$mtr" -v e="$mpc" -v f="$mtc" \
+  'BEGIN {printf "against the window with one line of text: time %.2fx, processor time %.2fx, resident size %.2fx\n", a / b, e / f, c / d}'
+awk -v a="$mtt" -v b="$mvt" -v c="$mtr" -v d="$mvr" \
+  'BEGIN {printf "the window with one line of text against the bare one: time %.2fx, resident size %.2fx\n", a / b, c / d}'
 if [ "$partes" = 1 ]; then
   echo "resident parts (KiB, medians): anonymous / files / X shared memory"
   echo "  bare Qt 6 window: $(m "${va[@]}") / $(m "${vf[@]}") / $(m "${vs[@]}")"
