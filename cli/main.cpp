@@ -351,7 +351,7 @@ int RodaPrograma(const TOpcoes& Opcoes) {
             const int32_t ender = PC;
             const std::string sufixo = SufixoFonte(ender, linhas);
             depurador.Passo();
-            saida += Hexa2(ender) + ": " + depurador.Explicacoes().back().Texto + sufixo + "\n";
+            saida += Hexa2(ender) + ": " + depurador.Explicacoes().back().Texto() + sufixo + "\n";
             depurador.LimpaExplicacoes();
         } else if (Opcoes.Rastro) {
             // Decoded before it runs: the instruction may overwrite itself.

@@ -260,8 +260,10 @@ void TDepurador::AnotaRegistradores() {
     if (&r != &avulso) ++instrucoes;
 
     if (explicando || explicaUltima) {
-        ultimaExplicada = {numeroPasso, pc,
-                           ExplicaInstrucao(instrucao, antes, nomeiaEnderecos ? &mapa : nullptr)};
+        ultimaExplicada =
+            TExplicacao(numeroPasso, pc, instrucao,
+                        OperandoExplicado(instrucao, nomeiaEnderecos ? &mapa : nullptr), antes,
+                        TDepoisDaInstrucao::DaMaquina());
         if (explicando) {
             explicacoes.push_back(ultimaExplicada);
             if (explicacoes.size() > MaxExplicacoes) explicacoes.pop_front();

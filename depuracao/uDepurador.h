@@ -4,6 +4,7 @@
 // that undoes executed instructions exactly. The window and the
 // command-line tool run the same code. Plain C++.
 
+#include "uExplicacao.h"
 #include "uFilaEntrada.h"
 #include "uMapaFonte.h"
 #include "uParadasDados.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What one instruction can change, as it was before the instruction ran:
@@ -102,12 +104,38 @@ class TAnelPassos {
     std::vector<std::unique_ptr<TPassoGuardado[]>> blocos;
 };
 
-// One explained instruction: its step number, its address and the sentence.
-struct TExplicacao {
+// One explained instruction: its step number, its address and the
+// sentence. The sentence is made the first time it is asked for, from what
+// the instruction was and did: a run explains every instruction it makes,
+// a thousand a second in fast mode, and a window reads a few of them.
+class TExplicacao {
+  public:
+    TExplicacao() = default;
+    TExplicacao(uint64_t Passo_, int32_t Ender_, const TInstrucao& Instrucao, std::string Operando,
+                const TAntesDaInstrucao& Antes, const TDepoisDaInstrucao& Depois)
+        : Passo(Passo_), Ender(Ender_), instrucao(Instrucao), operando(std::move(Operando)),
+          antes(Antes), depois(Depois), feita(false) {}
+
     uint64_t Passo = 0;
     int32_t Ender = 0;
-    std::string Texto;
-    bool operator==(const TExplicacao&) const = default;
+    const std::string& Texto() const {
+        if (!feita) {
+            texto = ExplicaInstrucao(instrucao, operando, antes, depois);
+            feita = true;
+        }
+        return texto;
+    }
+    bool operator==(const TExplicacao& O) const {
+        return Passo == O.Passo && Ender == O.Ender && Texto() == O.Texto();
+    }
+
+  private:
+    TInstrucao instrucao;
+    std::string operando; // as the sentence shows it, names resolved when it ran
+    TAntesDaInstrucao antes;
+    TDepoisDaInstrucao depois;
+    mutable std::string texto;
+    mutable bool feita = true; // an empty explanation has its (empty) sentence
 };
 
 // True when the running program has written (STA) the word at Ender or,

@@ -313,7 +313,7 @@ QString TDepuracao::UltimaFrase() const {
     const TExplicacao& e = Depurador.UltimaExplicada();
     if (e.Passo == 0) return {};
     return OndeEsta(e.Ender) + QStringLiteral(": ") +
-           QString::fromUtf8(e.Texto.data(), static_cast<qsizetype>(e.Texto.size()));
+           QString::fromUtf8(e.Texto().data(), static_cast<qsizetype>(e.Texto().size()));
 }
 
 void TDepuracao::Anuncia(const QString& Frase) {

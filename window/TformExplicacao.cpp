@@ -39,7 +39,7 @@ class TModeloExplicacao : public TModeloCauda<TLinhaExplicacao> {
             Frases, [](const auto& L) { return L.Passo; },
             [](const TLinhaExplicacao& L, const TExplicacao& F) { return L.Passo == F.Passo; },
             [](const TExplicacao& F) {
-                const std::string texto = Hexa2(F.Ender) + ": " + F.Texto;
+                const std::string texto = Hexa2(F.Ender) + ": " + F.Texto();
                 return TLinhaExplicacao{
                     F.Passo, QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()))};
             },

@@ -337,8 +337,19 @@ class TstDepuracao : public QObject {
         TDepurador d;
         d.Explica(true);
         d.PassoUnico();
+        // Read after the machine moved on, the sentence still says what the
+        // instruction did.
+        const TEstadoMaquina depois = TEstadoMaquina::Captura();
+        ACC ^= 0xFF;
+        ALU_N = !ALU_N;
+        ALU_Z = !ALU_Z;
+        PC ^= 0x55;
+        OperandReg ^= 0x55;
+        for (int32_t& palavra : Memoria)
+            palavra ^= 0xFF;
         QCOMPARE(d.Explicacoes().size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(d.Explicacoes().back().Texto), frase);
+        QCOMPARE(QString::fromStdString(d.Explicacoes().back().Texto()), frase);
+        depois.Restaura();
         // The sentence goes with its step when the step is undone.
         QVERIFY(d.VoltaPasso());
         QVERIFY(d.Explicacoes().empty());
@@ -353,7 +364,7 @@ class TstDepuracao : public QObject {
         d.Explica(true);
         d.PassoUnico();
         QCOMPARE(d.Explicacoes().size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(d.Explicacoes().back().Texto),
+        QCOMPARE(QString::fromStdString(d.Explicacoes().back().Texto()),
                  QStringLiteral("IN 00 leu as chaves, 2A, para o ACC."));
     }
 

@@ -107,8 +107,8 @@ class TstParadas : public QObject {
         TDepurador d;
         d.Explica(true);
         d.Passo();
-        QVERIFY2(Q(d.Explicacoes().back().Texto).startsWith(frase),
-                 d.Explicacoes().back().Texto.c_str());
+        QVERIFY2(Q(d.Explicacoes().back().Texto()).startsWith(frase),
+                 d.Explicacoes().back().Texto().c_str());
         // Without names (an image, or names turned off) the digits alone.
         TMapaFonte vazio;
         vazio.Limpa();

@@ -720,7 +720,7 @@ class TstDepurar : public QObject {
             for (const int linha : {0, 499, explicacao->rowCount() - 1}) {
                 const TExplicacao& f = frases[static_cast<std::size_t>(linha)];
                 QVERIFY(explicacao->index(linha, 0).data().toString().endsWith(
-                    QString::fromStdString(f.Texto)));
+                    QString::fromStdString(f.Texto())));
                 QVERIFY(explicacao->index(linha, 0).data().toString().startsWith(
                     QString::fromStdString(Hexa2(f.Ender) + ": ")));
             }
