@@ -111,9 +111,10 @@ class TAnelPassos {
 class TExplicacao {
   public:
     TExplicacao() = default;
-    TExplicacao(uint64_t Passo_, int32_t Ender_, const TInstrucao& Instrucao, std::string Operando,
-                const TAntesDaInstrucao& Antes, const TDepoisDaInstrucao& Depois)
-        : Passo(Passo_), Ender(Ender_), instrucao(Instrucao), operando(std::move(Operando)),
+    TExplicacao(uint64_t NumeroPasso, int32_t Endereco, const TInstrucao& Instrucao,
+                std::string Operando, const TAntesDaInstrucao& Antes,
+                const TDepoisDaInstrucao& Depois)
+        : Passo(NumeroPasso), Ender(Endereco), instrucao(Instrucao), operando(std::move(Operando)),
           antes(Antes), depois(Depois), feita(false) {}
 
     uint64_t Passo = 0;
