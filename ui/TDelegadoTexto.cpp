@@ -32,12 +32,12 @@ TDelegadoTexto::TTextoPronto& TDelegadoTexto::Pronto(const QString& Texto, const
         }
         t = textos.insert(Texto, {});
     }
+    bytesImagens -= t->Imagem.sizeInBytes();
+    *t = TTextoPronto{};
     QStaticText novo(Texto);
     novo.setTextFormat(Qt::PlainText);
     algarismos.Define(Fonte);
     if (algarismos.Serve(Texto) && algarismos.Tamanho(Texto).width() <= Largura) {
-        bytesImagens -= t->Imagem.sizeInBytes();
-        *t = TTextoPronto{};
         t->Texto = novo;
         t->Algarismos = true;
         return *t;
@@ -56,8 +56,6 @@ TDelegadoTexto::TTextoPronto& TDelegadoTexto::Pronto(const QString& Texto, const
             novo.prepare(QTransform(), Fonte);
         }
     }
-    bytesImagens -= t->Imagem.sizeInBytes();
-    *t = TTextoPronto{};
     t->Texto = novo;
     t->Largura = largura;
     return *t;

@@ -48,7 +48,6 @@ struct TMarcasLinha {
     uint8_t Caixa = 0;
     uint8_t Moldura = 0;
     uint8_t Negrito = 0;
-    bool operator==(const TMarcasLinha&) const = default;
 };
 
 TMarcasLinha MarcasDaLinha(const TDepurador& Depurador, int Linha) {

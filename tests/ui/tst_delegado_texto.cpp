@@ -3,10 +3,9 @@
 // plain, selected, with the focus, cut short or wrapped.
 
 #include "TDelegadoTexto.h"
+#include "Tela.h"
 
-#include <QApplication>
 #include <QListView>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -43,20 +42,14 @@ std::unique_ptr<QStandardItemModel> Modelo(int Colunas) {
 // What the view painted on the screen: drawn by its delegate at each paint,
 // after it was asked to paint it all again.
 QImage NaTela(QAbstractItemView* V) {
-    QWidget* area = V->viewport();
-    area->update();
-    QApplication::processEvents();
-    const QPoint canto = area->mapTo(V->window(), QPoint(0, 0));
-    return V->screen()
-        ->grabWindow(V->window()->winId(), canto.x(), canto.y(), area->width(), area->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    V->viewport()->update();
+    return PintadoNaTela(V->viewport());
 }
 
-// The view drawn afresh on a picture of its own, where the delegate draws
-// every text (it copies pictures only onto the screen's image).
+// The view drawn afresh on a picture of its own: every cell painted again,
+// from the texts and pictures its delegate keeps by then.
 QImage Afresco(QAbstractItemView* V) {
-    return V->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return DesenhadoAfresco(V->viewport());
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 // single cell repainted, and right to left.
 
 #include "TTabelaGrade.h"
+#include "Tela.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -24,13 +24,7 @@ std::unique_ptr<QStandardItemModel> Modelo() {
 
 // What V painted on the screen since it was last asked to paint all of it.
 QImage NaTela(QTableView* V) {
-    QApplication::processEvents();
-    QWidget* area = V->viewport();
-    const QPoint canto = area->mapTo(V->window(), QPoint(0, 0));
-    return V->screen()
-        ->grabWindow(V->window()->winId(), canto.x(), canto.y(), area->width(), area->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    return PintadoNaTela(V->viewport());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "TEditorFonte.h"
 #include "TVisaoListagem.h"
 #include "TVoltaHistorico.h"
+#include "Tela.h"
 #include "TformAssembler.h"
 #include "TformExplicacao.h"
 #include "TformHistorico.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
@@ -79,14 +79,7 @@ class TstDepurar : public QObject {
     // What the window last painted of Area of W (grabbed from the screen)
     // against W drawn afresh there.
     bool PintadoComoNovo(QWidget* W, const QRect& Area) {
-        QApplication::processEvents();
-        const QPoint canto = W->mapTo(w, Area.topLeft());
-        const QImage pintada =
-            w->screen()
-                ->grabWindow(w->winId(), canto.x(), canto.y(), Area.width(), Area.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        return pintada == W->grab(Area).toImage().convertToFormat(QImage::Format_RGB32);
+        return PintadoNaTela(W, Area) == DesenhadoAfresco(W, Area);
     }
 
   private slots:
