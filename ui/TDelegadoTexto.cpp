@@ -7,8 +7,11 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 TDelegadoTexto::TTextoPronto& TDelegadoTexto::Pronto(const QString& Texto, const QFont& Fonte,
                                                      int Largura, bool Quebra,
@@ -19,13 +22,17 @@ TDelegadoTexto::TTextoPronto& TDelegadoTexto::Pronto(const QString& Texto, const
         fonte = Fonte;
     }
     auto t = textos.find(Texto);
-    if (t != textos.end() && (t->Largura < 0 || t->Largura == Largura)) return *t;
+    if (t != textos.end() && (t->Largura < 0 || t->Largura == Largura)) {
+        t->Uso = ++usos;
+        return *t;
+    }
     if (t == textos.end()) {
         if (textos.size() >= MaxTextos) {
-            // Texts drawn once (a step's number) go first; those that repeat
-            // (values, instructions) stay, with their pictures.
-            textos.removeIf([](const auto& Par) { return Par.value().Vezes < 2; });
-            if (textos.size() >= MaxTextos / 2) textos.clear();
+            // The half used longest ago goes (a step's number drawn once
+            // among them); the texts a run keeps coming back to (values,
+            // instructions) stay, with their pictures.
+            const uint64_t limite = UsoMediano(false);
+            textos.removeIf([limite](const auto& Par) { return Par.value().Uso < limite; });
             bytesImagens = 0;
             for (const TTextoPronto& ficou : std::as_const(textos))
                 bytesImagens += ficou.Imagem.sizeInBytes();
@@ -34,6 +41,7 @@ TDelegadoTexto::TTextoPronto& TDelegadoTexto::Pronto(const QString& Texto, const
     }
     bytesImagens -= t->Imagem.sizeInBytes();
     *t = TTextoPronto{};
+    t->Uso = ++usos;
     QStaticText novo(Texto);
     novo.setTextFormat(Qt::PlainText);
     algarismos.Define(Fonte);
@@ -97,9 +105,18 @@ bool TDelegadoTexto::CopiaImagem(QPainter* Pintor, const QWidget* W, const QRect
         if (++T.Vezes < 2) return false;
         QImage imagem(caixa.size(), formato);
         if (bytesImagens + imagem.sizeInBytes() > MaxBytesImagens) {
+            // The pictures of the half of the texts used longest ago go.
+            const uint64_t limite = UsoMediano(true);
             for (TTextoPronto& outro : textos)
-                outro.Imagem = QImage();
-            bytesImagens = 0;
+                if (outro.Uso < limite) {
+                    bytesImagens -= outro.Imagem.sizeInBytes();
+                    outro.Imagem = QImage();
+                }
+            if (bytesImagens + imagem.sizeInBytes() > MaxBytesImagens) {
+                for (TTextoPronto& outro : textos)
+                    outro.Imagem = QImage();
+                bytesImagens = 0;
+            }
         }
         bytesImagens += imagem.sizeInBytes();
         imagem.fill(fundo.color());
@@ -114,6 +131,17 @@ bool TDelegadoTexto::CopiaImagem(QPainter* Pintor, const QWidget* W, const QRect
     }
     Pintor->drawImage(caixa.topLeft(), T.Imagem);
     return true;
+}
+
+uint64_t TDelegadoTexto::UsoMediano(bool ComImagem) const {
+    std::vector<uint64_t> lista;
+    lista.reserve(static_cast<std::size_t>(textos.size()));
+    for (const TTextoPronto& t : std::as_const(textos))
+        if (!ComImagem || !t.Imagem.isNull()) lista.push_back(t.Uso);
+    if (lista.empty()) return 0;
+    const auto meio = lista.begin() + static_cast<std::ptrdiff_t>(lista.size() / 2);
+    std::nth_element(lista.begin(), meio, lista.end());
+    return *meio;
 }
 
 int TDelegadoTexto::Margem(const QWidget* W) {

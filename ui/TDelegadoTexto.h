@@ -24,6 +24,8 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
+#include <cstdint>
+
 class TDelegadoTexto : public QStyledItemDelegate {
   public:
     explicit TDelegadoTexto(QObject* Pai, bool Quebra = false)
@@ -32,12 +34,25 @@ class TDelegadoTexto : public QStyledItemDelegate {
     void paint(QPainter* Pintor, const QStyleOptionViewItem& Opcao,
                const QModelIndex& Indice) const override;
 
-    // Texts kept at most; past that those drawn once are forgotten, or all
-    // when most of them were drawn more than once.
-    static constexpr qsizetype MaxTextos = 512;
-    // Bytes of pictures kept at most; past that they are made again as the
-    // texts come back.
+    // Texts kept at most; past that the half used longest ago is forgotten
+    // (a step's number drawn once among them). A loop's values and
+    // instructions come back again and again: a counter alone brings 256
+    // values to a column, and more to a column that shows them with an
+    // address, so that a smaller store would forget each of them before it
+    // came back.
+    static constexpr qsizetype MaxTextos = 2048;
+    // Bytes of pictures kept at most; past that the pictures of the half of
+    // the texts used longest ago go, and are made again if those come back.
     static constexpr qsizetype MaxBytesImagens = 2 * 1024 * 1024;
+
+    // What is kept: the texts, the bytes of their pictures, and whether
+    // Texto has a picture.
+    qsizetype TextosGuardados() const { return textos.size(); }
+    qsizetype BytesImagens() const { return bytesImagens; }
+    bool TemImagem(const QString& Texto) const {
+        const auto t = textos.constFind(Texto);
+        return t != textos.cend() && !t->Imagem.isNull();
+    }
 
   protected:
     // The size Texto takes, laid out as paint lays it out in a cell of
@@ -46,6 +61,9 @@ class TDelegadoTexto : public QStyledItemDelegate {
     QSize Tamanho(const QString& Texto, const QStyleOptionViewItem& Opcao, int Largura) const;
 
   private:
+    // The use (TTextoPronto::Uso) that half of the kept texts, or of those
+    // with a picture, fall before.
+    uint64_t UsoMediano(bool ComImagem) const;
     // The margin the style keeps on each side of a cell's text.
     static int Margem(const QWidget* W);
     // A text laid out, on one line (Largura -1), or wrapped or cut short at
@@ -61,6 +79,8 @@ class TDelegadoTexto : public QStyledItemDelegate {
         QImage Imagem;
         QRgb Cor = 0;
         QRgb Fundo = 0;
+        // When the text was last laid out or found, counted in usos.
+        uint64_t Uso = 0;
     };
     // Texto laid out in Fonte, from the cache when it is there: on one line,
     // or when that is wider than Largura, wrapped at it with Quebra, else cut
@@ -84,5 +104,6 @@ class TDelegadoTexto : public QStyledItemDelegate {
     mutable QHash<QString, TTextoPronto> textos;
     mutable QFont fonte; // the font the kept texts were laid out in
     mutable qsizetype bytesImagens = 0;
+    mutable uint64_t usos = 0;
     mutable TAlgarismos algarismos; // for fonte
 };

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -114,6 +115,44 @@ class TstDelegadoTexto : public QObject {
         v->scrollTo(modelo->index(30, 0));
         NaTela(v.get());
         QVERIFY(NaTela(v.get()) == Afresco(v.get()));
+    }
+
+    // A run brings texts drawn once (step numbers) among texts that come
+    // back at every screenful (instructions): however many pass, what is
+    // kept stays within its bounds, and the texts that come back keep their
+    // pictures.
+    void guardaOsQueVoltam() {
+        const QStringList instrucoes = {QStringLiteral("LDA X (1F)"), QStringLiteral("ADD UM (20)"),
+                                        QStringLiteral("STA X (1F)")};
+        const int linhas = static_cast<int>(TDelegadoTexto::MaxTextos) * 3 / 2;
+        QStandardItemModel modelo(linhas, 2);
+        for (int l = 0; l < linhas; ++l) {
+            modelo.setItem(l, 0, new QStandardItem(QStringLiteral("passo %1").arg(l)));
+            modelo.setItem(l, 1, new QStandardItem(instrucoes[l % instrucoes.size()]));
+        }
+        QTableView v;
+        v.setModel(&modelo);
+        v.resize(300, 200);
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        v.setCurrentIndex({});
+        auto* delegado = new TDelegadoTexto(&v);
+        v.setItemDelegate(delegado);
+        const int porTela = std::max(1, v.viewport()->height() / v.rowHeight(0));
+        for (int l = 0; l < linhas; l += porTela) {
+            v.scrollTo(modelo.index(l, 0), QAbstractItemView::PositionAtTop);
+            NaTela(&v);
+            // From the second screenful on, the instructions are copied
+            // from their pictures at once.
+            if (l > 0)
+                for (const QString& i : instrucoes)
+                    QVERIFY2(delegado->TemImagem(i),
+                             qPrintable(QStringLiteral("%1 na linha %2").arg(i).arg(l)));
+            NaTela(&v);
+            QVERIFY(delegado->TextosGuardados() <= TDelegadoTexto::MaxTextos);
+            QVERIFY(delegado->BytesImagens() <= TDelegadoTexto::MaxBytesImagens);
+        }
+        QVERIFY(NaTela(&v) == Afresco(&v));
     }
 
     // Plain cells, with text or empty, as Qt's own delegate draws them.
