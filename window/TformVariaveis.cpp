@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 enum { ColNome, ColEndereco, ColHexa, ColDecimal, ColComSinal, ColBinario, ColParar };
@@ -181,10 +183,14 @@ void TformVariaveis::Atualiza() {
     QFont normal = tabelaVariaveis->font();
     QFont negrito = normal;
     negrito.setBold(true);
-    // The columns whose width may have changed, a bit each.
+    // The columns whose width may have changed, a bit each, and the cells.
     unsigned medir = 0;
+    std::vector<QTableWidgetItem*> aMedir;
     const auto poe = [&](int Linha, int Coluna, const QString& Texto) {
-        if (PoeCelula(tabelaVariaveis, Linha, Coluna, Texto)) medir |= 1u << Coluna;
+        if (PoeCelula(tabelaVariaveis, Linha, Coluna, Texto)) {
+            medir |= 1u << Coluna;
+            aMedir.push_back(tabelaVariaveis->item(Linha, Coluna));
+        }
     };
     for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
         const TVariavel& v = linhas[static_cast<std::size_t>(i)];
@@ -215,6 +221,7 @@ void TformVariaveis::Atualiza() {
             if (item->font().bold() != mudou) {
                 item->setFont(mudou ? negrito : normal);
                 medir |= 1u << c;
+                aMedir.push_back(item);
             }
             const QBrush fundo = mudou ? QBrush(Cores().MarcaEscrita) : QBrush();
             if (item->background() != fundo) item->setBackground(fundo);
@@ -227,21 +234,37 @@ void TformVariaveis::Atualiza() {
     if (Running) {
         // While a run goes on the values change many times a second: a
         // column that a longer value no longer fits is widened to fit it,
-        // measured alone, and none narrows until the run stops, so that the
-        // columns do not jump to and fro (and the whole table is not
-        // measured again at every refresh).
-        for (int c = ColNome; c < ColParar; ++c) {
-            if (!(medir & (1u << c))) continue;
-            const int largura =
-                static_cast<const QAbstractItemView*>(tabelaVariaveis)->sizeHintForColumn(c);
-            if (largura > tabelaVariaveis->columnWidth(c)) {
-                tabelaVariaveis->setColumnWidth(c, largura);
+        // and none narrows until the run stops, so that the columns do not
+        // jump to and fro. Only the cells whose text or font changed are
+        // measured (the others fit already), each text once in a run.
+        if (fonteMedida != tabelaVariaveis->font()) {
+            fonteMedida = tabelaVariaveis->font();
+            larguras[0].clear();
+            larguras[1].clear();
+        }
+        const int grade = tabelaVariaveis->showGrid() ? 1 : 0;
+        for (QTableWidgetItem* item : aMedir) {
+            QHash<QString, int>& medidas = larguras[item->font().bold() ? 1 : 0];
+            auto largura = medidas.constFind(item->text());
+            if (largura == medidas.constEnd()) {
+                if (medidas.size() > 4096) medidas.clear();
+                largura = medidas.insert(
+                    item->text(),
+                    tabelaVariaveis->sizeHintForIndex(tabelaVariaveis->indexFromItem(item))
+                            .width() +
+                        grade);
             }
+            if (*largura > tabelaVariaveis->columnWidth(item->column()))
+                tabelaVariaveis->setColumnWidth(item->column(), *largura);
         }
         ajustarAoParar |= medir != 0;
-    } else if (medir || ajustarAoParar) {
-        ajustarAoParar = false;
-        tabelaVariaveis->resizeColumnsToContents();
+    } else {
+        larguras[0].clear();
+        larguras[1].clear();
+        if (medir || ajustarAoParar) {
+            ajustarAoParar = false;
+            tabelaVariaveis->resizeColumnsToContents();
+        }
     }
 }
 

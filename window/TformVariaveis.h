@@ -5,6 +5,9 @@
 // a stop ("Parar quando mudar"), and conditions on ACC, N, Z or a word stop
 // a run too. Its logic is TVariaveis's and TParadasDados's (depuracao/).
 
+#include <QFont>
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -55,4 +58,8 @@ class TformVariaveis : public QWidget {
     TDepurador& depurador;
     uint32_t geracaoMostrada = 0; // the assembly whose rows the table shows
     bool ajustarAoParar = false;  // a run changed widths: fit them exactly when it stops
+    // During a run, the width each text of a cell needs, plain and bold,
+    // in fonteMedida: a loop's values come back again and again.
+    QHash<QString, int> larguras[2];
+    QFont fonteMedida;
 };

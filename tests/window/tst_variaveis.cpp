@@ -210,6 +210,35 @@ class TstVariaveis : public QObject {
         QVERIFY(cabem());
     }
 
+    // While a run goes on, a value column narrowed by hand widens again to
+    // fit the values as they change (each text measured once in a run),
+    // also after a zoom in the middle of the run.
+    void colunasCabemDuranteACorrida() {
+        Compila(Contador);
+        TformVariaveis* f = AbreVariaveis();
+        QTableWidget* t = f->tabelaVariaveis;
+        QVERIFY(janelas->Aciona("Executar1"));
+        for (int volta = 0; volta < 3; ++volta) {
+            for (int c = 2; c < 6; ++c)
+                t->setColumnWidth(c, 4);
+            // X changes at every lap of five instructions, through the same
+            // values at each turn.
+            Memoria[0x0A] = 0;
+            for (int tick = 0; tick < 12; ++tick) {
+                w->Timer1Timer();
+                f->Atualiza();
+            }
+            for (int c = 2; c < 6; ++c)
+                QVERIFY2(t->columnWidth(c) >= t->sizeHintForIndex(t->model()->index(0, c)).width(),
+                         qPrintable(
+                             QStringLiteral("volta %1: %2").arg(volta).arg(t->item(0, c)->text())));
+            QFont maior = f->font();
+            maior.setPointSizeF(maior.pointSizeF() * 1.5);
+            f->setFont(maior);
+        }
+        QVERIFY(Running);
+    }
+
     // Each kind of data stop ends the run right after the instruction that
     // fired it, with the running line on that instruction, in both modes.
     void paradaDeDado_data() {
