@@ -69,8 +69,13 @@ class TAlturaExplicacao : public TDelegadoTexto {
             maxima = 0;
             medidaAte = 0;
             pulou = false;
+            // The least a row gets: the row of the newest sentence as Qt
+            // measures it. Once per width and font: every sentence is
+            // measured below as it arrives, in the layout it is drawn from
+            // (Qt's measure would lay each newest sentence out once more
+            // at every refresh of a run).
+            umaLinha = QStyledItemDelegate::sizeHint(Opcao, Indice).height();
         }
-        const int umaLinha = QStyledItemDelegate::sizeHint(Opcao, Indice).height();
         const auto& linhas = modelo->Linhas;
         // The rows past the last one measured, found from the end; every
         // row once the run stopped after some were skipped.
@@ -120,6 +125,7 @@ class TAlturaExplicacao : public TDelegadoTexto {
     mutable int larguraMedida = -1;
     mutable QFont fonteMedida;
     mutable int maxima = 0;
+    mutable int umaLinha = 0;
     mutable uint64_t medidaAte = 0;
     mutable bool pulou = false;
 };
