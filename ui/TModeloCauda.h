@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <utility>
 
 template <class TLinha> class TModeloCauda : public QAbstractTableModel {
   public:
@@ -43,6 +44,13 @@ template <class TLinha> class TModeloCauda : public QAbstractTableModel {
     // True when the rows are a run's, the newest LinhasEmCorrida() only: the
     // view is synchronized again when the run stops, though nothing changed.
     bool EmCorrida() const { return emCorrida; }
+    // For a view whose rows are all of one height whatever they show: while
+    // a run goes on, a refresh that keeps the number of rows (a screenful
+    // of new rows in place of as many old ones, the usual case) changes
+    // them in place, with one dataChanged, instead of removing and
+    // inserting rows; the view then repaints them without laying its rows
+    // out again or updating its headers.
+    void MudaNoLugar(bool Sim) { mudaNoLugar = Sim; }
 
     int rowCount(const QModelIndex& Pai) const override {
         return Pai.isValid() ? 0 : static_cast<int>(Linhas.size());
@@ -66,6 +74,22 @@ template <class TLinha> class TModeloCauda : public QAbstractTableModel {
         std::size_t topo = 0;
         while (topo < Linhas.size() && (quantas == 0 || Passo(Linhas[topo]) < Passo(nova(0))))
             ++topo;
+        if (Correndo && mudaNoLugar && quantas > 0 && quantas == Linhas.size()) {
+            // The rows kept move up by topo; the others are made anew.
+            bool mudou = topo > 0;
+            for (std::size_t i = 0; i < quantas; ++i) {
+                if (i + topo < Linhas.size() && Igual(Linhas[i + topo], nova(i))) {
+                    if (topo > 0) Linhas[i] = std::move(Linhas[i + topo]);
+                } else {
+                    Linhas[i] = Converte(nova(i));
+                    mudou = true;
+                }
+            }
+            if (mudou)
+                emit dataChanged(index(0, 0), index(static_cast<int>(quantas) - 1,
+                                                    std::max(0, columnCount({}) - 1)));
+            return;
+        }
         if (topo > 0) {
             beginRemoveRows({}, 0, static_cast<int>(topo) - 1);
             Linhas.erase(Linhas.begin(), Linhas.begin() + static_cast<std::ptrdiff_t>(topo));
@@ -89,5 +113,6 @@ template <class TLinha> class TModeloCauda : public QAbstractTableModel {
 
   private:
     bool emCorrida = false;
+    bool mudaNoLugar = false;
     QPointer<const QAbstractItemView> vista;
 };

@@ -67,6 +67,7 @@ TformHistorico::TformHistorico(QWidget* Pai, TDepurador& Depurador)
     tabelaHistorico->setAccessibleName(QStringLiteral("Histórico dos registradores"));
     tabelaHistorico->setModel(modelo);
     modelo->AcompanhaVista(tabelaHistorico);
+    modelo->MudaNoLugar(true);
     tabelaHistorico->setItemDelegate(new TDelegadoTexto(tabelaHistorico));
     tabelaHistorico->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelaHistorico->setSelectionMode(QAbstractItemView::ExtendedSelection);

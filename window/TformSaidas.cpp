@@ -84,6 +84,7 @@ TformSaidas::TformSaidas(QWidget* Pai, TRegistroSaidas& Registro)
     listaSaidas->setObjectName(QStringLiteral("listaSaidas"));
     listaSaidas->setModel(modelo);
     modelo->AcompanhaVista(listaSaidas);
+    modelo->MudaNoLugar(true);
     listaSaidas->setItemDelegate(new TDelegadoTexto(listaSaidas));
     listaSaidas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listaSaidas->setRootIsDecorated(false);

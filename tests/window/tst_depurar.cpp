@@ -779,6 +779,38 @@ class TstDepurar : public QObject {
             QCOMPARE(m->rowCount(), 1000);
     }
 
+    // While a run goes on, "Histórico" and "Saídas" change their rows in
+    // place at each refresh: they hold the newest rows, and what they paint
+    // is what their rows now say.
+    void vistasMudadasNoLugar() {
+        Compila(Contador);
+        w->Depuracao->SaidasClick();
+        w->Depuracao->VoltaHistorico->HistoricoClick();
+        QAbstractItemView* saidas = w->Depuracao->formSaidas->listaSaidas;
+        QAbstractItemView* historico = w->Depuracao->VoltaHistorico->formHistorico->tabelaHistorico;
+        w->cb_rapido->setChecked(true);
+        w->cb_rapidoClick();
+        w->b_executarClick();
+        w->Timer1->stop(); // ticks by hand only
+        const auto refresca = [this] {
+            QTest::qWait(TDepuracao::IntervaloListasMs + 20);
+            w->Timer1Timer();
+        };
+        for (int vez = 0; vez < 3; ++vez) {
+            refresca();
+            for (QAbstractItemView* v : {saidas, historico}) {
+                const int n = v->model()->rowCount();
+                QVERIFY(n > 0);
+                QCOMPARE(v->model()->index(n - 1, 0).data().toString(),
+                         QString::number(v == saidas ? w->Depuracao->Saidas.Saidas().back().Passo
+                                                     : w->Depuracao->Depurador.NumeroPasso()));
+                QVERIFY2(PintadoComoNovo(v->viewport(), {}),
+                         qPrintable(QStringLiteral("%1, vez %2").arg(v->objectName()).arg(vez)));
+            }
+        }
+        QVERIFY(Running);
+    }
+
     // While a run goes on "Explicação" measures only the sentences in sight;
     // once it stops, every row is as tall as the tallest sentence, also
     // one that ran early and scrolled away unmeasured.
