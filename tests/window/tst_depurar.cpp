@@ -811,6 +811,45 @@ class TstDepurar : public QObject {
         QVERIFY(Running);
     }
 
+    // While a run goes on and taller sentences come, the rows of
+    // "Explicação" grow to them at once, as tall as a list laid out afresh
+    // makes them, and it paints what they say.
+    void explicacaoCresceDuranteACorrida() {
+        // Short sentences until N is set by hand, then long ones.
+        Compila("INICIO: JN  LONGO\n        JMP INICIO\nLONGO:  ADD UM\n        JMP LONGO\n"
+                "UM:     DB 1\n");
+        w->Depuracao->ExplicacaoClick();
+        TformExplicacao* f = w->Depuracao->formExplicacao;
+        f->resize(220, 300);
+        QTest::qWait(150); // the list lays out again a moment after a resize
+        QListView* lista = f->listaExplicacao;
+        w->cb_rapido->setChecked(true);
+        w->cb_rapidoClick();
+        w->b_executarClick();
+        w->Timer1->stop(); // ticks by hand only
+        const auto refresca = [this] {
+            QTest::qWait(TDepuracao::IntervaloListasMs + 20);
+            w->Timer1Timer();
+        };
+        const auto altura = [lista] {
+            return lista->visualRect(lista->model()->index(lista->model()->rowCount() - 1, 0))
+                .height();
+        };
+        refresca();
+        refresca();
+        const int curta = altura();
+        ALU_N = true;
+        for (int vez = 0; vez < 2; ++vez) {
+            refresca();
+            QVERIFY(altura() > curta);
+            QVERIFY2(PintadoComoNovo(lista->viewport(), {}), qPrintable(QString::number(vez)));
+            const int dada = altura();
+            lista->doItemsLayout();
+            QCOMPARE(altura(), dada);
+        }
+        QVERIFY(Running);
+    }
+
     // While a run goes on "Explicação" measures only the sentences in sight;
     // once it stops, every row is as tall as the tallest sentence, also
     // one that ran early and scrolled away unmeasured.
