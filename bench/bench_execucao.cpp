@@ -1,10 +1,12 @@
 // The cost of the debugger's views while the window runs in fast mode: a
 // tick (a batch of 100 instructions and the refresh that follows, painted
-// offscreen, the ticks 100 ms apart as the timer fires them) with no view of the debugger against a
-// tick with the running line, the dump marks, "Explicação", "Histórico", "Variáveis", "Saídas" and
-// two breakpoints, side by side in one run, over a loop that writes the
-// display and the banner;
-// and the resident size before and after, which must stay flat.
+// offscreen, the ticks 100 ms apart as the timer fires them) with no view
+// of the debugger, against a tick with "Explicação", "Variáveis" and two
+// breakpoints, and against one with every view ("Histórico" and "Saídas"
+// as well), side by side in one run, rounds in turns, over a loop that
+// writes the display and the banner. The running line and the dump marks
+// are part of the window in every case: they cannot be switched off.
+// And the resident size before and after, which must stay flat.
 // "--janela SEGUNDOS [todas]" instead runs the window in fast mode on the
 // real timer for that long (under Xvfb, for the processor share).
 
@@ -146,27 +148,34 @@ int main(int argc, char** argv) {
     }
 
     constexpr int ticks = 60;
-    Ticks(20, Todas); // warm up both paths
+    // The views the target names: the running line and the dump marks
+    // (always on), "Explicação", "Variáveis" and two breakpoints.
+    constexpr int Nomeadas = Paradas | Explicacao | Variaveis;
+    Ticks(20, Todas); // warm up every path
+    Ticks(20, Nomeadas);
     Ticks(20, 0);
     const long rss0 = RssKiB();
-    double nenhuma = 0, todas = 0;
-    for (int volta = 0; volta < 3; ++volta) {
-        nenhuma += Ticks(ticks, 0);
-        todas += Ticks(ticks, Todas);
-    }
-    nenhuma /= 3;
-    todas /= 3;
+    // Each round runs the three in another order, so that none of them
+    // always runs first after the program is assembled again, or last.
+    const int ordem[3][3] = {{0, Todas, Nomeadas}, {Todas, Nomeadas, 0}, {Nomeadas, 0, Todas}};
+    double nenhuma = 0, todas = 0, nomeadas = 0;
+    for (const auto& rodada : ordem)
+        for (const int vistas : rodada) {
+            const double t = Ticks(ticks, vistas);
+            (vistas == 0 ? nenhuma : vistas == Todas ? todas : nomeadas) += t / 3;
+        }
     const long rss1 = RssKiB();
     std::printf("each view alone: two breakpoints %.1f us, Explicação %.1f us, Histórico %.1f us, "
                 "Variáveis %.1f us, Saídas %.1f us\n",
                 Ticks(ticks, Paradas), Ticks(ticks, Explicacao), Ticks(ticks, Historico),
                 Ticks(ticks, Variaveis), Ticks(ticks, Saidas));
     std::printf("fast-mode tick (100 instructions, refresh and paint, offscreen): no debugger "
-                "view %.1f us, every view (running line, dump marks, Explicação, Histórico, "
-                "Variáveis, Saídas, two breakpoints) %.1f us = %.2fx\n",
-                nenhuma, todas, todas / nenhuma);
+                "view %.1f us; running line, dump marks, Explicação, Variáveis and two "
+                "breakpoints %.1f us = %.2fx; every view (those, Histórico and Saídas) %.1f us = "
+                "%.2fx\n",
+                nenhuma, nomeadas, nomeadas / nenhuma, todas, todas / nenhuma);
     std::printf("resident size: %ld KiB after warming up, %ld KiB after %d more ticks\n", rss0,
-                rss1, 6 * ticks);
+                rss1, 9 * ticks);
     DestroiJanelas();
     return 0;
 }
