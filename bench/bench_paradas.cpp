@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -67,7 +68,7 @@ double Mediana(std::vector<double> V) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     InicMaquina(true);
     std::vector<TCondicao> condicoes;
     TMapaFonte semNomes;
@@ -85,7 +86,9 @@ int main() {
     }
     const std::vector<int32_t> mudancas = {0x50, 0x51, 0x52, 0x53, 0x54};
 
-    const long long passos = 20'000'000;
+    // Instructions per round: 20,000,000, or the first argument (fewer for
+    // a profiler).
+    const long long passos = argc > 1 ? std::max(1000LL, std::atoll(argv[1])) : 20'000'000;
     Lotes(passos / 10, {}, {}); // warm-up
     // Rounds alternate which goes first (A B, B A, ...), so that neither
     // always runs on a warmer or a busier machine; on a shared machine the
@@ -116,6 +119,12 @@ int main() {
         Mediana(com));
     std::printf("  custo das 10 paradas:     %8.2f %% (razão %.3f; medianas: %.2f %%)\n",
                 (a / b - 1.0) * 100.0, a / b, (Mediana(sem) / Mediana(com) - 1.0) * 100.0);
+    // In the window, "Rápido" runs 100 instructions a tick, ten ticks a
+    // second: what the stops add to a tick, in processor time.
+    const double nsPorInstrucao = (1e3 / Mediana(com)) - (1e3 / Mediana(sem));
+    std::printf("  por instrução:            %8.2f ns a mais (medianas); %.2f us num tick de 100 "
+                "instruções do modo rápido\n",
+                nsPorInstrucao, nsPorInstrucao * 100 / 1e3);
     std::printf(
         "  com a fila de entrada:    %8.2f milhões de instruções/s (melhor), %.2f (mediana)\n", f,
         Mediana(comFila));
