@@ -35,12 +35,10 @@ class TDelegadoTexto : public QStyledItemDelegate {
                const QModelIndex& Indice) const override;
 
     // Texts kept at most; past that the half used longest ago is forgotten
-    // (a step's number drawn once among them). A loop's values and
-    // instructions come back again and again: a counter alone brings 256
-    // values to a column, and more to a column that shows them with an
-    // address, so that a smaller store would forget each of them before it
-    // came back.
-    static constexpr qsizetype MaxTextos = 2048;
+    // (a step's number drawn once among them), and the texts a loop keeps
+    // coming back to stay. More texts cost memory and bring no speed: a
+    // run's sentences and values seldom come back before they are gone.
+    static constexpr qsizetype MaxTextos = 512;
     // Bytes of pictures kept at most; past that the pictures of the half of
     // the texts used longest ago go, and are made again if those come back.
     static constexpr qsizetype MaxBytesImagens = 2 * 1024 * 1024;
