@@ -150,14 +150,15 @@ int main(int argc, char** argv) {
     constexpr int ticks = 60;
     // The views the target names: the running line and the dump marks
     // (always on), "Explicação", "Variáveis" and two breakpoints.
-    constexpr int Nomeadas = Paradas | Explicacao | Variaveis;
+    constexpr int vistasNomeadas = Paradas | Explicacao | Variaveis;
     Ticks(20, Todas); // warm up every path
-    Ticks(20, Nomeadas);
+    Ticks(20, vistasNomeadas);
     Ticks(20, 0);
     const long rss0 = RssKiB();
     // Each round runs the three in another order, so that none of them
     // always runs first after the program is assembled again, or last.
-    const int ordem[3][3] = {{0, Todas, Nomeadas}, {Todas, Nomeadas, 0}, {Nomeadas, 0, Todas}};
+    const int ordem[3][3] = {
+        {0, Todas, vistasNomeadas}, {Todas, vistasNomeadas, 0}, {vistasNomeadas, 0, Todas}};
     double nenhuma = 0, todas = 0, nomeadas = 0;
     for (const auto& rodada : ordem)
         for (const int vistas : rodada) {

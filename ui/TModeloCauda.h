@@ -3,9 +3,10 @@
 // oldest rows from the top and, after a step back, its newest from the
 // bottom: "Explicação", "Histórico" and "Saídas" while the machine runs.
 // Sincroniza tells the view only what changed (rows removed at the top,
-// rows removed at the bottom, rows added at the end), so that a view with
-// rows of one height lays out and draws only the rows in sight instead of
-// every row again at each tick.
+// rows removed at the bottom, rows added at the end; or, for a view that
+// asks for it, rows changed in place), so that a view with rows of one
+// height lays out and draws only the rows in sight instead of every row
+// again at each tick.
 // While a run goes on, the views sit at their end and are redrawn a few
 // times a second: they are given only the newest LinhasEmCorrida() rows
 // (as many as the view shows at once, and a few more), so that a view that

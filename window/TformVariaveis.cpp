@@ -244,7 +244,7 @@ void TformVariaveis::Atualiza() {
         }
         const int grade = tabelaVariaveis->showGrid() ? 1 : 0;
         for (QTableWidgetItem* item : aMedir) {
-            QHash<QString, int>& medidas = larguras[item->font().bold() ? 1 : 0];
+            QHash<QString, int>& medidas = larguras[item->font().bold() ? 1u : 0u];
             auto largura = medidas.constFind(item->text());
             if (largura == medidas.constEnd()) {
                 if (medidas.size() > 4096) medidas.clear();

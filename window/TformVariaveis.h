@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 
 class QLabel;
@@ -60,6 +61,6 @@ class TformVariaveis : public QWidget {
     bool ajustarAoParar = false;  // a run changed widths: fit them exactly when it stops
     // During a run, the width each text of a cell needs, plain and bold,
     // in fonteMedida: a loop's values come back again and again.
-    QHash<QString, int> larguras[2];
+    std::array<QHash<QString, int>, 2> larguras;
     QFont fonteMedida;
 };
