@@ -183,14 +183,11 @@ void TformVariaveis::Atualiza() {
     QFont normal = tabelaVariaveis->font();
     QFont negrito = normal;
     negrito.setBold(true);
-    // The columns whose width may have changed, a bit each, and the cells.
-    unsigned medir = 0;
+    // The cells whose width may have changed.
     std::vector<QTableWidgetItem*> aMedir;
     const auto poe = [&](int Linha, int Coluna, const QString& Texto) {
-        if (PoeCelula(tabelaVariaveis, Linha, Coluna, Texto)) {
-            medir |= 1u << Coluna;
+        if (PoeCelula(tabelaVariaveis, Linha, Coluna, Texto))
             aMedir.push_back(tabelaVariaveis->item(Linha, Coluna));
-        }
     };
     for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
         const TVariavel& v = linhas[static_cast<std::size_t>(i)];
@@ -220,7 +217,6 @@ void TformVariaveis::Atualiza() {
             QTableWidgetItem* item = tabelaVariaveis->item(i, c);
             if (item->font().bold() != mudou) {
                 item->setFont(mudou ? negrito : normal);
-                medir |= 1u << c;
                 aMedir.push_back(item);
             }
             const QBrush fundo = mudou ? QBrush(Cores().MarcaEscrita) : QBrush();
@@ -257,11 +253,11 @@ void TformVariaveis::Atualiza() {
             if (*largura > tabelaVariaveis->columnWidth(item->column()))
                 tabelaVariaveis->setColumnWidth(item->column(), *largura);
         }
-        ajustarAoParar |= medir != 0;
+        ajustarAoParar |= !aMedir.empty();
     } else {
         larguras[0].clear();
         larguras[1].clear();
-        if (medir || ajustarAoParar) {
+        if (!aMedir.empty() || ajustarAoParar) {
             ajustarAoParar = false;
             tabelaVariaveis->resizeColumnsToContents();
         }

@@ -76,6 +76,19 @@ class TstDepurar : public QObject {
         return ticks;
     }
 
+    // A run in "Rápido" whose ticks come by hand only.
+    void CorreRapidoAMao() {
+        w->cb_rapido->setChecked(true);
+        w->cb_rapidoClick();
+        w->b_executarClick();
+        w->Timer1->stop();
+    }
+    // A tick late enough for the lists of what ran to be redrawn.
+    void RefrescaListas() {
+        QTest::qWait(TDepuracao::IntervaloListasMs + 20);
+        w->Timer1Timer();
+    }
+
     // What the window last painted of Area of W (grabbed from the screen)
     // against W drawn afresh there.
     bool PintadoComoNovo(QWidget* W, const QRect& Area) {
@@ -788,16 +801,9 @@ class TstDepurar : public QObject {
         w->Depuracao->VoltaHistorico->HistoricoClick();
         QAbstractItemView* saidas = w->Depuracao->formSaidas->listaSaidas;
         QAbstractItemView* historico = w->Depuracao->VoltaHistorico->formHistorico->tabelaHistorico;
-        w->cb_rapido->setChecked(true);
-        w->cb_rapidoClick();
-        w->b_executarClick();
-        w->Timer1->stop(); // ticks by hand only
-        const auto refresca = [this] {
-            QTest::qWait(TDepuracao::IntervaloListasMs + 20);
-            w->Timer1Timer();
-        };
+        CorreRapidoAMao();
         for (int vez = 0; vez < 3; ++vez) {
-            refresca();
+            RefrescaListas();
             for (QAbstractItemView* v : {saidas, historico}) {
                 const int n = v->model()->rowCount();
                 QVERIFY(n > 0);
@@ -823,24 +829,17 @@ class TstDepurar : public QObject {
         f->resize(220, 300);
         QTest::qWait(150); // the list lays out again a moment after a resize
         QListView* lista = f->listaExplicacao;
-        w->cb_rapido->setChecked(true);
-        w->cb_rapidoClick();
-        w->b_executarClick();
-        w->Timer1->stop(); // ticks by hand only
-        const auto refresca = [this] {
-            QTest::qWait(TDepuracao::IntervaloListasMs + 20);
-            w->Timer1Timer();
-        };
+        CorreRapidoAMao();
         const auto altura = [lista] {
             return lista->visualRect(lista->model()->index(lista->model()->rowCount() - 1, 0))
                 .height();
         };
-        refresca();
-        refresca();
+        RefrescaListas();
+        RefrescaListas();
         const int curta = altura();
         ALU_N = true;
         for (int vez = 0; vez < 2; ++vez) {
-            refresca();
+            RefrescaListas();
             QVERIFY(altura() > curta);
             QVERIFY2(PintadoComoNovo(lista->viewport(), {}), qPrintable(QString::number(vez)));
             const int dada = altura();
